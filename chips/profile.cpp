@@ -1,0 +1,3 @@
+#include "chips/profile.h"
+
+const ChipProfile *chip = nullptr;

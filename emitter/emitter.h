@@ -1,0 +1,86 @@
+// The token emitter: program image, bit writers, field encoders, fix-ups.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+struct node;
+
+// ---- Program memory and bit writers ----
+extern int next;                    // bit cursor
+extern uint8_t MEM[8192];           // program image (bytes 0-4095 used)
+extern uint8_t MEM2[512];           // data image; 256-511 mirror the program tail
+extern uint8_t MEMT[512];           // table image
+extern uint8_t MEMD[8192];          // send buffer
+extern uint8_t MEMBIN[256];         // download image header
+constexpr int LINE_ENTRIES = 32768;
+extern int32_t LINE[LINE_ENTRIES];  // source line (shifted) per bit address
+extern int memory_full_flag;
+extern int disable_data_force_off;
+
+void emit_bit(int value);
+void emit_bits(int value, int count);
+void emit_bit_gosub(int value);
+void emit_bits_gosub(int value, int count);
+void emit_any_bit(int value);
+void emit_any_bits(int value, int count);
+void inc_next(int count);
+void insert_bits(int position, int value, int count);
+void emit_line(int64_t line);
+
+// ---- Operand, variable and label encoding ----
+struct lab_fix_entry {
+  const char *name;
+  int32_t bitpos;
+  uint8_t col;
+  int64_t line;
+};
+extern std::vector<lab_fix_entry> lab_fix;        // forward label references
+extern int next_fix;
+extern std::vector<lab_fix_entry> lab_fix_int;    // where "interrupt" was required
+extern int next_fix_int;
+extern std::vector<lab_fix_entry> lab_fix_start[8]; // where "startN" was required
+extern int next_fix_start[8];
+extern int clash_value;
+extern int bracket_original;
+
+void emit_word(uint32_t value);
+void emit_const(node *n);
+void emit_token(node *n);
+void emit_var(node *n);
+void check_var(node *n);
+void compare_var(node *next_node, node *for_node);
+void emit_convar(node *n);
+void emit_bracket(int level);
+void check_clash(node *n, int other);
+void emit_convar_pin(node *n);
+void emit_convar_pin_out(node *n);
+void emit_convar_pin_in(node *n);
+void emit_convar_pin_adc(node *n);
+void emit_convar_pin_pwmout(node *n);
+void emit_label(node *n);
+void emit_label_int(node *n);
+void emit_label_start(int task, node *n); // emit_label_start0 ... 7
+void fake_highlow(int command1, int value1, int command2, int value2);
+
+// ---- Simulation file ----
+void ass_init(const char *source_name);
+void ass_wrapup();
+void ass_line(node *n);
+void ass_text(const char *text);
+void firmware_text(const char *text);
+void ass_const(node *n);
+void ass_number(int value);
+void ass_string(int value);
+void ass_var(node *n);
+void ass_notovar(int code);
+void ass_var_value(int code);
+void ass_convar(node *n);
+void ass_label(node *n);
+void ass_bracket(int level);
+void ass_math(node *n);
+void ass_math_value(int code);
+void ass_unary(node *n);
+
+// ---- Wrap-up and output files ----
+void wrap_up();
+[[gnu::format(printf, 1, 2)]] void emit_lst(const char *format, ...);

@@ -1,0 +1,262 @@
+// The driver: start-up, the command line, file naming and the run sequence.
+#include "frontend/driver.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/globals.h"
+#include "frontend/preprocess.h"
+#include "frontend/scanner.h"
+#include "link/link.h"
+
+int syntax_only = 0;
+int firmware_only = 0;
+int8_t slot = 0;
+std::string device = "/dev/tty.usbserial-0000101D";
+int use_terminal = 0;
+int use_debug_high = 0;
+int report_pass = 0;
+int use_bin_file = 0;
+int use_lst_file = 0;
+int use_obj_file = 0;
+int use_ofp_file = 0;
+int use_ofp_file_sim = 0;
+int shift_line_numbers = 1;
+
+uint8_t revision = 0;
+uint8_t legacyq54 = 0;
+int disable_table = 0;
+int disable_data = 0;
+int end_of_program = 0;
+int disable_auto_end = 0;
+int disable_debug = 0;
+
+FILE *oferr = nullptr;
+FILE *ofp = nullptr;
+FILE *obj = nullptr;
+FILE *eee = nullptr;
+FILE *bin = nullptr;
+FILE *lst = nullptr;
+std::string out_file;
+std::string out_file2;
+std::string source_path;
+
+std::string make_name(const std::string &source, const char *ext) {
+  size_t dot = source.rfind('.');
+  std::string name = dot == std::string::npos ? source : source.substr(0, dot);
+  name += ext;
+  out_file = name;
+  return name;
+}
+
+namespace {
+
+constexpr int kVersionMajor = 4;
+constexpr int kVersionMinor = 0;
+
+void banner() {
+  fputs(chip->banner, stdout);
+  printf("Version %i.%i\n", kVersionMajor, kVersionMinor);
+  fputs("BASIC compiler and downloader for KORVEL parts.\n", stdout);
+  fputs("Use -h for the list of switches.\n\n", stdout);
+  fflush(stdout);
+}
+
+[[noreturn]] void usage() {
+  errno = 0;
+  fputs("Incorrect usage. Use -h for help.\n", stderr);
+  die(1);
+}
+
+[[noreturn]] void help(bool advanced) {
+  fputs("Usage:\n"
+        "   ./korvelXXX filename.bas\n\n"
+        "Optional switches:\n"
+        "   -s           Syntax check only (no download)\n"
+        "   -f           Firmware check only (no download)\n"
+        "   -cPortName   Assign USB port device (default /dev/tty.usbserial-0000101D)\n"
+        "                (alternately use #com directive within program)\n"
+        "   -d           Leave port open for debug display (b0-13)\n"
+        "   -dh          Leave port open for debug display (hex mode)\n"
+        "   -e           Leave port open for debug display (b14-b27)\n"
+        "   -eh          Leave port open for debug display (hex mode)\n"
+        "   -t           Leave port open for sertxd display\n"
+        "   -th          Leave port open for sertxd display (hex mode)\n"
+        "   -ti          Leave port open for sertxd display (int mode)\n"
+        "   -p           Add pass message to error report file\n"
+        "   -h           Display this help\n\n",
+        stdout);
+  if (advanced)
+    fputs("Advanced switches:\n"
+          "   -b           Output the binary file .kvb\n"
+          "   -l           Output the line number lookup file .lst\n"
+          "   -o           Output the object and eeprom files .obj .eee\n"
+          "   -a           Output the simulation file .asm\n"
+          "   -m           Output the simulation file .sim\n"
+          "   -i           Use 0 indexed line numbers instead of 1\n\n"
+          "   -g           Start the simulation mode program\n\n",
+          stdout);
+  fputs("Examples:\n"
+        "   Q54 chip on USB with KVB418 USB cable\n"
+        "      ./korvelq54 -c/dev/tty.usbserial-0000101D test.bas\n"
+        "   Q56 chip syntax check without download\n"
+        "      ./korvelq56 -s test.bas\n",
+        stdout);
+  die(0);
+}
+
+[[noreturn]] void bad_switch(const char *arg) {
+  fprintf(stderr, "Illegal command line switch used '%s'!\n", arg);
+  die(1);
+}
+
+// One switch, decided by its second character (and the third for d, e, h, t).
+void read_switch(const char *arg) {
+  char third = arg[1] ? arg[2] : '\0';
+  switch (arg[1]) {
+    case 'a': use_ofp_file = 1; use_ofp_file_sim = 0; break;
+    case 'b': use_bin_file = 1; break;
+    case 'c': device = arg + 2; break;
+    case 'd': use_terminal = third == 'h' ? 2 : 1; break;
+    case 'e': use_terminal = third == 'h' ? 2 : 1; use_debug_high = 1; break;
+    case 'f': syntax_only = 1; firmware_only = 1; break;
+    case 'g': syntax_only = 1; firmware_only = 1; slot = 1; break;
+    case 'h': help(third == 'a');
+    case 'i': shift_line_numbers = 0; break;
+    case 'l': use_lst_file = 1; break;
+    case 'm': use_ofp_file = 1; use_ofp_file_sim = 1; break;
+    case 'o': use_obj_file = 1; break;
+    case 'p': report_pass = 1; break;
+    case 's': syntax_only = 1; break;
+    case 't': use_terminal = third == 'h' ? 4 : third == 'i' ? 5 : 3; break;
+    default: bad_switch(arg);
+  }
+}
+
+const char *sim_ext() { return use_ofp_file_sim ? ".sim" : ".asm"; }
+
+// A derived file that this run creates must never be the source itself.
+void refuse_self_overwrite() {
+  std::vector<const char *> exts = {".err", ".ba~"};
+  if (use_ofp_file) exts.push_back(sim_ext());
+  if (use_obj_file) exts.insert(exts.end(), {".obj", ".eee"});
+  if (use_bin_file) exts.push_back(".kvb");
+  if (use_lst_file) exts.push_back(".lst");
+  for (const char *ext : exts) {
+    if (make_name(source_path, ext) == source_path) {
+      fprintf(stderr, "BASIC source file '%s' would be overwritten by its own %s file!\n",
+              source_path.c_str(), ext);
+      die(1);
+    }
+  }
+}
+
+FILE *create_side_file(const char *ext, const char *failure) {
+  FILE *f = fopen(make_name(source_path, ext).c_str(), "wb");
+  if (!f) nerr(nullptr, "%s", failure);
+  return f;
+}
+
+void open_side_files() {
+  if (use_ofp_file) {
+    ofp = fopen(make_name(source_path, sim_ext()).c_str(), "w");
+    if (!ofp) die(1);
+  }
+  if (use_obj_file) {
+    obj = create_side_file(".obj", "Can't open object file !");
+    eee = create_side_file(".eee", "Can't open data eeprom file !");
+  }
+  if (use_bin_file) bin = create_side_file(".kvb", "Can't open binary file !");
+  if (use_lst_file) lst = create_side_file(".lst", "Can't open list file !");
+}
+
+void open_sources() {
+  fflush(stdout);
+  yyin = fopen(source_path.c_str(), "r");
+  if (!yyin) {
+    printf("Can't open BASIC file '%s'!", source_path.c_str());
+    printf(" \n");
+    fflush(stdout);
+    nerr(nullptr, "Can't open BASIC file '%s'!", source_path.c_str());
+  }
+  out_file2 = make_name(source_path, ".ba~");
+  ofp = fopen(out_file2.c_str(), "w");
+  if (!ofp) {
+    std::string name = out_file2;
+    out_file2.clear();
+    nerr(nullptr, "Can't open ba~ file '%s'!", name.c_str());
+  }
+  preprocess(yyin, ofp);
+  yyin = nullptr;
+  ofp = nullptr;
+  yyin = fopen(out_file2.c_str(), "r");
+  if (!yyin) nerr(nullptr, "Can't open BASIC input file '%s'!", out_file2.c_str());
+}
+
+}  // namespace
+
+void init(int argc, char **argv) {
+  errno = 0;
+  banner();
+  errno = 0;
+  if (argc < 2) usage();
+  int i = 1;
+  for (; i < argc && argv[i][0] == '-'; i++) read_switch(argv[i]);
+  if (i >= argc) {
+    fputs("No BASIC source file given. Use -h for help.\n", stderr);
+    die(1);
+  }
+  source_path = argv[i];
+  FILE *probe = fopen(source_path.c_str(), "r");
+  if (!probe) {
+    fprintf(stderr, "Can't open BASIC source file '%s'!\n", source_path.c_str());
+    die(1);
+  }
+  fclose(probe);
+  refuse_self_overwrite();
+  std::string err_name = make_name(source_path, ".err");
+  oferr = fopen(err_name.c_str(), "w");
+  if (!oferr) {
+    fprintf(stderr, "Can't open error file '%s'!\n", err_name.c_str());
+    die(1);
+  }
+  open_sources();
+  open_side_files();
+  init_symbols();
+  ass_init(source_path.c_str());
+  errno = 0;
+}
+
+int run_multitask(const ChipProfile &profile, int argc, char **argv) {
+  chip = &profile;
+  init(argc, argv);
+  yyparse();
+  wrap_up();
+  int used = memory_used(correctArray());
+  if (!firmware_only) {
+    printf("Compiled successfully.\n");
+    printf("Memory used = %i out of %i bytes.\n\n", used, chip->memory_total);
+    fflush(stdout);
+  }
+  if (!syntax_only) program_KORVEL();
+  if (firmware_only == 1) {
+    KORVEL_firmware();
+  } else if (report_pass && oferr) {
+    fprintf(oferr, "PASS - Compiled successfully.\n");
+    fprintf(oferr, "Memory used = %i out of %i bytes.\n", used, chip->memory_total);
+    fflush(oferr);
+  }
+  if (use_bin_file) write_binary_file();
+  if (oferr) fclose(oferr);
+  oferr = nullptr;
+  if (use_terminal > 2)
+    KORVEL_terminal(device);
+  else if (use_terminal > 0)
+    KORVEL_debug(device);
+  die(0);
+}

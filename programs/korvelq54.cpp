@@ -1,0 +1,5 @@
+// korvelq54: the multitasking generation's master build, for the Q54 and Q55 parts.
+#include "chips/q54.h"
+#include "frontend/driver.h"
+
+int main(int argc, char **argv) { run_multitask(q54_profile, argc, argv); }

@@ -1,0 +1,105 @@
+// Runs every case file under tests/e2e/cases in a fresh temporary directory.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/e2e/case_file.h"
+#include "tests/e2e/run_program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> all_cases() {
+  std::vector<std::string> paths;
+  for (const auto &entry : fs::recursive_directory_iterator(KV_E2E_CASES))
+    if (entry.is_regular_file() && entry.path().extension() == ".case")
+      paths.push_back(entry.path().string());
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+std::string read_file(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string hex_of(const std::string &bytes, size_t limit) {
+  std::ostringstream s;
+  for (size_t i = 0; i < bytes.size() && i < limit; i++) {
+    char buf[4];
+    snprintf(buf, sizeof buf, "%02x ", static_cast<unsigned char>(bytes[i]));
+    s << buf;
+  }
+  return s.str();
+}
+
+void check_output(const CaseSection &sec, const std::string &actual, bool exists) {
+  SCOPED_TRACE("section " + sec.name);
+  if (sec.absent) {
+    EXPECT_FALSE(exists) << sec.name << " should not exist";
+    return;
+  }
+  ASSERT_TRUE(exists) << sec.name << " was not created";
+  if (sec.size >= 0) {
+    EXPECT_EQ(static_cast<long>(actual.size()), sec.size);
+  }
+  if (sec.hex || sec.hexprefix) {
+    std::vector<unsigned char> want = parse_hex(sec.content);
+    std::string want_bytes(want.begin(), want.end());
+    std::string got = sec.hex ? actual : actual.substr(0, want_bytes.size());
+    EXPECT_EQ(hex_of(got, got.size()), hex_of(want_bytes, want_bytes.size()));
+    return;
+  }
+  if (sec.size >= 0 && sec.content.empty()) return;
+  if (sec.contains) {
+    EXPECT_NE(actual.find(sec.content), std::string::npos)
+        << "expected to contain:\n" << sec.content << "\nactual:\n" << actual;
+  } else {
+    EXPECT_EQ(actual, sec.content);
+  }
+}
+
+class E2E : public testing::TestWithParam<std::string> {};
+
+TEST_P(E2E, Case) {
+  CaseFile cf = parse_case_file(GetParam());
+  fs::path dir = make_temp_dir();
+  for (const auto &sec : cf.sections) {
+    if (!sec.input) continue;
+    fs::path p = dir / sec.name;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << sec.content;
+  }
+  RunResult r = run_program(fs::path(KV_PROGRAMS_DIR) / cf.program, cf.args, cf.stdin_text,
+                            dir, cf.chip_script);
+  EXPECT_EQ(r.status, cf.status) << "stdout:\n" << r.out << "\nstderr:\n" << r.err;
+  for (const auto &sec : cf.sections) {
+    if (sec.input) continue;
+    if (sec.name == "stdout") check_output(sec, r.out, true);
+    else if (sec.name == "stderr") check_output(sec, r.err, true);
+    else if (sec.name == "chip") check_output(sec, r.chip_received, true);
+    else check_output(sec, read_file(dir / sec.name), fs::exists(dir / sec.name));
+  }
+  fs::remove_all(dir);
+}
+
+std::string case_name(const testing::TestParamInfo<std::string> &info) {
+  std::string rel = fs::relative(info.param, KV_E2E_CASES).replace_extension().string();
+  for (char &c : rel)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return rel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, E2E, testing::ValuesIn(all_cases()), case_name);
+
+}  // namespace

@@ -1,0 +1,19 @@
+// Runs a built program in a directory, feeding standard input and collecting
+// its outputs; optionally with a chip double on a pseudo-terminal.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct RunResult {
+  int status = -1;           // exit status, or 128 + signal
+  std::string out;
+  std::string err;
+  std::string chip_received; // bytes the chip double received
+};
+
+std::filesystem::path make_temp_dir();
+
+RunResult run_program(const std::filesystem::path &program, const std::vector<std::string> &args,
+                      const std::string &stdin_text, const std::filesystem::path &dir,
+                      const std::string &chip_script, int timeout_seconds = 60);

@@ -1,0 +1,10 @@
+// Test entry: the process compiles for the Q54 build unless a test says otherwise.
+#include <gtest/gtest.h>
+
+#include "chips/q54.h"
+
+int main(int argc, char **argv) {
+  chip = &q54_profile;
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
