@@ -21,6 +21,10 @@ struct ChipProfile {
   const char *slot_range_message;
   const char *revision_message;
 
+  // Statements.
+  bool q55_notes;                // writes the Q54/Q55 firmware notes (2C, DA, 2B) and counts useq55
+  bool end_clears_timer;         // end writes register 24 = 0 before the end command
+
   // Memory.
   int memory_total;              // bytes reported as "out of"
 };

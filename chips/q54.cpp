@@ -8,5 +8,7 @@ const ChipProfile q54_profile = {
     .legacy_directive = true,
     .slot_range_message = "#slot - Q54 only has slots 0 and 1 !\n",
     .revision_message = "#revision - not supported on Q5 parts!\n",
+    .q55_notes = true,
+    .end_clears_timer = true,
     .memory_total = 2048,
 };

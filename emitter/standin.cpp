@@ -66,5 +66,3 @@ void ass_bracket(int) { STANDIN; }
 void ass_math(node *) { STANDIN; }
 void ass_math_value(int) { STANDIN; }
 void ass_unary(node *) { STANDIN; }
-void wrap_up() { STANDIN; }
-void emit_lst(const char *, ...) { STANDIN; }

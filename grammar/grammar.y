@@ -11,6 +11,8 @@ int yylex();
 
 %define api.value.type {struct node *}
 %define parse.error simple
+%token-table
+%expect 10
 
 %token T_CONST 1 T_LABEL 2 T_STRING 3 T_VAR 4
 %token NEWLINE 258
@@ -261,7 +263,7 @@ int yylex();
 %%
 
 program
-    : %empty
+    : %empty  { $$ = nullptr; }
     | program line
     ;
 
@@ -271,23 +273,1044 @@ line
     ;
 
 opt_label
-    : %empty
-    | T_LABEL                         { put_label($1); }
+    : %empty  { $$ = nullptr; }
+    | T_LABEL  { put_label($1); $$ = nullptr; }
     ;
 
 stmt_list
     : stmt
-    | stmt_list ':' stmt              { free_node($2); }
+    | stmt_list ':' stmt  { free_node($2); }
     | stmt_list stmt
     ;
 
 stmt
     : cmd
+    | assign
     ;
 
 cmd
-    : '{'                             { free_node($1); }
-    | '}'                             { free_node($1); }
+    : '{'  { free_node($1); }
+
+    | '}'  { free_node($1); }
+
+    | T_BRANCH cccvvv ',' '(' { free_node($3); free_node($4); branch_head($1, $2); } label_list ')'
+        { free_node($7); branch_end(); }
+
+    | T_ON cccvvv T_GOTO { free_node($3); branch_head($1, $2); } label_list  { branch_end(); }
+
+    | T_ON cccvvv T_GOSUB { ongosub_head($1, $2); } gosub_label_list  { ongosub_end($1, $2, $3); }
+
+    | T_BUTTON cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' T_VAR ',' cccvvv ',' label  { not_built(); }
+
+    | T_SLOTFILE T_CONST ',' T_STRING  { free_node($3); d_slotfile($1, $2, $4); }
+
+    | T_FLOWCELL T_CONST ',' T_CONST  { free_node($3); d_pair($1, "flowcell", $2, $4); }
+
+    | T_FLOWLINE T_CONST ',' T_CONST  { free_node($3); d_pair($1, "flowline", $2, $4); }
+
+    | T_FLOWBREAK T_CONST ',' T_CONST  { free_node($3); d_pair($1, "flowbreak", $2, $4); }
+
+    | T_FLOWBREAK  { d_flowbreak($1); }
+
+    | T_TITLE T_STRING  { d_text($1, "\n#TITLE ", $2); }
+
+    | T_ASMSTRING T_STRING  { d_text($1, "\n#ASMSTRING ", $2); }
+
+    | T_SIMSPEED T_CONST  { d_number($1, "simspeed", $2, -1, nullptr); }
+
+    | T_SIMTASK T_CONST  { d_number($1, "simtask", $2, 7, "Task must be 0-7"); }
+
+    | T_SIMTASK T_ALL  { free_node($2); d_fixed($1, "\n#FIRM 00 simtask 255"); }
+
+    | T_TERMINAL T_CONST  { d_number($1, "terminal", $2, -1, nullptr); }
+
+    | T_TERMINAL T_OFF  { free_node($2); d_fixed($1, "\n#FIRM 00 terminal 0"); }
+
+    | T_DEBUG  { not_built(); }
+
+    | T_DEBUG T_VAR  { not_built(); }
+
+    | T_EEPROM '(' data_list ')'  { not_built(); }
+
+    | T_EEPROM T_CONST ',' '(' { /* $@4 */ } data_list ')'  { not_built(); }
+
+    | T_TABLE '(' table_list ')'  { not_built(); }
+
+    | T_TABLE T_CONST ',' '(' { /* $@5 */ } table_list ')'  { not_built(); }
+
+    | T_RUN cccvvv  { not_built(); }
+
+    | T_RESUME cccvvv  { not_built(); }
+
+    | T_SUSPEND cccvvv  { not_built(); }
+
+    | T_RESTART cccvvv  { not_built(); }
+
+    | T_END  { c_end($1); }
+
+    | T_RESET  { c_reset($1); }
+
+    | T_FOR T_VAR '=' cccvvv T_TO cccvvv  { not_built(); }
+
+    | T_FOR T_VAR '=' cccvvv T_TO cccvvv T_STEP cccvvv  { not_built(); }
+
+    | T_FOR T_VAR '=' cccvvv T_TO cccvvv T_STEP '-' cccvvv  { not_built(); }
+
+    | T_FOR T_VAR '=' cccvvv T_DOWNTO cccvvv T_STEP cccvvv  { not_built(); }
+
+    | T_FOR T_VAR '=' cccvvv T_DOWNTO cccvvv  { not_built(); }
+
+    | T_GOSUB label  { c_gosub($1, $2); }
+
+    | T_SETINT T_OFF  { not_built(); }
+
+    | T_SETINT cccvvv ',' cccvvv  { not_built(); }
+
+    | T_SETINT T_LOG_AND cccvvv ',' cccvvv  { not_built(); }
+
+    | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_C  { not_built(); }
+
+    | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_B  { not_built(); }
+
+    | T_SETINT T_LOG_OR cccvvv ',' cccvvv  { not_built(); }
+
+    | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_C  { not_built(); }
+
+    | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_B  { not_built(); }
+
+    | T_SETINT cccvvv ',' cccvvv ',' T_B  { not_built(); }
+
+    | T_SETINT cccvvv ',' cccvvv ',' T_C  { not_built(); }
+
+    | T_SETINT T_NOT cccvvv ',' cccvvv  { not_built(); }
+
+    | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_B  { not_built(); }
+
+    | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_C  { not_built(); }
+
+    | T_SETINTFLAGS cccvvv ',' cccvvv  { not_built(); }
+
+    | T_SETINTFLAGS T_NOT cccvvv ',' cccvvv  { not_built(); }
+
+    | T_GOTO label  { c_goto($1, $2); }
+
+    | T_STOP  { c_stop($1); }
+
+    | T_HIGH cccvvv { /* $@6 */ } high_list  { not_built(); }
+
+    | T_HIGH T_PORTB cccvvv { /* $@7 */ } high_list  { not_built(); }
+
+    | T_HIGH T_PORTC cccvvv { /* $@8 */ } high_list  { not_built(); }
+
+    | T_SWITCH T_ON cccvvv { /* $@9 */ } high_list  { not_built(); }
+
+    | T_SWITCH T_OFF cccvvv { /* $@10 */ } high_list  { not_built(); }
+
+    | T_FORWARD T_A  { not_built(); }
+
+    | T_BACKWARD T_A  { not_built(); }
+
+    | T_HALT T_A  { not_built(); }
+
+    | T_FORWARD T_B  { not_built(); }
+
+    | T_BACKWARD T_B  { not_built(); }
+
+    | T_HALT T_B  { not_built(); }
+
+    | T_DO { /* $@11 */ } do_list  { not_built(); }
+
+    | T_LOOP { /* $@12 */ } loop_list  { not_built(); }
+
+    | T_EXIT  { not_built(); }
+
+    | T_ELSEIF { /* $@13 */ } log_list_else  { not_built(); }
+
+    | T_ELSE T_IF { /* $@14 */ } log_list_else  { not_built(); }
+
+    | T_ELSEIF T_PORTA { /* $@15 */ } log_list_else  { not_built(); }
+
+    | T_ELSE T_IF T_PORTA { /* $@16 */ } log_list_else  { not_built(); }
+
+    | T_ELSEIF T_PORTC { /* $@17 */ } log_list_else  { not_built(); }
+
+    | T_ELSE T_IF T_PORTC { /* $@18 */ } log_list_else  { not_built(); }
+
+    | T_ELSE  { not_built(); }
+
+    | T_ENDIF  { not_built(); }
+
+    | T_END T_IF  { not_built(); }
+
+    | T_ENDSELECT  { not_built(); }
+
+    | T_END T_SELECT  { not_built(); }
+
+    | T_SELECT T_VAR  { not_built(); }
+
+    | T_SELECT T_CASE T_VAR  { not_built(); }
+
+    | T_CASE log_operator cccvvv  { not_built(); }
+
+    | T_CASE { /* $@19 */ } case_list  { not_built(); }
+
+    | T_IF { /* $@20 */ } log_list  { not_built(); }
+
+    | T_IF T_PORTC { /* $@21 */ } log_list  { not_built(); }
+
+    | T_IF T_PORTA { /* $@22 */ } log_list  { not_built(); }
+
+    | T_INPUT cccvvv { /* $@23 */ } high_list  { not_built(); }
+
+    | T_LOOKDOWN cccvvv ',' '(' { /* $@24 */ } cv_list ')' ',' { /* $@25 */ } fixup_var  { not_built(); }
+
+    | T_LOOKUP cccvvv ',' '(' { /* $@26 */ } cv_list ')' ',' { /* $@27 */ } fixup_var  { not_built(); }
+
+    | T_LOW cccvvv { /* $@28 */ } high_list  { not_built(); }
+
+    | T_LOW T_PORTB cccvvv { /* $@29 */ } high_list  { not_built(); }
+
+    | T_LOW T_PORTC cccvvv { /* $@30 */ } high_list  { not_built(); }
+
+    | T_NEXT  { not_built(); }
+
+    | T_NEXT T_VAR  { not_built(); }
+
+    | T_OUTPUT cccvvv { /* $@31 */ } high_list  { not_built(); }
+
+    | T_PAUSE_INT cccvvv  { not_built(); }
+
+    | T_PAUSE cccvvv  { not_built(); }
+
+    | T_WAIT T_CONST  { not_built(); }
+
+    | T_POT cccvvv ',' cccvvv ',' T_VAR  { not_built(); }
+
+    | T_TOUCH cccvvv ',' T_VAR  { not_built(); }
+
+    | T_TOUCH cccvvv ',' T_VAR '-' T_CONST  { not_built(); }
+
+    | T_TOUCH16 cccvvv ',' T_VAR  { not_built(); }
+
+    | T_TOUCH16 '[' cccvvv ']' ',' cccvvv ',' T_VAR  { not_built(); }
+
+    | T_READADC cccvvv ',' T_VAR  { not_built(); }
+
+    | T_READADC10 cccvvv ',' T_VAR  { not_built(); }
+
+    | T_READINTERNALTEMP T_CONST ',' cccvvv ',' T_VAR  { not_built(); }
+
+    | T_READINTERNALTEMP T_CONST ',' '-' cccvvv ',' T_VAR  { not_built(); }
+
+    | T_CALIBADC10 T_VAR  { not_built(); }
+
+    | T_CALIBADC T_VAR  { not_built(); }
+
+    | T_READDAC10 T_VAR  { not_built(); }
+
+    | T_READDAC T_VAR  { not_built(); }
+
+    | T_HIGH T_A0  { not_built(); }
+
+    | T_SWITCH T_ON T_A0  { not_built(); }
+
+    | T_LOW T_A0  { not_built(); }
+
+    | T_SWITCH T_OFF T_A0  { not_built(); }
+
+    | T_ADCCONFIG cccvvv  { not_built(); }
+
+    | T_FVRSETUP cccvvv  { not_built(); }
+
+    | T_FVRSETUP T_OFF  { not_built(); }
+
+    | T_ENABLETIME  { not_built(); }
+
+    | T_DISABLETIME  { not_built(); }
+
+    | T_INFRAIN  { not_built(); }
+
+    | T_INFRAIN2  { not_built(); }
+
+    | T_IRIN '[' cccvvv ']' ',' cccvvv ',' T_VAR  { not_built(); }
+
+    | T_IRIN '[' cccvvv ',' label ']' ',' cccvvv ',' T_VAR  { not_built(); }
+
+    | T_IRIN cccvvv ',' T_VAR  { not_built(); }
+
+    | T_INFRAOUT cccvvv ',' cccvvv  { not_built(); }
+
+    | T_IROUT cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_KBIN '[' cccvvv ',' label ']' ',' T_VAR  { not_built(); }
+
+    | T_KBIN '[' cccvvv ']' ',' T_VAR  { not_built(); }
+
+    | T_KBIN T_VAR  { not_built(); }
+
+    | T_KBIN '[' cccvvv ',' label ']' ',' '#' T_VAR  { not_built(); }
+
+    | T_KBIN '[' cccvvv ']' ',' '#' T_VAR  { not_built(); }
+
+    | T_KBIN '#' T_VAR  { not_built(); }
+
+    | T_KEYIN  { not_built(); }
+
+    | T_KEYLED cccvvv  { not_built(); }
+
+    | T_I2CREAD cccvvv ',' '(' { /* $@32 */ } i2cin_list ')'  { not_built(); }
+
+    | T_I2CREAD '[' cccvvv ']' ',' cccvvv ',' '(' { /* $@33 */ } i2cin_list ')'  { not_built(); }
+
+    | T_I2CREAD '(' { /* $@34 */ } i2cin_list ')'  { not_built(); }
+
+    | T_I2CREAD '[' cccvvv ']' ',' '(' { /* $@35 */ } i2cin_list ')'  { not_built(); }
+
+    | T_I2CWRITE cccvvv ',' '(' { /* $@36 */ } i2c_list ')'  { not_built(); }
+
+    | T_I2CWRITE '[' cccvvv ']' ',' cccvvv ',' '(' { /* $@37 */ } i2c_list ')'  { not_built(); }
+
+    | T_I2CWRITE '[' cccvvv ']' ',' '(' { /* $@38 */ } i2c_list ')'  { not_built(); }
+
+    | T_I2CWRITE '(' { /* $@39 */ } i2c_list ')'  { not_built(); }
+
+    | T_HSPIOUT '(' { /* $@40 */ } i2c_list ')'  { not_built(); }
+
+    | T_HSPIIN '(' { /* $@41 */ } i2cin_list ')'  { not_built(); }
+
+    | T_SETUPTIMER cccvvv  { not_built(); }
+
+    | T_SETUPTIMER T_COUNT cccvvv  { not_built(); }
+
+    | T_SETUPTIMER T_OFF  { not_built(); }
+
+    | T_SETUPSERIAL T_OFF  { not_built(); }
+
+    | T_SETUPSERIAL cccvvv ',' cccvvv  { not_built(); }
+
+    | T_SETUPSPI cccvvv ',' cccvvv  { not_built(); }
+
+    | T_SETUPSPI T_OFF  { not_built(); }
+
+    | T_SETUPI2C T_OFF  { not_built(); }
+
+    | T_SETUPI2C T_I2CFAMILY ',' cccvvv  { not_built(); }
+
+    | T_SETUPI2C T_I2CMASTER ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_I2CFAMILY cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_RESETOWCLK cccvvv  { not_built(); }
+
+    | T_READOWCLK cccvvv  { not_built(); }
+
+    | T_READOWSN cccvvv  { not_built(); }
+
+    | T_SERVO cccvvv ',' cccvvv  { not_built(); }
+
+    | T_SERVO cccvvv ',' T_OFF  { not_built(); }
+
+    | T_SERVO '[' cccvvv ']' ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_SERVOPOS cccvvv ',' cccvvv  { not_built(); }
+
+    | T_SERVOPOS cccvvv ',' T_OFF  { not_built(); }
+
+    | T_SECRETPEEK cccvvv ',' T_VAR  { not_built(); }
+
+    | T_PEEK cccvvv ',' T_VAR { /* $@42 */ } read_list  { not_built(); }
+
+    | T_PEEK cccvvv ',' T_WORD T_VAR { /* $@43 */ } read_list  { not_built(); }
+
+    | T_PEEKSFR cccvvv ',' T_VAR { /* $@44 */ } read_list  { not_built(); }
+
+    | T_PEEKSFR cccvvv ',' T_WORD T_VAR { /* $@45 */ } read_list  { not_built(); }
+
+    | T_GET cccvvv ',' T_VAR { /* $@46 */ } read_list  { not_built(); }
+
+    | T_GET cccvvv ',' T_WORD T_VAR { /* $@47 */ } read_list  { not_built(); }
+
+    | T_STICKY_TASK T_ON  { not_built(); }
+
+    | T_STICKY_TASK T_OFF  { not_built(); }
+
+    | T_SECRETPOKE cccvvv ',' cccvvv  { not_built(); }
+
+    | T_POKE cccvvv ',' cccvvv { /* $@48 */ } write_list  { not_built(); }
+
+    | T_POKE cccvvv ',' T_WORD T_VAR { /* $@49 */ } write_list  { not_built(); }
+
+    | T_DACLEVEL cccvvv  { not_built(); }
+
+    | T_DACSETUP cccvvv  { not_built(); }
+
+    | T_DACSETUP T_OFF  { not_built(); }
+
+    | T_SRLATCH cccvvv ',' cccvvv  { not_built(); }
+
+    | T_SRLATCH T_OFF  { not_built(); }
+
+    | T_INPUTTYPE cccvvv  { not_built(); }
+
+    | T_PULLUP cccvvv ',' T_A  { not_built(); }
+
+    | T_PULLUP cccvvv ',' T_B  { not_built(); }
+
+    | T_PULLUP cccvvv  { not_built(); }
+
+    | T_PULLUP cccvvv ',' T_C  { not_built(); }
+
+    | T_PULLUP T_ON  { not_built(); }
+
+    | T_PULLUP T_OFF  { not_built(); }
+
+    | T_BOOTI2C cccvvv  { not_built(); }
+
+    | T_READREVISION T_VAR  { not_built(); }
+
+    | T_READFIRMWARE T_VAR  { not_built(); }
+
+    | T_READSILICON T_VAR  { not_built(); }
+
+    | T_HINTSETUP cccvvv  { not_built(); }
+
+    | T_COMPSETUP cccvvv ',' cccvvv  { not_built(); }
+
+    | T_TMR3SETUP cccvvv  { not_built(); }
+
+    | T_POKESFR cccvvv ',' cccvvv { /* $@50 */ } write_list  { not_built(); }
+
+    | T_POKESFR cccvvv ',' T_WORD T_VAR { /* $@51 */ } write_list  { not_built(); }
+
+    | T_PUT cccvvv ',' cccvvv { /* $@52 */ } write_list  { not_built(); }
+
+    | T_PUT cccvvv ',' T_WORD T_VAR { /* $@53 */ } write_list  { not_built(); }
+
+    | T_PULSIN cccvvv ',' cccvvv ',' T_VAR  { not_built(); }
+
+    | T_COUNT cccvvv ',' cccvvv ',' T_VAR  { not_built(); }
+
+    | T_PWMOUT cccvvv ',' T_OFF  { not_built(); }
+
+    | T_HPWMDUTY cccvvv  { not_built(); }
+
+    | T_PWMDUTY T_CONST ',' cccvvv  { not_built(); }
+
+    | T_PWMOUT cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_PWMOUT T_PORTC cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_PWMOUT T_PWMDIV4 ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_PWMOUT T_PWMDIV16 ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_PWMOUT T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_HPWM cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_HPWM T_PWMDIV4 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_HPWM T_PWMDIV16 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_HPWM T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_HPWM T_OFF  { not_built(); }
+
+    | T_ULTRA cccvvv ',' cccvvv ',' T_VAR  { not_built(); }
+
+    | T_ULTRA cccvvv ',' T_VAR  { not_built(); }
+
+    | T_READTEMP cccvvv ',' T_VAR  { not_built(); }
+
+    | T_READTEMP12 cccvvv ',' T_VAR  { not_built(); }
+
+    | T_PLAY cccvvv ',' cccvvv  { not_built(); }
+
+    | T_PLAY cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_TUNE cccvvv ',' cccvvv ',' '(' { /* $@54 */ } i2c_list ')'  { not_built(); }
+
+    | T_TUNE cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@55 */ } i2c_list ')'  { not_built(); }
+
+    | T_PAUSEU cccvvv  { not_built(); }
+
+    | T_PULSOUT cccvvv ',' cccvvv  { not_built(); }
+
+    | T_PWM cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_RANDOM T_VAR  { not_built(); }
+
+    | T_TABLECOPY cccvvv ',' cccvvv  { not_built(); }
+
+    | T_READTABLE cccvvv ',' T_VAR { /* $@56 */ } read_list  { not_built(); }
+
+    | T_READTABLE cccvvv ',' T_WORD T_VAR { /* $@57 */ } read_list  { not_built(); }
+
+    | T_READ cccvvv ',' T_VAR { /* $@58 */ } read_list  { not_built(); }
+
+    | T_READ cccvvv ',' T_WORD T_VAR { /* $@59 */ } read_list  { not_built(); }
+
+    | T_READMEM cccvvv ',' T_VAR  { not_built(); }
+
+    | T_RETURN  { c_return($1); }
+
+    | T_REVERSE cccvvv { /* $@60 */ } high_list  { not_built(); }
+
+    | T_OWIN cccvvv ',' cccvvv ',' '(' { /* $@61 */ } i2cin_list ')'  { not_built(); }
+
+    | T_UNIIN cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@62 */ } i2cin_list ')'  { not_built(); }
+
+    | T_UNIIN cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@63 */ } i2cin_list ')'  { not_built(); }
+
+    | T_SERIN cccvvv ',' cccvvv ',' { /* $@64 */ } serv_list  { not_built(); }
+
+    | T_SERIN cccvvv ',' cccvvv ',' '(' cccvvv { /* $@65 */ } serq_list ')' { /* $@66 */ } serv2_list  { not_built(); }
+
+    | T_SERIN cccvvv ',' cccvvv ',' '(' T_STRING { /* $@67 */ } serq3_list ')' { /* $@68 */ } serv2_list  { not_built(); }
+
+    | T_SERRCV { /* $@69 */ } serv_list  { not_built(); }
+
+    | T_SERRCV '(' cccvvv { /* $@70 */ } serq_list ')' { /* $@71 */ } serv2_list  { not_built(); }
+
+    | T_SERRCV '(' T_STRING { /* $@72 */ } serq3_list ')' { /* $@73 */ } serv2_list  { not_built(); }
+
+    | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' { /* $@74 */ } serv_list  { not_built(); }
+
+    | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv { /* $@75 */ } serq_list ')' { /* $@76 */ } serv2_list  { not_built(); }
+
+    | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' T_STRING { /* $@77 */ } serq3_list ')' { /* $@78 */ } serv2_list  { not_built(); }
+
+    | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' { /* $@79 */ } serv_list  { not_built(); }
+
+    | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv { /* $@80 */ } serq_list ')' { /* $@81 */ } serv2_list  { not_built(); }
+
+    | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' '(' T_STRING { /* $@82 */ } serq3_list ')' { /* $@83 */ } serv2_list  { not_built(); }
+
+    | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv ')'  { not_built(); }
+
+    | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_HSERIN cccvvv ',' cccvvv ',' '(' cccvvv ')'  { not_built(); }
+
+    | T_HSERIN cccvvv ',' cccvvv  { not_built(); }
+
+    | T_HSERIN T_VAR  { not_built(); }
+
+    | T_SERRCV '[' cccvvv ',' label ']' ',' { /* $@84 */ } serv_list  { not_built(); }
+
+    | T_SERRCV '[' cccvvv ',' label ']' ',' '(' cccvvv { /* $@85 */ } serq_list ')' { /* $@86 */ } serv2_list  { not_built(); }
+
+    | T_SERRCV '[' cccvvv ',' label ']' ',' '(' T_STRING { /* $@87 */ } serq3_list ')' { /* $@88 */ } serv2_list  { not_built(); }
+
+    | T_SERRCV '[' cccvvv ']' ',' { /* $@89 */ } serv_list  { not_built(); }
+
+    | T_SERRCV '[' cccvvv ']' ',' '(' cccvvv { /* $@90 */ } serq_list ')' { /* $@91 */ } serv2_list  { not_built(); }
+
+    | T_SERRCV '[' cccvvv ']' ',' '(' T_STRING { /* $@92 */ } serq3_list ')' { /* $@93 */ } serv2_list  { not_built(); }
+
+    | T_OWOUT cccvvv ',' cccvvv ',' '(' { /* $@94 */ } i2c_list ')'  { not_built(); }
+
+    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+
+    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@95 */ } i2c_list ')'  { not_built(); }
+
+    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@96 */ } i2c_list ')'  { not_built(); }
+
+    | T_SEROUT T_A0 ',' T_CONST ',' '(' { /* $@97 */ } ser_list ')'  { not_built(); }
+
+    | T_SEROUT cccvvv ',' cccvvv ',' '(' { /* $@98 */ } ser_list ')'  { not_built(); }
+
+    | T_SERTXD '(' { /* $@99 */ } ser_list ')'  { not_built(); }
+
+    | T_HSEROUT cccvvv ',' '(' { /* $@100 */ } ser_list ')'  { not_built(); }
+
+    | T_RFOUT cccvvv ',' '(' { /* $@101 */ } rfout_list ')'  { not_built(); }
+
+    | T_RFIN cccvvv ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR  { not_built(); }
+
+    | T_SETFREQ cccvvv  { not_built(); }
+
+    | T_CALIBFREQ cccvvv  { not_built(); }
+
+    | T_READOUTPUTS T_VAR  { not_built(); }
+
+    | T_READPORTC T_VAR  { not_built(); }
+
+    | T_RECONNECT  { not_built(); }
+
+    | T_DISCONNECT  { not_built(); }
+
+    | T_DISABLEBOD  { not_built(); }
+
+    | T_ENABLEBOD  { not_built(); }
+
+    | T_SRSET  { not_built(); }
+
+    | T_SRRESET  { not_built(); }
+
+    | T_PUSH { /* $@102 */ } i2c_list  { not_built(); }
+
+    | T_POP { /* $@103 */ } i2cin_list  { not_built(); }
+
+    | T_PUSHVAR  { not_built(); }
+
+    | T_PUSHVAR T_CLEAR  { not_built(); }
+
+    | T_PUSHVAR_CLR  { not_built(); }
+
+    | T_PUSHVAR_POP  { not_built(); }
+
+    | T_PUSHVAR_CLR_POP  { not_built(); }
+
+    | T_POPVAR  { not_built(); }
+
+    | T_CALIBFREQ '-' cccvvv  { not_built(); }
+
+    | T_NAP cccvvv  { not_built(); }
+
+    | T_SLEEP cccvvv  { not_built(); }
+
+    | T_HIBERNATE cccvvv  { not_built(); }
+
+    | T_DOZE cccvvv  { not_built(); }
+
+    | T_SHIFTIN cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@104 */ } shiftin_list ')'  { not_built(); }
+
+    | T_SHIFTOUT cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@105 */ } shiftout_list ')'  { not_built(); }
+
+    | T_SOUND cccvvv ',' '(' { /* $@106 */ } sound_list ')'  { not_built(); }
+
+    | T_SYMBOL T_VAR '=' cccvvv  { c_symbol_stmt($1, $2, $3, $4); }
+
+    | T_SYMBOL T_VAR '=' cccvvv math_operator cccvvv  { c_symbol_stmt_add($1, $2, $3, $4, $5, $6); }
+
+    | T_TOGGLE cccvvv { /* $@107 */ } high_list  { not_built(); }
+
+    | T_TOGGLE T_A0  { not_built(); }
+
+    | T_WRITE cccvvv ',' cccvvv { /* $@108 */ } write_list  { not_built(); }
+
+    | T_WRITE cccvvv ',' T_WORD T_VAR { /* $@109 */ } write_list  { not_built(); }
+
+    | T_WRITEMEM cccvvv ',' cccvvv  { not_built(); }
+
+    | T_SWAP T_VAR ',' T_VAR  { not_built(); }
+
+    | T_SETBIT T_VAR ',' cccvvv  { not_built(); }
+
+    | T_TOGGLEBIT T_VAR ',' cccvvv  { not_built(); }
+
+    | T_CLEARBIT T_VAR ',' cccvvv  { not_built(); }
+    ;
+
+assign
+    : T_VAR '=' cccvvv math_operator cccvvv { /* $@110 */ } op_list  { not_built(); }
+
+    | T_VAR '=' unary_operator cccvvv { /* $@111 */ } op_list  { not_built(); }
+
+    | T_VAR '=' cccvvv T_NAND cccvvv { /* $@112 */ } op_list  { not_built(); }
+
+    | T_VAR '=' cccvvv T_NOR cccvvv { /* $@113 */ } op_list  { not_built(); }
+
+    | T_VAR '=' T_NOT cccvvv { /* $@114 */ } op_list  { not_built(); }
+
+    | T_VAR '=' '-' cccvvv math_operator cccvvv { /* $@115 */ } op_list  { not_built(); }
+
+    | T_VAR '=' cccvvv  { not_built(); }
+
+    | T_VAR '=' '-' cccvvv  { not_built(); }
+
+    | T_INC T_VAR  { not_built(); }
+
+    | T_DEC T_VAR  { not_built(); }
+
+    | T_BCDTOASCII T_VAR ',' T_VAR ',' T_VAR  { not_built(); }
+
+    | T_BCDTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR  { not_built(); }
+
+    | T_BINTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR  { not_built(); }
+
+    | T_BINTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR  { not_built(); }
+
+    | T_LET T_VAR '=' unary_operator cccvvv { /* $@116 */ } op_list  { not_built(); }
+
+    | T_LET T_VAR '=' cccvvv math_operator cccvvv { /* $@117 */ } op_list  { not_built(); }
+
+    | T_LETT T_VAR '=' { /* $@118 */ } bracket_maths  { not_built(); }
+
+    | T_LET T_VAR '=' cccvvv T_NAND cccvvv { /* $@119 */ } op_list  { not_built(); }
+
+    | T_LET T_VAR '=' cccvvv T_NOR cccvvv { /* $@120 */ } op_list  { not_built(); }
+
+    | T_LET T_VAR '=' T_NOT cccvvv { /* $@121 */ } op_list  { not_built(); }
+
+    | T_LET T_VAR '=' '-' cccvvv math_operator cccvvv { /* $@122 */ } op_list  { not_built(); }
+
+    | T_LET T_VAR '=' cccvvv  { not_built(); }
+
+    | T_LET T_VAR '=' '-' cccvvv  { not_built(); }
+
+    | T_LET T_PORTC '=' cccvvv  { not_built(); }
+
+    | T_PORTC '=' cccvvv  { not_built(); }
+
+    | T_LET T_DIRSC '=' cccvvv  { not_built(); }
+
+    | T_DIRSC '=' cccvvv  { not_built(); }
+
+    | T_LET T_TRISC '=' cccvvv  { not_built(); }
+
+    | T_TRISC '=' cccvvv  { not_built(); }
+    ;
+
+label
+    : T_LABEL
+    | T_VAR  { $$ = label_conv($1); }
+    ;
+
+cccvvv
+    : T_CONST
+    | T_VAR
+    ;
+
+label_list
+    : do_label
+    | label_list ',' { branch_next_label($2); } do_label
+    ;
+
+do_label
+    : label  { branch_label($1); $$ = nullptr; }
+    ;
+
+gosub_label_list
+    : do_gosub_label
+    | gosub_label_list ',' { free_node($2); } do_gosub_label
+    ;
+
+do_gosub_label
+    : label  { ongosub_label($1); $$ = nullptr; }
+    ;
+
+bracket_maths
+    : %empty  { $$ = nullptr; }
+    | bracket_maths inner_maths
+    ;
+
+inner_maths
+    : '('
+    | ')'
+    | math_operator
+    | cccvvv
+    ;
+
+op_list
+    : %empty  { $$ = nullptr; }
+    | op_list math_operator cccvvv
+    ;
+
+math_operator
+    : '-'  { $1->tok = 2; }
+    | '+'  { $1->tok = 3; }
+    | '*'  { $1->tok = 4; }
+    | T_MULT_H  { $1->tok = 5; }
+    | '%'  { $1->tok = 6; }
+    | '/'  { $1->tok = 7; }
+    | T_ANDNOT  { $1->tok = 8; }
+    | T_LOG_AND  { $1->tok = 9; }
+    | '&'  { $1->tok = 9; }
+    | T_ORNOT  { $1->tok = 10; }
+    | '|'  { $1->tok = 11; }
+    | T_LOG_OR  { $1->tok = 11; }
+    | T_XORNOT  { $1->tok = 12; }
+    | '^'  { $1->tok = 13; }
+    | T_MIN  { $1->tok = 14; }
+    | T_MAX  { $1->tok = 15; }
+    ;
+
+unary_operator
+    : T_DCD  { $1->tok = 0; }
+    | T_INV  { $1->tok = 1; }
+    | T_NCD  { $1->tok = 2; }
+    | T_SIN  { $1->tok = 3; }
+    | T_COS  { $1->tok = 4; }
+    | T_SQR  { $1->tok = 5; }
+    | T_BINTOBCD  { $1->tok = 6; }
+    | T_BCDTOBIN  { $1->tok = 7; }
+    | T_NOB  { $1->tok = 8; }
+    | T_ATAN  { $1->tok = 9; }
+    ;
+
+rfout_list
+    : rfout_expr
+    | rfout_list { /* $@125 */ } ',' rfout_expr
+    ;
+
+rfout_expr
+    : cccvvv
+    | T_STRING
+    ;
+
+ser_list
+    : ser_expr
+    | ser_list { /* $@126 */ } ',' ser_expr
+    ;
+
+ser_expr
+    : cccvvv
+    | '#' cccvvv
+    | T_STRING
+    ;
+
+i2c_list
+    : i2c_expr
+    | i2c_list { /* $@127 */ } ',' i2c_expr
+    ;
+
+i2c_expr
+    : cccvvv
+    | T_STRING
+    ;
+
+i2cin_list
+    : i2cin_expr
+    | i2cin_list { /* $@128 */ } ',' i2cin_expr
+    ;
+
+i2cin_expr
+    : T_VAR
+    ;
+
+read_list
+    : %empty  { $$ = nullptr; }
+    | ',' T_VAR { /* $@129 */ } read_list
+    | ',' T_WORD T_VAR { /* $@130 */ } read_list
+    ;
+
+write_list
+    : %empty  { $$ = nullptr; }
+    | ',' cccvvv { /* $@131 */ } write_list
+    | ',' T_WORD T_VAR { /* $@132 */ } write_list
+    ;
+
+high_list
+    : %empty  { $$ = nullptr; }
+    | ',' cccvvv { /* $@133 */ } high_list
+    ;
+
+serv2_list
+    : %empty  { $$ = nullptr; }
+    | ',' { /* $@134 */ } serv_list
+    ;
+
+serv_list
+    : serv_expr
+    | serv_list { /* $@135 */ } ',' serv_expr
+    ;
+
+serv_expr
+    : T_VAR
+    | '#' T_VAR
+    ;
+
+serq_list
+    : %empty  { $$ = nullptr; }
+    | ',' { /* $@136 */ } serq2_list
+    ;
+
+serq3_list
+    : %empty  { $$ = nullptr; }
+    | ',' { /* $@137 */ } serq2_list
+    ;
+
+serq2_list
+    : serq_expr
+    | serq2_list ',' serq_expr
+    ;
+
+serq_expr
+    : cccvvv
+    | T_STRING
+    ;
+
+fixup_var
+    : T_VAR
+    ;
+
+cv_list
+    : cv_expr
+    | cv_list ',' { /* $@138 */ } cv_expr
+    ;
+
+cv_expr
+    : cccvvv
+    | T_STRING
+    ;
+
+sound_list
+    : sound_pair
+    | sound_list ',' { /* $@139 */ } sound_pair
+    ;
+
+sound_pair
+    : cccvvv ',' cccvvv
+    ;
+
+shiftin_list
+    : shiftin_pair
+    | shiftin_list ',' { /* $@140 */ } shiftin_pair
+    ;
+
+shiftin_pair
+    : T_VAR '/' cccvvv
+    | T_VAR
+    ;
+
+shiftout_list
+    : shiftout_pair
+    | shiftout_list ',' { /* $@141 */ } shiftout_pair
+    ;
+
+shiftout_pair
+    : cccvvv '/' cccvvv
+    | cccvvv
+    ;
+
+do_list
+    : do_default
+    | T_WHILE log_expr { /* $@142 */ } do_notandor
+    | T_UNTIL log_expr { /* $@143 */ } do_andor
+    ;
+
+do_default
+    : %empty  { $$ = nullptr; }
+    ;
+
+do_andor
+    : %empty  { $$ = nullptr; }
+    | T_LOG_AND { /* $@144 */ } log_expr2 do_andor
+    | T_LOG_OR { /* $@145 */ } log_expr2 do_andor
+    ;
+
+do_notandor
+    : %empty  { $$ = nullptr; }
+    | T_LOG_OR { /* $@146 */ } not_log_expr2 do_notandor
+    | T_LOG_AND { /* $@147 */ } not_log_expr2 do_notandor
+    ;
+
+loop_list
+    : loop_default
+    | T_WHILE log_expr { /* $@148 */ } do_andor
+    | T_UNTIL log_expr { /* $@149 */ } do_notandor
+    ;
+
+loop_default
+    : %empty  { $$ = nullptr; }
+    ;
+
+log_list
+    : log_expr T_THEN
+    | log_expr T_THEN T_EXIT
+    | log_expr T_THEN label
+    | log_expr T_THEN T_GOTO label
+    | log_expr T_THEN T_GOSUB label
+    | log_expr T_LOG_AND { /* $@150 */ } log_list
+    | log_expr T_LOG_OR { /* $@151 */ } log_list
+    ;
+
+log_list_else
+    : not_log_expr T_THEN
+    | not_log_expr T_LOG_OR { /* $@152 */ } log_list_else
+    | not_log_expr T_LOG_AND { /* $@153 */ } log_list_else
+    ;
+
+case_list
+    : case_exp
+    | case_list ',' { /* $@154 */ } case_exp2
+    | cccvvv T_TO cccvvv
+    ;
+
+case_exp
+    : cccvvv
+    ;
+
+case_exp2
+    : cccvvv
+    ;
+
+log_expr
+    : T_VAR log_operator cccvvv
+    | T_VAR T_BIT cccvvv T_SET
+    | T_VAR T_BIT cccvvv T_CLEAR
+    | T_VAR log_operator T_ON
+    | T_VAR log_operator T_OFF
+    ;
+
+not_log_expr
+    : T_VAR not_log_operator cccvvv
+    | T_VAR T_BIT cccvvv T_SET
+    | T_VAR T_BIT cccvvv T_CLEAR
+    | T_VAR not_log_operator T_ON
+    | T_VAR not_log_operator T_OFF
+    ;
+
+log_expr2
+    : T_VAR log_operator cccvvv
+    | T_VAR T_BIT cccvvv T_SET
+    | T_VAR T_BIT cccvvv T_CLEAR
+    | T_VAR log_operator T_ON
+    | T_VAR log_operator T_OFF
+    ;
+
+not_log_expr2
+    : T_VAR not_log_operator cccvvv
+    | T_VAR T_BIT cccvvv T_SET
+    | T_VAR T_BIT cccvvv T_CLEAR
+    | T_VAR not_log_operator T_ON
+    | T_VAR not_log_operator T_OFF
+    ;
+
+log_operator
+    : '='
+    | T_LOG_NE
+    | T_LOG_LE
+    | T_LOG_GE
+    | T_LOG_G
+    | T_LOG_L
+    ;
+
+not_log_operator
+    : '='
+    | T_LOG_NE
+    | T_LOG_LE
+    | T_LOG_GE
+    | T_LOG_G
+    | T_LOG_L
+    ;
+
+table_list
+    : table_eeprom
+    | table_list ',' table_eeprom
+    ;
+
+table_eeprom
+    : T_CONST
+    | T_STRING
+    ;
+
+data_list
+    : data_eeprom
+    | data_list ',' data_eeprom
+    ;
+
+data_eeprom
+    : T_CONST
+    | T_STRING
     ;
 
 %%
+
+// The generated parser's own rule tables, for the test that pins the rule
+// numbering (the statement actions and their documentation cite rule numbers).
+int grammar_rule_count() { return YYNRULES; }
+const char *grammar_rule_lhs(int rule) { return yytname[yyr1[rule]]; }
+int grammar_rule_length(int rule) { return yyr2[rule]; }

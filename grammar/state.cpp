@@ -3,7 +3,6 @@
 
 int next_gosub = 1;
 int32_t Gosubs[256];
-int32_t ongosub[255];
 int ongosub_idx = 0;
 int saveline = 0;
 int64_t firmware_lineno = 0;

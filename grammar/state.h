@@ -9,7 +9,6 @@ struct node;
 // Gosubs and on ... gosub.
 extern int next_gosub;        // next gosub index, starts at 1
 extern int32_t Gosubs[256];   // return bit address per gosub index
-extern int32_t ongosub[255];
 extern int ongosub_idx;
 extern int saveline;
 extern int64_t firmware_lineno;

@@ -1,0 +1,170 @@
+// The wrap-up: completes the program image after the parse (end token,
+// header, task and gosub tables, label fix-ups, checks) and writes the
+// object, eeprom and line number lookup files.
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/globals.h"
+#include "frontend/node.h"
+#include "frontend/scanner.h"
+#include "grammar/state.h"
+#include "link/link.h"
+
+namespace {
+
+constexpr int kProgramStart = 22;
+
+[[noreturn, gnu::format(printf, 3, 4)]] void error_at(int64_t line, int column, const char *format, ...) {
+  node at{};
+  at.line = line;
+  at.col = static_cast<uint8_t>(column);
+  char message[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(message, sizeof message, format, args);
+  va_end(args);
+  nerr(&at, "%s", message);
+}
+
+[[noreturn]] void error_at_record(const lab_fix_entry &record, const char *message) {
+  error_at(record.line, record.col, "%s", message);
+}
+
+// The bit address of a defined label, or 0.
+int label_address(const char *name) {
+  sym *s = sym_lookup(name);
+  if (!s || (s->flags & F_UNDEF) || s->kind != leaf::T_LABEL) return 0;
+  return static_cast<int>(s->value);
+}
+
+bool label_defined(const char *name) { return sym_find(name) == 1; }
+
+std::string start_label(int task) { return "start" + std::to_string(task); }
+
+void check_required_labels() {
+  if (use_interrupt && !label_defined("interrupt"))
+    error_at_record(lab_fix_int[next_fix_int - 1], "Label not found - 'interrupt:' (required for setint)");
+  for (int task = 1; task <= 7; task++) {
+    if (!use_start[task] || label_defined(start_label(task).c_str())) continue;
+    std::string message = "Label not found - '" + start_label(task) + "': (required for task " +
+                          std::to_string(task) + ")";
+    error_at_record(lab_fix_start[task][next_fix_start[task] - 1], message.c_str());
+  }
+}
+
+uint8_t task_flags() {
+  uint8_t flags = 0;
+  for (int task = 1; task <= 7; task++)
+    if (label_defined(start_label(task).c_str())) flags |= static_cast<uint8_t>(1 << task);
+  if (flags) flags |= 1;
+  return flags;
+}
+
+void multitask_checks() {
+  if (label_defined("start0") && label_address("start0") != kProgramStart)
+    error_at(0, 0, "Start0 label must be at start of program!");
+  for (int task = 1; task <= 3; task++) emit_bits_gosub(label_address(start_label(task).c_str()), 14);
+  if (revision & 0xF0)
+    for (int task = 4; task <= 7; task++) emit_bits_gosub(label_address(start_label(task).c_str()), 14);
+  if (use_setfreq != 9999) error_at(use_setfreq, 5, "setfreq not allowed in multi task program");
+  if (use_disabletime != 9999) error_at(use_disabletime, 5, "disabletime not allowed in multi task program");
+  if (next_gosub > 253) yyerror("Only 252 gosub commands allowed in multi task program");
+}
+
+void fix_labels() {
+  for (int i = 0; i < next_fix; i++) {
+    const lab_fix_entry &record = lab_fix[static_cast<size_t>(i)];
+    if (!label_defined(record.name)) error_at(record.line, record.col, "Label not defined - %s\n", record.name);
+    insert_bits(record.bitpos, static_cast<int>(sym_lookup(record.name)->value), 14);
+  }
+}
+
+void check_open_blocks() {
+  if (loop_idx > 0) nerr(loop_stack[3], "For without Next");
+  if (endif_idx > 0) {
+    const endif_entry &block = endif_array[static_cast<size_t>(endif_idx)];
+    error_at(block.line, block.col, "%s", block.block_kind == 0 ? "If without Endif" : "Select without EndSelect");
+  }
+  if (do_idx > 0) {
+    const exit_entry &loop = exit_array[static_cast<size_t>(exit_idx)];
+    error_at(loop.line, loop.col, "Do without Loop");
+  }
+}
+
+void copy_table() {
+  if (table_used <= 0) return;
+  for (int a = 0; a < 256; a++) MEM[2560 + 2 * a] = MEMT[a];
+  if (table_used > 255)
+    for (int a = 256; a < 512; a++) MEM[3072 + 2 * (a - 256)] = MEMT[a];
+}
+
+void check_memory() {
+  if (!memory_full_flag) return;
+  int over = next / 8 - (memory_full_flag == 2239 ? 2239 : 2047);
+  nerr(nullptr, "Memory full - %d bytes over.Reduce program length by %d bytes.", over, over);
+}
+
+void write_files() {
+  if (use_obj_file) {
+    if (!obj) fatal("Can't write to object file !");
+    fwrite(MEM, 1, 4096, obj);
+    fclose(obj);
+    obj = nullptr;
+    if (!eee) fatal("Can't write to eeprom file !");
+    fwrite(MEM2, 1, 512, eee);
+    fclose(eee);
+    eee = nullptr;
+  }
+  if (use_lst_file) {
+    if (!lst) fatal("Can't write to list file !");
+    for (int p = 0; p < LINE_ENTRIES; p++)
+      if (LINE[p] != 0) emit_lst("%05d %05d\n", p, LINE[p]);
+    fclose(lst);
+    lst = nullptr;
+  }
+}
+
+}  // namespace
+
+void emit_lst(const char *format, ...) {
+  if (!lst) fatal("NULL lst!");
+  va_list args;
+  va_start(args, format);
+  vfprintf(lst, format, args);
+  va_end(args);
+}
+
+void wrap_up() {
+  membin_header_constants();
+  if (!disable_auto_end) {
+    emit_bits(13, 5);
+    emit_bits(7, 3);
+  }
+  insert_bits(8, next, 14);
+  check_required_labels();
+  revision = task_flags();
+  MEM[0] = revision;
+  end_of_program = next / 8;
+  if (next_gosub > 1 || use_interrupt || revision) emit_bits(label_address("interrupt"), 14);
+  if (revision == 0 && use_start[0])
+    error_at_record(lab_fix_start[0][next_fix_start[0] - 1],
+                    "Task commands (suspend/resume/restart) cannot be used in single task mode!");
+  if (revision) multitask_checks();
+  if (use_servocmd != 9999 && use_disabletime != 9999)
+    error_at(use_disabletime, 5, "disabletime and servo not allowed together in program");
+  for (int i = 1; i < next_gosub; i++) emit_bits_gosub(Gosubs[i], 14);
+  fix_labels();
+  check_open_blocks();
+  copy_table();
+  check_memory();
+  ass_wrapup();
+  if (use_ofp_file && ofp) {
+    fclose(ofp);
+    ofp = nullptr;
+  }
+  for (int i = 1; i < 4096; i += 2) MEM[i] = static_cast<uint8_t>((MEM[i] >> 2) & 0x3F);
+  write_files();
+}

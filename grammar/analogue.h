@@ -1,0 +1,4 @@
+// Analogue and sensor commands.
+#pragma once
+
+struct node;

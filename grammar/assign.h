@@ -1,0 +1,4 @@
+// Assignments, the expression chain, operators, inc/dec.
+#pragma once
+
+struct node;

@@ -1,0 +1,4 @@
+// Conditions, if/elseif/else/endif blocks and select/case.
+#pragma once
+
+struct node;

@@ -1,0 +1,4 @@
+// Bracketed expressions (lett).
+#pragma once
+
+struct node;

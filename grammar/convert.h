@@ -1,0 +1,4 @@
+// Conversions, swap, random, lookup/lookdown and bit operations.
+#pragma once
+
+struct node;

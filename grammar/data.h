@@ -1,0 +1,4 @@
+// Data directives, tables and stacks.
+#pragma once
+
+struct node;

@@ -1,0 +1,214 @@
+#include "grammar/flow.h"
+
+#include <cstdio>
+#include <string>
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+#include "frontend/symdef.h"
+#include "grammar/notes.h"
+#include "grammar/state.h"
+
+void not_built() { yyerror("internal error - statement not yet built"); }
+
+namespace {
+
+void release(node *a, node *b = nullptr) {
+  free_node(a);
+  free_node(b);
+}
+
+// Refuses the 256th gosub index, then records where the call returns to.
+void store_return_address() {
+  if (next_gosub > 255) yyerror("Only 255 gosub commands allowed!");
+  Gosubs[next_gosub] = next;
+  next_gosub++;
+}
+
+std::string position(const char *format, const node *keyword) {
+  char buf[64];
+  snprintf(buf, sizeof buf, format, static_cast<long>(keyword->line), static_cast<int>(keyword->col));
+  return buf;
+}
+
+}  // namespace
+
+// branch index, (labels) and on index goto labels: the same command.
+void branch_head(node *keyword, node *index) {
+  note_2c(keyword);
+  ass_line(keyword);
+  ass_text("\tbranch\t");
+  ass_convar(index);
+  keyword->tok = 90;
+  emit_token(keyword);
+  emit_bits(0, 4);
+  emit_convar(index);
+}
+
+void branch_label(node *label) {
+  ass_line(label);
+  ass_text("\tbranch_1\t");
+  ass_label(label);
+  emit_label(label);
+}
+
+void branch_next_label(node *comma) {
+  free_node(comma);
+  emit_bits(1, 1);
+}
+
+void branch_end() { emit_bits(0, 1); }
+
+// on index gosub labels: a jump over one call per label, then a branch to
+// the calls; every call returns to the statement after the branch.
+void ongosub_head(node *on, node *index) {
+  note_2c(on);
+  ass_line(on);
+  ass_text("\tongosub\t");
+  ass_convar(index);
+  ongosub_idx = 0;
+  emit_line(on->line);
+  emit_bits(25, 5);
+  ongosub_at(0) = next;
+  emit_bits(0, 14);
+  saveline = static_cast<int>(on->line);
+}
+
+void ongosub_label(node *label) {
+  ongosub_idx++;
+  ongosub_at(ongosub_idx) = next;
+  emit_line(saveline);
+  emit_bits(14, 5);
+  emit_bits(next_gosub, 8);
+  ass_line(label);
+  ass_text("\tongosub_1\t");
+  ass_label(label);
+  emit_label(label);
+}
+
+void ongosub_end(node *on, node *index, node *gosub) {
+  insert_bits(ongosub_at(0), next, 14);
+  on->tok = 90;
+  emit_token(on);
+  emit_bits(0, 4);
+  emit_convar(index);
+  free_node(gosub);
+  emit_bits(ongosub_at(1), 14);
+  for (int i = 2; i <= ongosub_idx; i++) {
+    emit_bits(1, 1);
+    emit_bits(ongosub_at(i), 14);
+  }
+  emit_bits(0, 1);
+  store_return_address();
+}
+
+void c_goto(node *keyword, node *label) {
+  ass_line(keyword);
+  ass_text("\tgoto\t");
+  ass_label(label);
+  emit_token(keyword);
+  emit_label(label);
+}
+
+void c_gosub(node *keyword, node *label) {
+  ass_line(keyword);
+  ass_text("\tgosub\t");
+  ass_label(label);
+  emit_token(keyword);
+  emit_bits(next_gosub, 8);
+  emit_label(label);
+  store_return_address();
+}
+
+void c_return(node *keyword) {
+  ass_line(keyword);
+  ass_text("\treturn\t");
+  keyword->tok = 91;
+  emit_token(keyword);
+}
+
+// A jump to itself.
+void c_stop(node *keyword) {
+  ass_line(keyword);
+  ass_text("\tstop");
+  keyword->tok = 89;
+  emit_token(keyword);
+  emit_bits(next - 5, 14);
+}
+
+void c_end(node *keyword) {
+  ass_line(keyword);
+  ass_text("\tend");
+  if (chip->end_clears_timer) {
+    emit_line(keyword->line);
+    register_write_const(24, 0);
+  }
+  keyword->tok = 77;
+  emit_token(keyword);
+  emit_bits(7, 3);
+}
+
+void c_reset(node *keyword) {
+  ass_line(keyword);
+  ass_text("\treset");
+  keyword->tok = 77;
+  emit_token(keyword);
+  emit_bits(6, 3);
+}
+
+void c_symbol_stmt(node *keyword, node *name, node *equals, node *value) {
+  if (if_idx > 0) yyerror("Symbol cannot be used within If blocks");
+  c_symbol(keyword, name, equals, value);
+}
+
+void c_symbol_stmt_add(node *keyword, node *name, node *equals, node *value1, node *op, node *value2) {
+  if (if_idx > 0) yyerror("Symbol cannot be used within If blocks");
+  c_symbol_add(keyword, name, equals, value1, op, value2);
+}
+
+void d_slotfile(node *keyword, node *slot_no, node *text) {
+  if (slot_no->value > 1) yyerror("Slot must be 0 or 1");
+  char head[64];
+  snprintf(head, sizeof head, "\n#FIRM 00 slotfile %d <", static_cast<int32_t>(slot_no->value));
+  firmware_text(head);
+  emit_raw(text->text, static_cast<size_t>(text->len));
+  firmware_text(position("> line # %ld, char # %d", keyword).c_str());
+  release(keyword, slot_no);
+  free_node(text);
+}
+
+void d_pair(node *keyword, const char *name, node *a, node *b) {
+  char head[96];
+  snprintf(head, sizeof head, "\n#FIRM 00 %s\t%d\t%d", name, static_cast<int32_t>(a->value),
+           static_cast<int32_t>(b->value));
+  firmware_text(head);
+  firmware_text(position(" line # %ld, char # %d", keyword).c_str());
+  release(keyword, a);
+  free_node(b);
+}
+
+void d_flowbreak(node *keyword) { d_fixed(keyword, "\n#FIRM 00 flowbreak"); }
+
+void d_text(node *keyword, const char *head, node *text) {
+  firmware_text(head);
+  emit_raw(text->text, static_cast<size_t>(text->len));
+  firmware_text(position(" ;;;line # %ld, char # %d", keyword).c_str());
+  release(keyword, text);
+}
+
+void d_number(node *keyword, const char *name, node *value, int limit, const char *refusal) {
+  if (limit >= 0 && value->value > limit) yyerror(refusal);
+  char head[64];
+  snprintf(head, sizeof head, "\n#FIRM 00 %s %d", name, static_cast<int32_t>(value->value));
+  firmware_text(head);
+  firmware_text(position(" line # %ld, char # %d", keyword).c_str());
+  release(keyword, value);
+}
+
+void d_fixed(node *keyword, const char *note) {
+  firmware_text(note);
+  firmware_text(position(" line # %ld, char # %d", keyword).c_str());
+  free_node(keyword);
+}

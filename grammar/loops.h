@@ -1,0 +1,4 @@
+// for/next, do/loop and exit.
+#pragma once
+
+struct node;

@@ -1,0 +1,4 @@
+// Memory access commands.
+#pragma once
+
+struct node;

@@ -1,0 +1,51 @@
+#include "grammar/notes.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/node.h"
+#include "grammar/state.h"
+
+void note_at(node *keyword, const char *text) {
+  firmware_text(text);
+  char pos[64];
+  snprintf(pos, sizeof pos, "line # %ld, char # %d", static_cast<long>(keyword->line),
+           static_cast<int>(keyword->col));
+  firmware_text(pos);
+}
+
+void note_2c(node *keyword) {
+  if (!chip->q55_notes) return;
+  firmware_text("\n#BUG 2C The 2.C firmware must have '#korvel q54_c' at the top of the program!");
+  firmware_lineno = keyword->line;
+  firmware_col = keyword->col;
+  char pos[64];
+  snprintf(pos, sizeof pos, "line# %ld, col# %d", static_cast<long>(firmware_lineno),
+           static_cast<int>(firmware_col));
+  firmware_text(pos);
+}
+
+void note_q55(node *keyword, const char *what) {
+  if (!chip->q55_notes) return;
+  char text[96];
+  snprintf(text, sizeof text, "\n#FIRM DA %s (Q55 only) ", what);
+  note_at(keyword, text);
+  useq55++;
+}
+
+void register_write_const(int reg, int value) {
+  emit_bits(31, 5);
+  emit_bits(1, 1);
+  emit_word(static_cast<uint32_t>(reg));
+  emit_bits(1, 1);
+  emit_bits(1, 1);
+  emit_word(static_cast<uint32_t>(value));
+}
+
+int32_t &ongosub_at(int i) {
+  static std::vector<int32_t> entries(255);
+  if (i >= static_cast<int>(entries.size())) entries.resize(static_cast<size_t>(i) + 1);
+  return entries[static_cast<size_t>(i)];
+}

@@ -1,0 +1,18 @@
+// Helpers shared by the statement actions: firmware notes, fixed register
+// writes and the growing on ... gosub record.
+#pragma once
+#include <cstdint>
+
+struct node;
+
+// "\n#BUG 2C ..." with the keyword's position (master build only).
+void note_2c(node *keyword);
+// "\n#FIRM DA <what> (Q55 only) " with the keyword's position; counts useq55.
+void note_q55(node *keyword, const char *what);
+// A firmware note text followed by "line # %ld, char # %d" of the keyword.
+void note_at(node *keyword, const char *text);
+// The register write of command token 31 with constant operands:
+// 31, register operand field, 1, value operand field.
+void register_write_const(int reg, int value);
+// Entry i of the on ... gosub record (grows as needed).
+int32_t &ongosub_at(int i);

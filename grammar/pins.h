@@ -1,0 +1,4 @@
+// Pin, timing and power commands.
+#pragma once
+
+struct node;

@@ -1,0 +1,4 @@
+// Serial, infrared, keyboard and radio commands, debug.
+#pragma once
+
+struct node;

@@ -1,0 +1,4 @@
+// Sound, PWM and servo commands.
+#pragma once
+
+struct node;

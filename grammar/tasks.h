@@ -1,0 +1,4 @@
+// Tasks and interrupts.
+#pragma once
+
+struct node;
