@@ -17,7 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Case files named on the command line, or all of them.
+std::vector<std::string> chosen_cases;
+
 std::vector<std::string> all_cases() {
+  if (!chosen_cases.empty()) return chosen_cases;
   std::vector<std::string> paths;
   for (const auto &entry : fs::recursive_directory_iterator(KV_E2E_CASES))
     if (entry.is_regular_file() && entry.path().extension() == ".case")
@@ -103,3 +107,17 @@ std::string case_name(const testing::TestParamInfo<std::string> &info) {
 INSTANTIATE_TEST_SUITE_P(Cases, E2E, testing::ValuesIn(all_cases()), case_name);
 
 }  // namespace
+
+int main(int argc, char **argv) {
+  std::vector<char *> rest;
+  for (int i = 0; i < argc; i++) {
+    std::string arg = argv[i];
+    if (i > 0 && arg.size() > 5 && arg.compare(arg.size() - 5, 5, ".case") == 0)
+      chosen_cases.push_back(arg);
+    else
+      rest.push_back(argv[i]);
+  }
+  int count = static_cast<int>(rest.size());
+  testing::InitGoogleTest(&count, rest.data());
+  return RUN_ALL_TESTS();
+}
