@@ -1,8 +1,433 @@
-// STAND-IN: the directive preprocessor is not built yet.
+// The directive preprocessor. Copies the source into the working copy, one
+// line out for every line in, so that line numbers stay those of the source.
+// A handled directive line becomes a comment ("rem " in front); a wrong one is
+// replaced by its message, at which the parser later stops with "syntax error".
+// Lines of any length and any bytes (8-bit, NUL) pass through intact.
 #include "frontend/preprocess.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "chips/profile.h"
 #include "frontend/diag.h"
+#include "frontend/globals.h"
+#include "frontend/scanner.h"
 
 std::string comstring;
 
-void preprocess(FILE *, FILE *) { fatal("internal: the preprocessor is not yet built"); }
+namespace {
+
+// A name known to #korvel, #ifdef and #ifndef, and set by #define/#undefine.
+struct def_entry {
+  std::string name;
+  int defined;
+};
+
+// Conditional state of one nesting depth.
+enum CondState : int {
+  kOutside = 0,    // outside any conditional (and after #endif)
+  kTaken = 1,      // in the branch taken
+  kNotTaken = 2,   // in the branch not taken
+  kInSkipped = 3,  // in a conditional that lies inside a skipped branch
+};
+
+struct Preprocessor {
+  std::vector<def_entry> def_array;
+  std::vector<int> cond_state{kOutside};  // by depth; depth 0 stays kOutside
+  size_t def_idx = 0;                     // current nesting depth
+  int rem_active = 0;
+  int asm_active = 0;
+  int slot_used = 0;
+
+  int state() const { return cond_state[def_idx]; }
+  bool active() const { return state() == kOutside || state() == kTaken; }
+  void set_state(int s) { cond_state[def_idx] = s; }
+  void open_depth() {
+    def_idx++;
+    if (cond_state.size() <= def_idx) cond_state.push_back(kOutside);
+  }
+};
+
+// ---------------------------------------------------------------- matching
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); i++)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+// The line starts with the directive word (any case). With need_end the word
+// must be followed by a blank, a tab, the line break or the end of the line.
+bool starts_with_word(std::string_view line, std::string_view word, bool need_end = false) {
+  if (line.size() < word.size() || !same_text(line.substr(0, word.size()), word)) return false;
+  if (!need_end || line.size() == word.size()) return true;
+  char next = line[word.size()];
+  return next == ' ' || next == '\t' || next == '\n';
+}
+
+bool ends_word(char c, bool stop_at_cr) {
+  switch (c) {
+    case ' ': case '\t': case '\'': case ',': case ';': case '`': case '\n':
+      return true;
+    case '\r':
+      return stop_at_cr;
+    default:
+      return false;
+  }
+}
+
+// The word after a directive: leading blanks and tabs skipped, then up to a
+// blank, tab, ' , ; ` or the line break. Empty when there is none.
+std::string read_word(std::string_view rest, bool stop_at_cr = false) {
+  size_t from = rest.find_first_not_of(" \t");
+  if (from == std::string_view::npos) return {};
+  size_t to = from;
+  while (to < rest.size() && !ends_word(rest[to], stop_at_cr)) to++;
+  return std::string(rest.substr(from, to - from));
+}
+
+def_entry *find_name(Preprocessor &p, std::string_view word) {
+  for (def_entry &e : p.def_array)
+    if (same_text(e.name, word)) return &e;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- #slot
+
+// A value that is certainly out of range; larger numbers stop growing here.
+constexpr long kValueCap = 1L << 20;
+
+// "%" and binary digits up to the line break. False on any other character.
+bool binary_value(std::string_view arg, long &value) {
+  std::string_view digits = arg.substr(1);
+  if (!digits.empty() && digits.back() == '\n') digits.remove_suffix(1);
+  value = 0;
+  for (char c : digits) {
+    if (c != '0' && c != '1') return false;
+    value = std::min(value * 2 + (c - '0'), kValueCap);
+  }
+  return true;
+}
+
+// The decimal number at the start (after white space and a sign), 0 if none.
+long decimal_value(std::string_view arg) {
+  size_t i = arg.find_first_not_of(" \t\n\v\f\r");
+  if (i == std::string_view::npos) return 0;
+  bool negative = arg[i] == '-';
+  if (arg[i] == '-' || arg[i] == '+') i++;
+  long value = 0;
+  for (; i < arg.size() && arg[i] >= '0' && arg[i] <= '9'; i++)
+    value = std::min(value * 10 + (arg[i] - '0'), kValueCap);
+  return negative ? -value : value;
+}
+
+// #slot: the program slot, 0 or 1 (99 stands for 1), set once. The whole
+// value is checked, so a number that is 0 or 1 only in its low 8 bits is
+// refused as well.
+void on_slot(Preprocessor &p, std::string_view rest, std::string &out) {
+  std::string arg;
+  for (char c : rest)
+    if (c != ' ' && c != '\t') arg += c;
+  const char *message = nullptr;
+  long value = 0;
+  bool have_value = true;
+  if (!arg.empty() && arg[0] == '%') {
+    have_value = binary_value(arg, value);
+    if (!have_value) message = "#slot - invalid binary number!\n";
+  } else if (!arg.empty() && arg[0] == '$') {
+    have_value = false;
+    message = "#slot - hex values not currently supported!\n";
+  } else {
+    value = decimal_value(arg);
+  }
+  if (p.slot_used > 0) message = "#slot can only be used once!\n";
+  p.slot_used++;
+  if (have_value) {
+    if (value == 99) value = 1;
+    if (value != 0 && value != 1) message = chip->slot_range_message;
+  }
+  if (message)
+    out = message;
+  else
+    slot = static_cast<int8_t>(value);
+}
+
+// ---------------------------------------------------------------- names
+
+void on_korvel(Preprocessor &p, std::string_view rest, std::string &out) {
+  std::string word = read_word(rest, true);
+  def_entry *e = find_name(p, word);
+  if (e)
+    e->defined = 1;
+  else
+    out = "#korvel " + word + " - invalid type for this compiler!\n";
+}
+
+void on_com(Preprocessor &, std::string_view rest, std::string &out) {
+  comstring = read_word(rest);
+  if (comstring.empty()) out = "#com - no port!\n";
+  device = comstring;
+}
+
+void on_define(Preprocessor &p, std::string_view rest, std::string &out) {
+  std::string word = read_word(rest);
+  if (word.empty()) {
+    out = "#define - no symbol!\n";
+    return;
+  }
+  if (def_entry *e = find_name(p, word))
+    e->defined = 1;
+  else
+    p.def_array.push_back({word, 1});
+}
+
+void on_undefine(Preprocessor &p, std::string_view rest, std::string &out) {
+  std::string word = read_word(rest);
+  if (word.empty()) {
+    out = "#undefine - no symbol!\n";
+    return;
+  }
+  if (def_entry *e = find_name(p, word))
+    e->defined = 0;
+  else
+    out = "#undefine - not yet defined!\n";
+}
+
+// ---------------------------------------------------------------- conditionals
+
+// #ifdef (want_defined) and #ifndef. Inside a skipped branch the new depth is
+// skipped as a whole. Without a name the line shows the message and the
+// section is taken, so that the message is not commented out.
+void open_conditional(Preprocessor &p, std::string_view rest, std::string &out, bool want_defined,
+                      const char *no_symbol) {
+  bool was_active = p.active();
+  p.open_depth();
+  if (!was_active) {
+    p.set_state(kInSkipped);
+    return;
+  }
+  std::string word = read_word(rest);
+  if (word.empty()) {
+    out = no_symbol;
+    p.set_state(kTaken);
+    return;
+  }
+  def_entry *e = find_name(p, word);
+  bool defined = e && e->defined;
+  p.set_state(defined == want_defined ? kTaken : kNotTaken);
+}
+
+void on_ifdef(Preprocessor &p, std::string_view rest, std::string &out) {
+  open_conditional(p, rest, out, true, "#ifdef - no symbol!\n");
+}
+
+void on_ifndef(Preprocessor &p, std::string_view rest, std::string &out) {
+  open_conditional(p, rest, out, false, "#ifndef - no symbol!\n");
+}
+
+void on_else(Preprocessor &p, std::string_view, std::string &out) {
+  if (p.def_idx == 0) out = "#else without #ifdef/#ifndef\n";
+  if (p.state() == kNotTaken)
+    p.set_state(kTaken);
+  else if (p.state() == kTaken)
+    p.set_state(kNotTaken);
+}
+
+void on_endif(Preprocessor &p, std::string_view, std::string &out) {
+  if (p.def_idx == 0) {
+    out = "#endif without #ifdef/#ifndef\n";
+    return;
+  }
+  p.set_state(kOutside);
+  p.def_idx--;
+}
+
+// ---------------------------------------------------------------- switches
+
+void on_no_data(Preprocessor &, std::string_view, std::string &) { disable_data = 1; }
+void on_no_end(Preprocessor &, std::string_view, std::string &) { disable_auto_end = 1; }
+void on_legacy(Preprocessor &, std::string_view, std::string &) { legacyq54 = 1; }
+void on_no_debug(Preprocessor &, std::string_view, std::string &) { disable_debug = 1; }
+void on_nothing(Preprocessor &, std::string_view, std::string &) {}
+
+void on_no_table(Preprocessor &, std::string_view, std::string &out) {
+  out = "#no_table - not supported!\n";
+}
+
+void on_freq(Preprocessor &, std::string_view, std::string &out) {
+  out = "#freq not supported by this part\n";
+}
+
+void on_revision(Preprocessor &, std::string_view, std::string &out) {
+  out = chip->revision_message;
+}
+
+// ---------------------------------------------------------------- dispatch
+
+using Handler = void (*)(Preprocessor &, std::string_view rest, std::string &out);
+
+enum When { kActiveOnly, kAnyState };
+
+struct Directive {
+  std::string_view word;
+  bool need_end;   // word must be followed by a blank, tab or the line end
+  bool add_rem;    // the line becomes a comment before the handler runs
+  When when;       // kActiveOnly: the handler runs only in states 0 and 1
+  Handler handler;
+};
+
+// The directives carried out outside #rem and #asm blocks, in the order they
+// are tried.
+constexpr Directive kDirectives[] = {
+    {"#korvel", false, true, kActiveOnly, on_korvel},
+    {"#com", false, true, kActiveOnly, on_com},
+    {"#no_data", false, true, kActiveOnly, on_no_data},
+    {"#no_end", false, true, kActiveOnly, on_no_end},
+    {"#legacy", false, true, kActiveOnly, on_legacy},
+    {"#no_debug", false, true, kActiveOnly, on_no_debug},
+    {"#no_table", false, true, kActiveOnly, on_no_table},
+    {"#region", false, true, kActiveOnly, on_nothing},
+    {"#endregion", false, true, kActiveOnly, on_nothing},
+    {"#define", false, true, kActiveOnly, on_define},
+    {"#undefine", false, true, kActiveOnly, on_undefine},
+    {"#ifdef", false, true, kAnyState, on_ifdef},
+    {"#ifndef", false, true, kAnyState, on_ifndef},
+    {"#freq", false, false, kAnyState, on_freq},
+    {"#else", false, true, kAnyState, on_else},
+    {"#endif", false, true, kAnyState, on_endif},
+    {"#revision", false, false, kAnyState, on_revision},
+    {"#slot", true, true, kActiveOnly, on_slot},
+};
+
+bool known(const Directive &d) { return d.handler != on_legacy || chip->legacy_directive; }
+
+void state_directives(Preprocessor &p, std::string_view line, std::string &out) {
+  for (const Directive &d : kDirectives) {
+    if (!known(d) || !starts_with_word(line, d.word, d.need_end)) continue;
+    if (d.add_rem) out.insert(0, "rem ");
+    if (d.when == kAnyState || p.active()) d.handler(p, line.substr(d.word.size()), out);
+    return;
+  }
+}
+
+// #rem ... #endrem and #asm ... #endasm, looked at on every line.
+void block_directives(Preprocessor &p, std::string_view line, std::string &out) {
+  if (starts_with_word(line, "#rem", true)) {
+    if (p.rem_active) out = "#rem (without previous #endrem)\n";
+    p.rem_active = 1;
+  } else if (starts_with_word(line, "#endrem")) {
+    if (!p.rem_active) out = "#endrem (without #rem)\n";
+    else out.insert(0, "rem ");
+    p.rem_active = 0;
+  } else if (starts_with_word(line, "#asm", true)) {
+    if (p.asm_active) out = "#asm (without previous #endasm)\n";
+    p.asm_active = 1;
+  } else if (starts_with_word(line, "#endasm")) {
+    if (!p.asm_active) out = "#endasm (without #asm)\n";
+    else out.insert(0, "rem ");
+    p.asm_active = 0;
+  }
+}
+
+// Comments out a line inside a block or a skipped section.
+void comment_out(const Preprocessor &p, std::string &out) {
+  if (p.rem_active)
+    out.insert(0, "rem ");
+  else if (p.asm_active)
+    out.insert(0, "rem asm ");
+  else if (!p.active())
+    out.insert(0, "rem ");
+}
+
+// One source line (with its line break, if it has one) to its working-copy line.
+std::string process_line(Preprocessor &p, const std::string &line) {
+  size_t start = std::min(line.find_first_not_of(" \t"), line.size());
+  std::string_view stripped = std::string_view(line).substr(start);
+  std::string out = line;
+  // Blank and very short lines pass unchanged, even inside blocks.
+  if (stripped.size() <= 2) return out;
+  block_directives(p, stripped, out);
+  if (!p.rem_active && !p.asm_active) state_directives(p, stripped, out);
+  comment_out(p, out);
+  return out;
+}
+
+// ---------------------------------------------------------------- files
+
+// Reads one line with its line break; false at the end of the source.
+bool read_line(FILE *source, std::string &line) {
+  line.clear();
+  int c;
+  while ((c = getc(source)) != EOF) {
+    line.push_back(static_cast<char>(c));
+    if (c == '\n') break;
+  }
+  return !line.empty();
+}
+
+struct Writer {
+  FILE *file;
+  bool at_line_start = true;  // the last byte written was a line break
+  bool first_done = false;    // firstline is complete
+
+  void write(const std::string &text) {
+    if (text.empty()) return;
+    fwrite(text.data(), 1, text.size(), file);
+    at_line_start = text.back() == '\n';
+    if (first_done) return;
+    size_t end = text.find('\n');
+    firstline.append(text, 0, end == std::string::npos ? text.size() : end + 1);
+    first_done = end != std::string::npos;
+  }
+};
+
+// The messages for what the source leaves open, then a final line break.
+void write_end(const Preprocessor &p, Writer &w) {
+  std::string messages;
+  if (p.def_idx > 0) messages += "#ifdef/#ifndef without #endif\n";
+  if (p.rem_active) messages += "#rem without #endrem\n";
+  if (p.asm_active) messages += "#asm without #endasm\n";
+  // A last line without a line break must not swallow the messages.
+  if (!messages.empty() && !w.at_line_start) w.write("\n");
+  w.write(messages + "\n");
+}
+
+// Closes both files; a read or write failure ends the run, since a cut-short
+// working copy would compile as a shorter program.
+void close_files(FILE *source, FILE *working_copy) {
+  if (ferror(source)) {
+    err("Can't read BASIC file '%s'!", source_path.c_str());
+    die(1);
+  }
+  if (fflush(working_copy) != 0 || ferror(working_copy)) {
+    err("Can't write ba~ file '%s'!", out_file2.c_str());
+    die(1);
+  }
+  fclose(source);
+  int closed = fclose(working_copy);
+  // The driver's handles may refer to these files; they are gone now.
+  if (yyin == source) yyin = nullptr;
+  if (ofp == working_copy) ofp = nullptr;
+  if (closed != 0) {
+    err("Can't write ba~ file '%s'!", out_file2.c_str());
+    die(1);
+  }
+}
+
+}  // namespace
+
+void preprocess(FILE *source, FILE *working_copy) {
+  Preprocessor p;
+  for (const char *name : chip->defined_names) p.def_array.push_back({name, 1});
+  firstline.clear();
+  Writer w{working_copy};
+  std::string line;
+  while (read_line(source, line)) w.write(process_line(p, line));
+  write_end(p, w);
+  close_files(source, working_copy);
+}
