@@ -17,7 +17,12 @@ extern int32_t LINE[LINE_ENTRIES];  // source line (shifted) per bit address
 extern int memory_full_flag;
 extern int disable_data_force_off;
 
+// The single-bit writers go through the chip profile's writers, or these
+// word-image writers of the master build when the profile names none.
 void emit_bit(int value);
+void emit_bit_words(int value);
+void emit_bit_gosub_words(int value);
+void emit_any_bit_words(int value);
 void emit_bits(int value, int count);
 void emit_bit_gosub(int value);
 void emit_bits_gosub(int value, int count);
@@ -34,6 +39,7 @@ struct lab_fix_entry {
   uint8_t col;
   int64_t line;
 };
+// Record lists grow as needed; the counters say how many records are in use.
 extern std::vector<lab_fix_entry> lab_fix;        // forward label references
 extern int next_fix;
 extern std::vector<lab_fix_entry> lab_fix_int;    // where "interrupt" was required
@@ -52,6 +58,9 @@ void compare_var(node *next_node, node *for_node);
 void emit_convar(node *n);
 void emit_bracket(int level);
 void check_clash(node *n, int other);
+// The five pin operands go through the profile's pin_operand, or through
+// this check by the profile's pin tables (use: a PinUse).
+void emit_convar_pin_table(node *n, int use);
 void emit_convar_pin(node *n);
 void emit_convar_pin_out(node *n);
 void emit_convar_pin_in(node *n);

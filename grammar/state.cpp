@@ -15,6 +15,8 @@ int use_setfreq = 9999;
 int use_disabletime = 9999;
 int use_servocmd = 9999;
 
+int current_line = 0;
+
 int useq55 = 0;
 
 int if_idx = 0;

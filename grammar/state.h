@@ -23,6 +23,10 @@ extern int use_setfreq;
 extern int use_disabletime;
 extern int use_servocmd;
 
+// Source line of the statement being compiled, for the line records of the
+// commands it writes beyond its first (also a scratch integer of some statements).
+extern int current_line;
+
 // Count of compiled statements that need the Q55 part.
 extern int useq55;
 

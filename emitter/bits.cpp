@@ -1,0 +1,163 @@
+// Program memory and bit writers: the images, the bit cursor, the placement of
+// a stream bit in the 14-bit word image, the limits, the mirror of the
+// program tail into the data image and the line records.
+#include <cstring>
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/globals.h"
+
+int next = 22;
+uint8_t MEM[8192];
+uint8_t MEM2[512];
+uint8_t MEMT[512];
+uint8_t MEMD[8192];
+uint8_t MEMBIN[256];
+int32_t LINE[LINE_ENTRIES];
+int memory_full_flag = 0;
+int disable_data_force_off = 0;
+
+namespace {
+
+// One bit of an image: its byte and mask.
+struct BitPlace {
+  uint8_t *byte;
+  uint8_t mask;
+};
+
+// Bit p of the stream in the word image: bits 0-7 of word p / 14 in its even
+// byte, bits 8-13 in the high six bits of its odd byte.
+BitPlace word_place(int p) {
+  int word = p / chip->word_bits;
+  int k = p % chip->word_bits;
+  if (k < 8) return {&MEM[2 * word], static_cast<uint8_t>(0x80 >> k)};
+  return {&MEM[2 * word + 1], static_cast<uint8_t>(0x80 >> (k - 8))};
+}
+
+// Bit p of the program tail in its plain-byte copy in MEM2 (the last tail
+// byte first).
+BitPlace mirror_place(int p) {
+  int m = chip->program_last_byte - (p >> 3);
+  return {&MEM2[chip->tail_mirror_base + m], static_cast<uint8_t>(0x80 >> (p & 7))};
+}
+
+bool in_tail(int p) {
+  return chip->tail_first_bit > 0 && p >= chip->tail_first_bit && (p >> 3) <= chip->program_last_byte;
+}
+
+// The bit cursor as a stream byte; a negative cursor is a fault of the caller.
+int stream_byte() {
+  if (next < 0) fatal("internal: bit cursor %d is negative", next);
+  return next >> 3;
+}
+
+void hard_stop(int b) {
+  if (b > chip->hard_stop_byte) fatal("Memory full - program far too long!");
+}
+
+void set_bit(BitPlace at, int value) {
+  if (value & 1) *at.byte |= at.mask;
+}
+
+void write_bit(BitPlace at, int value) {
+  if (value & 1)
+    *at.byte |= at.mask;
+  else
+    *at.byte &= static_cast<uint8_t>(~at.mask);
+}
+
+}  // namespace
+
+void emit_bit_words(int value) {
+  int b = stream_byte();
+  hard_stop(b);
+  if (b > chip->program_last_byte) memory_full_flag = chip->program_last_byte;
+  if (b <= chip->program_last_byte) {
+    if (in_tail(next)) {
+      disable_data_force_off = 1;
+      BitPlace copy = mirror_place(next);
+      if (*copy.byte & copy.mask)
+        fatal("Memory location already used! (Byte %d) ", chip->program_last_byte - b);
+      set_bit(copy, value);
+    }
+    BitPlace at = word_place(next);
+    if (*at.byte & at.mask) fatal("Memory location already used!");
+    set_bit(at, value);
+  }
+  next++;
+}
+
+void emit_bit_gosub_words(int value) {
+  int b = stream_byte();
+  if (b > chip->tables_last_byte) memory_full_flag = chip->tables_last_byte;
+  if (b <= chip->tables_last_byte) {
+    if (chip->tail_first_bit > 0 && next >= chip->tail_first_bit) disable_data_force_off = 1;
+    if (in_tail(next)) set_bit(mirror_place(next), value);
+    BitPlace at = word_place(next);
+    if (*at.byte & at.mask) fatal("Memory location already used!");
+    set_bit(at, value);
+  }
+  next++;
+}
+
+void emit_any_bit_words(int value) {
+  int b = stream_byte();
+  hard_stop(b);
+  if (b <= chip->program_last_byte) {
+    if (in_tail(next)) write_bit(mirror_place(next), value);
+    write_bit(word_place(next), value);
+  }
+  next++;
+}
+
+void emit_bit(int value) {
+  (chip->bit_writer ? chip->bit_writer : emit_bit_words)(value);
+}
+
+void emit_bit_gosub(int value) {
+  (chip->tables_bit_writer ? chip->tables_bit_writer : emit_bit_gosub_words)(value);
+}
+
+void emit_any_bit(int value) {
+  (chip->any_bit_writer ? chip->any_bit_writer : emit_any_bit_words)(value);
+}
+
+namespace {
+
+// Bit i of value, most significant first; bits beyond the 32 of value are 0.
+int bit_of(int value, int i) {
+  return i < 32 ? static_cast<int>((static_cast<uint32_t>(value) >> i) & 1u) : 0;
+}
+
+}  // namespace
+
+void emit_bits(int value, int count) {
+  for (int i = count - 1; i >= 0; i--) emit_bit(bit_of(value, i));
+}
+
+void emit_bits_gosub(int value, int count) {
+  for (int i = count - 1; i >= 0; i--) emit_bit_gosub(bit_of(value, i));
+}
+
+void emit_any_bits(int value, int count) {
+  for (int i = count - 1; i >= 0; i--) emit_any_bit(bit_of(value, i));
+}
+
+void inc_next(int count) {
+  if (count > 0) next += count;
+}
+
+void insert_bits(int position, int value, int count) {
+  int saved = next;
+  next = position;
+  emit_bits(value, count);
+  next = saved;
+}
+
+// A record beyond the table belongs to a program far past the end of
+// program memory, which the wrap-up refuses; it is dropped.
+void emit_line(int64_t line) {
+  if (next < 0 || next >= LINE_ENTRIES) return;
+  LINE[next] = static_cast<int32_t>(line + shift_line_numbers);
+}

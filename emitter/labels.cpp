@@ -1,0 +1,49 @@
+// Label fields and the records of labels still to be resolved: forward
+// references, and the special labels that setint and the task commands need.
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/node.h"
+
+std::vector<lab_fix_entry> lab_fix;
+int next_fix = 0;
+std::vector<lab_fix_entry> lab_fix_int;
+int next_fix_int = 0;
+std::vector<lab_fix_entry> lab_fix_start[8];
+int next_fix_start[8];
+
+namespace {
+
+constexpr const char *kStartLabels[8] = {"start0", "start1", "start2", "start3",
+                                         "start4", "start5", "start6", "start7"};
+
+// Stores a record at the list's count and counts it; the list grows as
+// needed, so no program runs out of records.
+void record(std::vector<lab_fix_entry> &list, int &count, const lab_fix_entry &entry) {
+  if (count < 0) count = 0;
+  if (static_cast<size_t>(count) >= list.size()) list.resize(static_cast<size_t>(count) + 1);
+  list[static_cast<size_t>(count)] = entry;
+  count++;
+}
+
+}  // namespace
+
+// An undefined label (value 0) gets a zero field and a record with the
+// position where its name was first used; the wrap-up fills it in.
+void emit_label(node *n) {
+  if (n->value == 0) {
+    sym *s = n->sp;
+    record(lab_fix, next_fix,
+           {s ? s->name : "", next, s ? s->col : n->col, s ? s->line : n->line});
+  }
+  emit_bits(static_cast<int>(n->value), chip->label_bits);
+  free_node(n);
+}
+
+void emit_label_int(node *n) {
+  record(lab_fix_int, next_fix_int, {"interrupt", next, n->col, n->line});
+}
+
+void emit_label_start(int task, node *n) {
+  if (task < 0 || task > 7) return;
+  record(lab_fix_start[task], next_fix_start[task], {kStartLabels[task], next, n->col, n->line});
+}

@@ -1,0 +1,77 @@
+// Helpers of the token emitter tests: reading the stream back from the word
+// image, a fresh emitter state, and a captured simulation file.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "emitter/emitter.h"
+#include "frontend/globals.h"
+#include "grammar/state.h"
+
+// Stream bit p as the bit writers left it in MEM (before the odd bytes are
+// repacked): bits 0-7 of word p / 14 in its even byte, 8-13 in its odd byte.
+inline int stream_bit(int p) {
+  int word = p / 14, k = p % 14;
+  uint8_t byte = k < 8 ? MEM[2 * word] : MEM[2 * word + 1];
+  int shift = k < 8 ? k : k - 8;
+  return (byte & (0x80 >> shift)) ? 1 : 0;
+}
+
+// Stream bits [from, to) as a text of '0' and '1'.
+inline std::string stream_text(int from, int to) {
+  std::string bits;
+  for (int p = from; p < to; p++) bits += static_cast<char>('0' + stream_bit(p));
+  return bits;
+}
+
+// The bits written since `from`, up to the bit cursor.
+inline std::string written_since(int from) { return stream_text(from, next); }
+
+// A whole program image of zeros, the cursor after the header, no records.
+inline void reset_emitter() {
+  next = 22;
+  memset(MEM, 0, sizeof MEM);
+  memset(MEM2, 0, sizeof MEM2);
+  memset(LINE, 0, sizeof LINE);
+  memory_full_flag = 0;
+  disable_data_force_off = 0;
+  lab_fix.clear();
+  next_fix = 0;
+  lab_fix_int.clear();
+  next_fix_int = 0;
+  for (int t = 0; t < 8; t++) {
+    lab_fix_start[t].clear();
+    next_fix_start[t] = 0;
+  }
+  clash_value = 0;
+  bracket_original = 0;
+  current_line = 0;
+  shift_line_numbers = 1;
+}
+
+// The simulation file of a test: a temporary file behind ofp.
+class SimCapture {
+ public:
+  SimCapture() {
+    use_ofp_file = 1;
+    ofp = tmpfile();
+  }
+  ~SimCapture() {
+    if (ofp) fclose(ofp);
+    ofp = nullptr;
+    use_ofp_file = 0;
+  }
+  // Everything written so far.
+  std::string text() const {
+    fflush(ofp);
+    long end = ftell(ofp);
+    std::string all(static_cast<size_t>(end), '\0');
+    rewind(ofp);
+    size_t got = fread(all.data(), 1, all.size(), ofp);
+    all.resize(got);
+    fseek(ofp, 0, SEEK_END);
+    return all;
+  }
+};
