@@ -70,9 +70,9 @@ void ongosub_head(node *on, node *index) {
   ass_convar(index);
   ongosub_idx = 0;
   emit_line(on->line);
-  emit_bits(25, 5);
+  emit_bits(25, chip->token_bits);
   ongosub_at(0) = next;
-  emit_bits(0, 14);
+  emit_bits(0, chip->label_bits);
   saveline = static_cast<int>(on->line);
 }
 
@@ -80,7 +80,7 @@ void ongosub_label(node *label) {
   ongosub_idx++;
   ongosub_at(ongosub_idx) = next;
   emit_line(saveline);
-  emit_bits(14, 5);
+  emit_bits(14, chip->token_bits);
   emit_bits(next_gosub, 8);
   ass_line(label);
   ass_text("\tongosub_1\t");
@@ -89,16 +89,16 @@ void ongosub_label(node *label) {
 }
 
 void ongosub_end(node *on, node *index, node *gosub) {
-  insert_bits(ongosub_at(0), next, 14);
+  insert_bits(ongosub_at(0), next, chip->label_bits);
   on->tok = 90;
   emit_token(on);
   emit_bits(0, 4);
   emit_convar(index);
   free_node(gosub);
-  emit_bits(ongosub_at(1), 14);
+  emit_bits(ongosub_at(1), chip->label_bits);
   for (int i = 2; i <= ongosub_idx; i++) {
     emit_bits(1, 1);
-    emit_bits(ongosub_at(i), 14);
+    emit_bits(ongosub_at(i), chip->label_bits);
   }
   emit_bits(0, 1);
   store_return_address();
@@ -135,7 +135,7 @@ void c_stop(node *keyword) {
   ass_text("\tstop");
   keyword->tok = 89;
   emit_token(keyword);
-  emit_bits(next - 5, 14);
+  emit_bits(next - chip->token_bits, chip->label_bits);
 }
 
 void c_end(node *keyword) {

@@ -36,7 +36,7 @@ void note_q55(node *keyword, const char *what) {
 }
 
 void register_write_const(int reg, int value) {
-  emit_bits(31, 5);
+  emit_bits(31, chip->token_bits);
   emit_bits(1, 1);
   emit_word(static_cast<uint32_t>(reg));
   emit_bits(1, 1);
