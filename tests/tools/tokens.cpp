@@ -7,7 +7,8 @@
 //                        bytes, those outside 0x20-0x7E written as \xHH
 //   0                    the end of the input (always the last line)
 // Scanner errors are reported as in a compilation and end the tool with the
-// compiler's status.
+// compiler's status. Like the working copy, the file should end with a line
+// break: a word directly at the end of the input is not recognised.
 #include <cstdio>
 #include <string>
 

@@ -22,6 +22,7 @@ struct Token {
   int64_t node_line;  // the node's line and column (-1 without a node)
   int node_col;
   int64_t line_num;   // the scanner's line when the token was returned
+  std::string line_text;  // and the text of that line (from the second line)
 };
 
 // Loads the predefined symbols once per process.
@@ -42,7 +43,7 @@ inline void start(const std::string &source) {
 }
 
 inline Token next_token() {
-  Token t{yylex(), 0, "", -1, -1, line_num};
+  Token t{yylex(), 0, "", -1, -1, line_num, line_buf};
   if (yylval && t.code != kNewline && t.code != 0) {
     t.node_line = yylval->line;
     t.node_col = yylval->col;
