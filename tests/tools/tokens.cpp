@@ -1,0 +1,60 @@
+// kv_tokens FILE: prints the tokens of the multitasking scanner for FILE,
+// read as it stands (no preprocessing), with the Q54 chip's predefined
+// symbols loaded. One line per token, in order:
+//   CODE                 the token code in decimal (e.g. "64" for high)
+//   1 VALUE              a number constant (T_CONST) and its value in decimal
+//   3 LEN TEXT           a string constant (T_STRING): its length and its
+//                        bytes, those outside 0x20-0x7E written as \xHH
+//   0                    the end of the input (always the last line)
+// Scanner errors are reported as in a compilation and end the tool with the
+// compiler's status. Like the working copy, the file should end with a line
+// break: a word directly at the end of the input is not recognised.
+#include <cstdio>
+#include <string>
+
+#include "chips/q54.h"
+#include "frontend/node.h"
+#include "frontend/scanner.h"
+
+namespace {
+
+void print_token(int code) {
+  if (code == leaf::T_CONST && yylval) {
+    printf("%d %lld\n", code, static_cast<long long>(yylval->value));
+  } else if (code == leaf::T_STRING && yylval) {
+    printf("%d %lld ", code, static_cast<long long>(yylval->len));
+    for (int64_t i = 0; i < yylval->len; i++) {
+      unsigned char c = static_cast<unsigned char>(yylval->text[i]);
+      if (c >= 0x20 && c <= 0x7E)
+        putchar(c);
+      else
+        printf("\\x%02X", c);
+    }
+    putchar('\n');
+  } else {
+    printf("%d\n", code);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc != 2) {
+    fprintf(stderr, "usage: kv_tokens FILE\n");
+    return 2;
+  }
+  chip = &q54_profile;
+  yyin = fopen(argv[1], "r");
+  if (!yyin) {
+    perror(argv[1]);
+    return 2;
+  }
+  init_symbols();
+  int code;
+  do {
+    code = yylex();
+    print_token(code);
+    fflush(stdout);
+  } while (code != 0);
+  return 0;
+}
