@@ -1,5 +1,7 @@
 #include "chips/q54.h"
 
+#include "link/link.h"
+
 const ChipProfile q54_profile = {
     .banner = "\nKORVEL-Q54 Compiler\n",
     .defined_names = {"Q54", "_Q54"},
@@ -29,4 +31,25 @@ const ChipProfile q54_profile = {
     .pin_var_count = 16,
     .pin_var_refusal = "This command requires the pin number in format PORT.PIN not PINx!",
     .pin_checks = q54_pin_checks,
+    .memory_with_tables = 2240,
+    .header_name = "KORVEL-Q55",
+    .firmware_low = 0xDA,
+    .firmware_high = 0xDF,
+    .older_header_name = "KORVEL-Q54",
+    .older_firmware_low = 0x2A,
+    .older_firmware_high = 0x2F,
+    .older_firmware_refused = 0x2C,
+    .older_max_pages = 4,
+    .baud = 4800,
+    .debug_baud = 9600,
+    .command_byte = 0xAA,
+    .command_byte_slot1 = 0xA8,
+    .command_byte_query1 = 0xA9,
+    .final_byte = 0x69,
+    .debug_frame_length = 39,
+    .debug_frame_low = 8,
+    .debug_frame_high = 22,
+    .correct_array = correct_array_multitask,
+    .firmware_window_check = q54_firmware_window_check,
+    .download_steps = download_steps_multitask,
 };

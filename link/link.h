@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <string>
 
-extern int8_t pagecount;
+extern int8_t pagecount;     // program pages minus one, after page ordering
+extern int fixq54notplus;    // 1 while the connected chip is an older Q54 part
 
 // Fixed bytes of the download image header, written by the wrap-up.
 void membin_header_constants();
-// Page ordering; returns the memory count in bytes.
+// Page ordering; returns the memory count in bytes (the chip's routine).
 int correctArray();
 void correctDataArray();
 // "Memory used" figure from the first page ordering's count.
@@ -20,3 +21,8 @@ void program_KORVEL();
 void KORVEL_firmware();
 int KORVEL_debug(const std::string &path);
 int KORVEL_terminal(const std::string &path);
+
+// The master build's routines that chip profiles point at.
+int correct_array_multitask();
+int q54_firmware_window_check(uint8_t firm);
+void download_steps_multitask();

@@ -1,0 +1,55 @@
+// The binary file (-b): the download image header, the program image in
+// natural page order and the data image, for an outside downloader.
+#include <cerrno>
+#include <cstdio>
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/globals.h"
+#include "link/link.h"
+#include "link/protocol.h"
+
+namespace {
+
+constexpr int kImageBytes = 4096;
+constexpr int kDataImageBytes = 512;
+
+void prepare_for_legacy() {
+  disable_data = 0;
+  prepare_for_older_part();
+  membin_older_part();
+}
+
+void set_download_flags() {
+  if (disable_data) {
+    MEMBIN[64] = 0;
+    MEMBIN[88] = 0;
+  }
+  if (slot == 1) {
+    MEMBIN[67] = firmware_only ? chip->command_byte_query1 : chip->command_byte_slot1;
+    MEMBIN[64] = 0;
+    MEMBIN[88] = 0;
+  }
+}
+
+bool write_all(const uint8_t *bytes, size_t n) { return fwrite(bytes, 1, n, bin) == n; }
+
+}  // namespace
+
+void write_binary_file() {
+  if (legacyq54) prepare_for_legacy();
+  set_download_flags();
+  if (!bin) fatal("Can't write to binary file !");
+  correctArray();
+  errno = 0;
+  bool written = write_all(MEMBIN, sizeof MEMBIN) && write_all(MEM, kImageBytes) &&
+                 write_all(MEM2, kDataImageBytes);
+  // A file that did not reach the disk whole is reported, not passed over.
+  written = fclose(bin) == 0 && written;
+  bin = nullptr;
+  if (!written) {
+    err("Can't write to binary file !");
+    die(1);
+  }
+}

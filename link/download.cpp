@@ -1,0 +1,84 @@
+// The download (program and data, echo-verified) and the firmware check.
+#include <cstdio>
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/globals.h"
+#include "link/link.h"
+#include "link/protocol.h"
+#include "link/serial.h"
+
+namespace {
+
+void flush_streams() {
+  fflush(stdout);
+  fflush(stderr);
+}
+
+void open_or_die() {
+  if (openSerialPort(device) >= 0) return;
+  err("Can't open port %s.\n", device.c_str());
+  die(1);
+}
+
+// The handshake; on failure reports what is not yet reported, closes the
+// port and ends the run.
+void handshake_or_die(uint8_t *firm) {
+  int result = resetDevice(firm);
+  if (result == -1) link_error("Hardware not found on %s!\n", device.c_str());
+  if (result < 0) close_and_die();
+}
+
+void send_or_die(const uint8_t *buffer, int n) {
+  if (sendData(buffer, n) < 0) close_and_die();
+}
+
+}  // namespace
+
+void download_steps_multitask() {
+  if (fixq54notplus) {
+    if (disable_data_force_off) disable_data = 0;
+    prepare_for_older_part();
+  }
+  fputs("Downloading program.\n", stdout);
+  send_or_die(MEMD, (pagecount + 1) * kPageBytes);
+  if (slot == 1) disable_data = 1;
+  if (disable_data) return;
+  fputs("Downloading data.\n", stdout);
+  correctDataArray();
+  send_or_die(MEMD, kDataBytes);
+  if (writeFinalByte() < 0) close_and_die();
+}
+
+void program_KORVEL() {
+  static uint8_t firm;
+  open_or_die();
+  printf("Connect power now!\n");
+  printf("Searching for hardware on %s.\n", device.c_str());
+  flush_streams();
+  handshake_or_die(&firm);
+  chip->download_steps();
+  closeSerialPort();
+  printf("\nPASS - programmed %s v%01X.%01X successfully.\n", lookUpFirware(firm), firm >> 4, firm & 0x0F);
+  if (report_pass && oferr) {
+    fprintf(oferr, "PASS - programmed %s v%01X.%01X successfully.\n", lookUpFirware(firm), firm >> 4, firm & 0x0F);
+    fflush(oferr);
+  }
+  flush_streams();
+}
+
+void KORVEL_firmware() {
+  static uint8_t firm;
+  open_or_die();
+  printf("Searching for hardware on %s.\n", device.c_str());
+  flush_streams();
+  handshake_or_die(&firm);
+  closeSerialPort();
+  printf("\nPASS - firmware %s v%01X.%01X\n", lookUpFirware(firm), firm >> 4, firm & 0x0F);
+  if (report_pass && oferr) {
+    fprintf(oferr, "PASS - firmware %s v%01X.%01X\n", lookUpFirware(firm), firm >> 4, firm & 0x0F);
+    fflush(oferr);
+  }
+  flush_streams();
+}

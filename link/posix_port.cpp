@@ -1,0 +1,143 @@
+// The real serial port (POSIX terminal interface) and the real clock.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/select.h>
+#include <sys/time.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "link/serial.h"
+
+namespace {
+
+bool speed_of(int baud, speed_t *speed) {
+  switch (baud) {
+    case 4800: *speed = B4800; return true;
+    case 9600: *speed = B9600; return true;
+    case 19200: *speed = B19200; return true;
+    default: return false;
+  }
+}
+
+class PosixSerialPort : public SerialPort {
+ public:
+  int open(const char *path) override {
+    fd_ = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd_ < 0) return -1;
+    if (tcgetattr(fd_, &serialOrigIo_) != 0) {
+      int e = errno;
+      ::close(fd_);
+      fd_ = -1;
+      errno = e;
+      return -1;
+    }
+    return fd_;
+  }
+
+  bool configure(int baud) override {
+    speed_t speed;
+    if (!speed_of(baud, &speed)) {
+      errno = EINVAL;
+      return false;
+    }
+    struct termios io;
+    if (tcgetattr(fd_, &io) != 0) return false;
+    cfmakeraw(&io);
+    io.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+    io.c_cflag |= CS8 | CREAD | CLOCAL;
+    io.c_iflag &= ~(IXON | IXOFF | IXANY);
+    io.c_cc[VMIN] = 0;
+    io.c_cc[VTIME] = 0;
+    if (cfsetspeed(&io, speed) != 0) return false;
+    return tcsetattr(fd_, TCSANOW, &io) == 0;
+  }
+
+  bool flush_input() override { return tcflush(fd_, TCIFLUSH) == 0; }
+
+  bool set_break(bool on) override { return ioctl(fd_, on ? TIOCSBRK : TIOCCBRK) == 0; }
+
+  int read_bytes(uint8_t *buffer, int max) override {
+    int saved = errno;
+    ssize_t n = ::read(fd_, buffer, max);
+    if (n > 0) return static_cast<int>(n);
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
+    errno = saved;
+    // Reads return at once with nothing waiting; a port that has gone away
+    // (adapter unplugged, other end closed) shows as a hang-up instead.
+    struct pollfd p = {fd_, POLLIN, 0};
+    if (poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+      errno = EIO;
+      return -1;
+    }
+    errno = saved;
+    return 0;
+  }
+
+  int write_byte(uint8_t byte) override {
+    int saved = errno;
+    ssize_t n = ::write(fd_, &byte, 1);
+    if (n == 1) return 1;
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
+    errno = saved;
+    return 0;
+  }
+
+  bool drain() override { return tcdrain(fd_) == 0; }
+
+  void close() override {
+    if (fd_ < 0) return;
+    // TCSADRAIN: bytes still queued leave at the speed they were written with.
+    tcsetattr(fd_, TCSADRAIN, &serialOrigIo_);
+    ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_ = -1;
+  struct termios serialOrigIo_ {};
+};
+
+class PosixClock : public Clock {
+ public:
+  long seconds() override {
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    return tv.tv_sec;
+  }
+
+  void sleep_ms(int ms) override {
+    struct timespec ts = {ms / 1000, (ms % 1000) * 1000000L};
+    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+    }
+  }
+
+  bool stdin_ready() override {
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(0, &set);
+    struct timeval tv = {0, 100};
+    return select(1, &set, nullptr, nullptr, &tv) > 0;
+  }
+
+  void take_stdin_line() override {
+    char c;
+    while (stdin_ready() && ::read(0, &c, 1) == 1 && c != '\n') {
+    }
+  }
+};
+
+}  // namespace
+
+SerialPort &posix_serial_port() {
+  static PosixSerialPort port;
+  return port;
+}
+
+Clock &posix_clock() {
+  static PosixClock clock;
+  return clock;
+}

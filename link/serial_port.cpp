@@ -1,0 +1,64 @@
+// Opening and closing the port, time-outs and the link's failure reports.
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "chips/profile.h"
+#include "frontend/diag.h"
+#include "frontend/globals.h"
+#include "link/serial.h"
+
+SerialPort *serial_port = &posix_serial_port();
+Clock *link_clock = &posix_clock();
+int serialFD = -1;
+
+int openSerialPort(const std::string &path) {
+  if (serialFD != -1) {
+    errno = 0;
+    return -1;
+  }
+  int fd = serial_port->open(path.c_str());
+  if (fd < 0) return -1;
+  if (!serial_port->configure(chip->baud) || !serial_port->flush_input()) {
+    int e = errno;
+    serial_port->close();
+    errno = e;
+    return -1;
+  }
+  serialFD = fd;
+  return fd;
+}
+
+void closeSerialPort() {
+  if (serialFD == -1) return;
+  serial_port->close();
+  serialFD = -1;
+}
+
+int kbhit() { return link_clock->stdin_ready() ? 1 : 0; }
+
+bool time_up(long start) { return link_clock->seconds() > start + kWaitSeconds; }
+
+int read_byte(uint8_t *byte) { return serial_port->read_bytes(byte, 1); }
+
+void link_error(const char *format, ...) {
+  va_list args, copy;
+  va_start(args, format);
+  va_copy(copy, args);
+  int length = vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::vector<char> text(length > 0 ? length + 1 : 1, '\0');
+  vsnprintf(text.data(), text.size(), format, args);
+  va_end(args);
+  errno = 0;
+  err("%s", text.data());
+}
+
+// The system error number of the failed operation shows in the report.
+void report_port_failure(const char *what) { err("Can't %s port %s.\n", what, device.c_str()); }
+
+void close_and_die() {
+  closeSerialPort();
+  die(1);
+}
