@@ -60,6 +60,9 @@ class FakeChip : public SerialPort {
   std::vector<std::string> events;   // open, configure, flush, break, close
   bool is_open = false;
 
+  // Nothing left to send: every chunk and every scheduled byte has been read.
+  bool idle() const { return chunks.empty() && incoming_.empty() && pending_.empty(); }
+
   int open(const char *path) override;
   bool configure(int baud) override;
   bool flush_input() override;
