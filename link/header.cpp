@@ -4,14 +4,16 @@
 #include "chips/profile.h"
 #include "emitter/emitter.h"
 #include "link/link.h"
+#include "link/protocol.h"
 
 namespace {
 
 constexpr int kNameField = 32;
 
+// The name text, NUL-terminated, the rest of the field zero.
 void put_name(const char *name) {
   memset(MEMBIN, 0, kNameField);
-  strncpy(reinterpret_cast<char *>(MEMBIN), name, kNameField - 1);
+  if (name) strncpy(reinterpret_cast<char *>(MEMBIN), name, kNameField - 1);
 }
 
 void put_big_endian(int at, uint32_t value) {

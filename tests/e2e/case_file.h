@@ -7,7 +7,8 @@
 //   args: -s prog.bas           (split at blanks; {port} is the chip double's port)
 //   stdin: text                 (standard input; C escapes allowed; default empty)
 //   status: 1
-//   chip: <chip double script>  (see chip_double.h; optional)
+//   chip: <chip double script>  (see tests/tools/chip_double.h; optional;
+//                               standard input then arrives once the script has run)
 // Sections, each "=== NAME [modifiers]" followed by its content lines:
 //   NAME is an input file (written before the run) when it ends in ".bas" or
 //   the modifier "input" is given; "stdout", "stderr" and any other name are

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/tools/chip_double_process.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,23 +25,40 @@ std::string slurp(const fs::path &path) {
   return s.str();
 }
 
-// Waits for the child, killing it when the time is up.
-int wait_with_timeout(pid_t pid, int timeout_seconds) {
+// Waits for the child, killing it when the time is up. With a chip double,
+// standard input is a pipe that receives its text once the double has run
+// its whole script (so a display sees Enter only after the chip's data).
+int wait_with_timeout(pid_t pid, int timeout_seconds, ChipDoubleProcess *chip, int stdin_pipe,
+                      const std::string &stdin_text) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
   int status = 0;
   for (;;) {
     pid_t r = waitpid(pid, &status, WNOHANG);
     if (r == pid) break;
+    if (stdin_pipe >= 0 && chip->done()) {
+      if (!stdin_text.empty() && write(stdin_pipe, stdin_text.data(), stdin_text.size()) < 0) {
+        // The program has already ended; its status tells the rest.
+      }
+      close(stdin_pipe);
+      stdin_pipe = -1;
+    }
     if (std::chrono::steady_clock::now() > deadline) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
+      if (stdin_pipe >= 0) close(stdin_pipe);
       return -2;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+  if (stdin_pipe >= 0) close(stdin_pipe);
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
   return -1;
+}
+
+std::string with_port(std::string arg, const std::string &port) {
+  for (size_t at; (at = arg.find("{port}")) != std::string::npos;) arg.replace(at, 6, port);
+  return arg;
 }
 
 }  // namespace
@@ -54,28 +73,39 @@ RunResult run_program(const fs::path &program, const std::vector<std::string> &a
                       const std::string &stdin_text, const fs::path &dir,
                       const std::string &chip_script, int timeout_seconds) {
   RunResult result;
-  if (!chip_script.empty()) throw std::runtime_error("the chip double is not built yet");
+  ChipDoubleProcess chip;
+  std::vector<std::string> copies = args;
+  int stdin_pipe[2] = {-1, -1};
+  if (!chip_script.empty()) {
+    std::string error;
+    if (!chip.start(chip_script, &error)) throw std::runtime_error(error);
+    for (auto &a : copies) a = with_port(a, chip.port());
+    if (pipe(stdin_pipe) != 0) throw std::runtime_error("pipe failed");
+    signal(SIGPIPE, SIG_IGN);
+  }
   fs::path in_path = dir / ".stdin", out_path = dir / ".stdout", err_path = dir / ".stderr";
   std::ofstream(in_path, std::ios::binary) << stdin_text;
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(127);
-    int in = open(in_path.c_str(), O_RDONLY);
+    int in = stdin_pipe[0] >= 0 ? stdin_pipe[0] : open(in_path.c_str(), O_RDONLY);
     int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    if (stdin_pipe[1] >= 0) close(stdin_pipe[1]);
     std::vector<char *> argv;
     std::string prog = program.string();
     argv.push_back(prog.data());
-    std::vector<std::string> copies = args;
     for (auto &a : copies) argv.push_back(a.data());
     argv.push_back(nullptr);
     execv(prog.c_str(), argv.data());
     _exit(127);
   }
-  result.status = wait_with_timeout(pid, timeout_seconds);
+  if (stdin_pipe[0] >= 0) close(stdin_pipe[0]);
+  result.status = wait_with_timeout(pid, timeout_seconds, &chip, stdin_pipe[1], stdin_text);
+  if (!chip_script.empty()) result.chip_received = chip.finish();
   result.out = slurp(out_path);
   result.err = slurp(err_path);
   fs::remove(in_path);

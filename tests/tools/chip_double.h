@@ -1,0 +1,45 @@
+// The chip double: plays the chip's side of the serial protocol on a
+// pseudo-terminal, driven by a small script, and records every byte it receives.
+//
+// Script: steps separated by ';', run in order; words separated by blanks.
+//   open                 wait until the program opens the port (it discards
+//                        the port's input then) and 30 ms pass without another
+//                        discard (the debug display discards twice)
+//   send HH HH ...       send the bytes (hex)
+//   sleep MS             wait MS milliseconds
+//   echo [after=N] [corrupt=I:HH] [mute=I]
+//                        from now on echo every byte received, except the first
+//                        N (the command and page count bytes); echo number I
+//                        (0-based) is answered with HH instead; from echo
+//                        number I on nothing is echoed (mute)
+//   noecho               stop echoing
+//   wait N               wait until N bytes have been received in all
+//   hangup               close the pseudo-terminal (the program's port fails)
+// A break cannot be seen through a pseudo-terminal, so the double answers the
+// handshake when the port is opened: "open; send A5 DA; echo after=2" is a Q55
+// part that accepts a download (the program reads the 0xA5 while its break is
+// on and the firmware byte after it).
+// When every step has run the double prints "done" on its standard output; it
+// keeps echoing until it is terminated.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct EchoMode {
+  bool on = false;
+  long after = 0;
+  long corrupt_at = -1;
+  uint8_t corrupt_to = 0;
+  long mute_from = -1;
+};
+
+struct ScriptStep {
+  enum Kind { Open, Send, Sleep, Echo, NoEcho, Wait, Hangup } kind = Open;
+  std::vector<uint8_t> bytes;  // Send
+  long value = 0;              // Sleep (ms), Wait (bytes)
+  EchoMode echo;               // Echo
+};
+
+// Parses a script; on a mistake returns false with a message in *error.
+bool parse_chip_script(const std::string &text, std::vector<ScriptStep> *steps, std::string *error);

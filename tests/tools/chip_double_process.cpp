@@ -1,0 +1,105 @@
+#include "tests/tools/chip_double_process.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kStartWaitMs = 10000;
+
+}  // namespace
+
+ChipDoubleProcess::~ChipDoubleProcess() { finish(); }
+
+bool ChipDoubleProcess::start(const std::string &script, std::string *error) {
+  std::string tmpl = (fs::temp_directory_path() / "korvel-chip-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) {
+    *error = "mkdtemp failed";
+    return false;
+  }
+  dir_ = tmpl;
+  std::string received = dir_ + "/received";
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) {
+    *error = "pipe failed";
+    return false;
+  }
+  pid_ = fork();
+  if (pid_ == 0) {
+    dup2(pipe_fds[1], 1);
+    close(pipe_fds[0]);
+    close(pipe_fds[1]);
+    execl(KV_CHIP_DOUBLE, KV_CHIP_DOUBLE, "--received", received.c_str(), script.c_str(), nullptr);
+    _exit(127);
+  }
+  close(pipe_fds[1]);
+  out_ = pipe_fds[0];
+  // The first line is the port.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartWaitMs);
+  while (pending_.find('\n') == std::string::npos) {
+    struct pollfd p = {out_, POLLIN, 0};
+    if (std::chrono::steady_clock::now() > deadline) break;
+    if (poll(&p, 1, 100) <= 0) continue;
+    char buffer[256];
+    ssize_t n = read(out_, buffer, sizeof buffer);
+    if (n <= 0) break;
+    pending_.append(buffer, static_cast<size_t>(n));
+  }
+  size_t eol = pending_.find('\n');
+  if (eol == std::string::npos) {
+    *error = "the chip double did not start (bad script?)";
+    finish();
+    return false;
+  }
+  port_ = pending_.substr(0, eol);
+  pending_.erase(0, eol + 1);
+  return true;
+}
+
+bool ChipDoubleProcess::done(int wait_ms) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+  while (!done_ && out_ >= 0) {
+    if (pending_.find("done\n") != std::string::npos) {
+      done_ = true;
+      break;
+    }
+    long left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    struct pollfd p = {out_, POLLIN, 0};
+    if (poll(&p, 1, left > 0 ? static_cast<int>(left) : 0) <= 0) break;
+    char buffer[256];
+    ssize_t n = read(out_, buffer, sizeof buffer);
+    if (n <= 0) break;
+    pending_.append(buffer, static_cast<size_t>(n));
+  }
+  return done_;
+}
+
+std::string ChipDoubleProcess::finish() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  if (out_ >= 0) close(out_);
+  out_ = -1;
+  std::string bytes;
+  if (!dir_.empty()) {
+    std::ifstream in(dir_ + "/received", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    bytes = s.str();
+    fs::remove_all(dir_);
+    dir_.clear();
+  }
+  return bytes;
+}

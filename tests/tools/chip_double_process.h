@@ -1,0 +1,30 @@
+// Starts the chip double (kv_chip_double) as a child process for a test.
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+
+class ChipDoubleProcess {
+ public:
+  ChipDoubleProcess() = default;
+  ChipDoubleProcess(const ChipDoubleProcess &) = delete;
+  ChipDoubleProcess &operator=(const ChipDoubleProcess &) = delete;
+  ~ChipDoubleProcess();
+
+  // Starts the double with the script; false with a message when it cannot.
+  bool start(const std::string &script, std::string *error);
+  // The path of the pseudo-terminal the program is to open.
+  const std::string &port() const { return port_; }
+  // True once the double has run every step of its script (waits at most ms).
+  bool done(int wait_ms = 0);
+  // Stops the double; returns every byte it received.
+  std::string finish();
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;  // the double's standard output
+  std::string dir_;
+  std::string port_;
+  std::string pending_;
+  bool done_ = false;
+};

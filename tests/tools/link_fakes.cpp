@@ -1,0 +1,189 @@
+#include "tests/tools/link_fakes.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "frontend/globals.h"
+
+namespace fs = std::filesystem;
+
+int FakeChip::open(const char *path) {
+  events.push_back(std::string("open ") + path);
+  if (open_errno) {
+    errno = open_errno;
+    return -1;
+  }
+  is_open = true;
+  return 5;
+}
+
+bool FakeChip::configure(int baud) {
+  configures_++;
+  events.push_back("configure " + std::to_string(baud));
+  if (configure_fails && (configure_fails_at == 0 || configure_fails_at == configures_)) {
+    errno = EINVAL;
+    return false;
+  }
+  return true;
+}
+
+bool FakeChip::flush_input() {
+  events.push_back("flush");
+  incoming_.clear();
+  return true;
+}
+
+bool FakeChip::set_break(bool on) {
+  events.push_back(on ? "break on" : "break off");
+  break_on_ = on;
+  if (on) {
+    std::vector<uint8_t> answer = stray;
+    answer.push_back(0xA5);
+    if (answers) schedule(clock_.now_ms + answer_after_ms, answer);
+  } else {
+    handshake_end_ = received.size();
+    if (firmware >= 0) schedule(clock_.now_ms + firmware_after_ms, {static_cast<uint8_t>(firmware)});
+  }
+  return true;
+}
+
+void FakeChip::schedule(long long at_ms, std::vector<uint8_t> bytes) { pending_.push_back({at_ms, bytes}); }
+
+void FakeChip::deliver_due() {
+  for (size_t k = 0; k < pending_.size();) {
+    if (pending_[k].at_ms <= clock_.now_ms) {
+      incoming_.insert(incoming_.end(), pending_[k].bytes.begin(), pending_[k].bytes.end());
+      pending_.erase(pending_.begin() + static_cast<long>(k));
+    } else {
+      k++;
+    }
+  }
+}
+
+int FakeChip::read_bytes(uint8_t *buffer, int max) {
+  reads_++;
+  if (read_fails_after >= 0 && reads_ > read_fails_after) {
+    errno = EIO;
+    return -1;
+  }
+  deliver_due();
+  if (incoming_.empty() && !chunks.empty()) {
+    std::vector<uint8_t> chunk = chunks.front();
+    chunks.pop_front();
+    incoming_.insert(incoming_.end(), chunk.begin(), chunk.end());  // a longer chunk spans reads
+  }
+  int n = 0;
+  while (n < max && !incoming_.empty()) {
+    buffer[n++] = incoming_.front();
+    incoming_.pop_front();
+  }
+  return n;
+}
+
+int FakeChip::write_byte(uint8_t byte) {
+  if (write_fails_at >= 0 && static_cast<long>(received.size()) == write_fails_at) {
+    errno = EIO;
+    return -1;
+  }
+  received.push_back(byte);
+  if (break_on_) return 1;
+  long after_handshake = static_cast<long>(received.size() - handshake_end_) - 1;
+  if (after_handshake < not_echoed) return 1;
+  long e = echoes_++;
+  if (silent_from >= 0 && e >= silent_from) return 1;
+  incoming_.push_back(e == corrupt_at ? corrupt_to : byte);
+  return 1;
+}
+
+bool FakeChip::drain() {
+  if (drain_fails) errno = EIO;
+  return !drain_fails;
+}
+
+void FakeChip::close() {
+  events.push_back("close");
+  is_open = false;
+}
+
+namespace {
+
+FakeChip *child_chip = nullptr;
+std::string child_received_path;
+
+void save_received() {
+  if (!child_chip) return;
+  std::ofstream out(child_received_path, std::ios::binary);
+  out.write(reinterpret_cast<const char *>(child_chip->received.data()),
+            static_cast<std::streamsize>(child_chip->received.size()));
+}
+
+std::string slurp(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void redirect(int fd, const fs::path &path) {
+  FILE *f = fopen(path.c_str(), "w");
+  if (!f) _exit(126);
+  dup2(fileno(f), fd);
+  fclose(f);
+}
+
+ChildRun run_child(FakeChip *chip, const std::function<void()> &body) {
+  std::string tmpl = (fs::temp_directory_path() / "korvel-link-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) abort();
+  fs::path dir = tmpl;
+  fs::path out = dir / "out", err = dir / "err", recv = dir / "received", errfile = dir / "errfile";
+  fflush(stdout);
+  fflush(stderr);
+  pid_t pid = fork();
+  if (pid == 0) {
+    alarm(60);
+    redirect(1, out);
+    redirect(2, err);
+    child_chip = chip;
+    child_received_path = recv.string();
+    atexit(save_received);
+    oferr = fopen(errfile.c_str(), "w");
+    body();
+    exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ChildRun run;
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.out = slurp(out);
+  run.err = slurp(err);
+  std::string r = slurp(recv);
+  run.received.assign(r.begin(), r.end());
+  run.errfile = slurp(errfile);
+  fs::remove_all(dir);
+  return run;
+}
+
+}  // namespace
+
+ChildRun run_in_child(FakeChip &chip, FakeClock &clock, const std::function<void()> &body) {
+  return run_child(&chip, [&] {
+    serial_port = &chip;
+    link_clock = &clock;
+    body();
+  });
+}
+
+ChildRun run_in_child(const std::function<void()> &body) { return run_child(nullptr, body); }
+
+std::vector<uint8_t> bytes_of(std::initializer_list<int> list) {
+  std::vector<uint8_t> v;
+  for (int b : list) v.push_back(static_cast<uint8_t>(b));
+  return v;
+}

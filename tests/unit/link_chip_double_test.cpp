@@ -1,0 +1,69 @@
+// The chip double's script and the end-to-end runner's use of it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/e2e/run_program.h"
+#include "tests/tools/chip_double.h"
+#include "tests/tools/chip_double_process.h"
+
+namespace fs = std::filesystem;
+
+TEST(ChipDoubleScript, Steps) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(parse_chip_script(" open ; send 11 a5 DA;echo after=2 corrupt=7:80 mute=9; sleep 20; wait 3; noecho; hangup;",
+                                &steps, &error))
+      << error;
+  ASSERT_EQ(steps.size(), 7u);
+  EXPECT_EQ(steps[0].kind, ScriptStep::Open);
+  EXPECT_EQ(steps[1].bytes, (std::vector<uint8_t>{0x11, 0xA5, 0xDA}));
+  EXPECT_TRUE(steps[2].echo.on);
+  EXPECT_EQ(steps[2].echo.after, 2);
+  EXPECT_EQ(steps[2].echo.corrupt_at, 7);
+  EXPECT_EQ(steps[2].echo.corrupt_to, 0x80);
+  EXPECT_EQ(steps[2].echo.mute_from, 9);
+  EXPECT_EQ(steps[3].value, 20);
+  EXPECT_EQ(steps[4].kind, ScriptStep::Wait);
+  EXPECT_EQ(steps[5].kind, ScriptStep::NoEcho);
+  EXPECT_EQ(steps[6].kind, ScriptStep::Hangup);
+}
+
+TEST(ChipDoubleScript, MistakesAreNamed) {
+  struct Case {
+    const char *script, *error;
+  } cases[] = {
+      {"send 1G", "bad byte '1G'"},
+      {"send 100", "bad byte '100'"},
+      {"sleep", "sleep needs one number"},
+      {"echo after=x", "bad echo option 'after=x'"},
+      {"echo corrupt=3", "bad echo option 'corrupt=3'"},
+      {"open 2", "open takes no argument"},
+      {"reset", "unknown step 'reset'"},
+  };
+  for (const Case &c : cases) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    EXPECT_FALSE(parse_chip_script(c.script, &steps, &error)) << c.script;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(ChipDoubleProcess, BadScriptDoesNotStart) {
+  ChipDoubleProcess chip;
+  std::string error;
+  EXPECT_FALSE(chip.start("jump", &error));
+  EXPECT_FALSE(error.empty());
+}
+
+// The runner puts the double's port into the arguments, collects what the
+// double received, and feeds standard input only once the script has run.
+TEST(ChipDoubleRunner, PortBytesAndLateStandardInput) {
+  fs::path dir = make_temp_dir();
+  RunResult r = run_program("/bin/sh", {"-c", "printf 'x\\001z' > {port}; cat; echo \"[{port}]\" | grep -c /dev/"},
+                            "hello\n", dir, "wait 3");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "hello\n1\n");
+  EXPECT_EQ(r.chip_received, "x\001z");
+  fs::remove_all(dir);
+}

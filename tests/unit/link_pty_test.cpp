@@ -1,0 +1,172 @@
+// The real port code against the chip double on a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "emitter/emitter.h"
+#include "frontend/globals.h"
+#include "link/link.h"
+#include "tests/tools/chip_double_process.h"
+#include "tests/tools/link_fakes.h"
+
+namespace {
+
+using Ms = std::chrono::milliseconds;
+
+class LinkPty : public testing::Test {
+ protected:
+  void start(const std::string &script) {
+    std::string error;
+    ASSERT_TRUE(chip_.start(script, &error)) << error;
+    device = chip_.port();
+    membin_header_constants();
+  }
+
+  // A one-page program and a data image, put into download order.
+  void program() {
+    for (int i = 0; i < 512; i++) MEM[i] = static_cast<uint8_t>(i * 3 + 1);
+    for (int i = 0; i < 256; i++) MEM2[i] = static_cast<uint8_t>(i ^ 0xA5);
+    memcpy(page_, MEM, sizeof page_);
+    correctArray();
+  }
+
+  std::string expected_download() {
+    std::string s = "\xAA";
+    s += '\0';
+    s.append(reinterpret_cast<const char *>(page_), 512);
+    s.append(reinterpret_cast<const char *>(MEM2), 256);
+    return s + "\x69";
+  }
+
+  ChipDoubleProcess chip_;
+  uint8_t page_[512];
+};
+
+// Enter is pressed once the chip double has run its script, and a little later.
+class EnterWhenChipDone : public Clock {
+ public:
+  explicit EnterWhenChipDone(ChipDoubleProcess &chip, bool never = false) : chip_(chip), never_(never) {}
+  long seconds() override { return posix_clock().seconds(); }
+  void sleep_ms(int ms) override { posix_clock().sleep_ms(ms); }
+  bool stdin_ready() override {
+    auto now = std::chrono::steady_clock::now();
+    if (!done_ && chip_.done()) {
+      done_ = true;
+      done_at_ = now;
+    }
+    return !never_ && done_ && now - done_at_ > Ms(150);
+  }
+  void take_stdin_line() override {}
+
+ private:
+  ChipDoubleProcess &chip_;
+  bool never_;
+  bool done_ = false;
+  std::chrono::steady_clock::time_point done_at_;
+};
+
+}  // namespace
+
+TEST_F(LinkPty, DownloadToQ55) {
+  start("open; send 11 A5 DA; echo after=2");
+  program();
+  ChildRun r = run_in_child([] { program_KORVEL(); });
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\nPASS - programmed KORVEL-Q55 vD.A successfully.\n"), std::string::npos) << r.out;
+  EXPECT_EQ(chip_.finish(), expected_download());
+}
+
+TEST_F(LinkPty, WrongEchoEndsTheDownload) {
+  start("open; send A5 DB; echo after=2 corrupt=5:00");
+  program();
+  ChildRun r = run_in_child([] { program_KORVEL(); });
+  EXPECT_EQ(r.status, 1);
+  char message[128];
+  snprintf(message, sizeof message, "Verification error - 0x%02X transmitted but 0x00 received at byte 5", page_[5]);
+  EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.find("PASS"), std::string::npos);
+  EXPECT_EQ(chip_.finish(), expected_download().substr(0, 2 + 6));
+}
+
+TEST_F(LinkPty, ChipThatGoesAwayEndsTheDownloadAtOnce) {
+  start("open; send A5 DA; echo after=2; wait 100; hangup");
+  program();
+  auto begin = std::chrono::steady_clock::now();
+  ChildRun r = run_in_child([] { program_KORVEL(); });
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, Ms(3000));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("port " + device + ".\n (err=5: Input/output error)"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.find("PASS"), std::string::npos);
+}
+
+TEST_F(LinkPty, SlotOneFirmwareCheck) {
+  start("open; send A5 DC");
+  firmware_only = 1;
+  slot = 1;
+  ChildRun r = run_in_child([] { KORVEL_firmware(); });
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Searching for hardware on " + device + ".\n\nPASS - firmware KORVEL-Q55 vD.C\n");
+  EXPECT_EQ(chip_.finish(), "\xA9");
+}
+
+// The one test that waits for a real time-out (5 to 6 seconds).
+TEST_F(LinkPty, SilentChipIsNotFound) {
+  start("open");
+  program();
+  ChildRun r = run_in_child([] { program_KORVEL(); });
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "line# 0, col# 0 \n\nError: Hardware not found on " + device + "!\n\n");
+  EXPECT_EQ(chip_.finish(), "");
+}
+
+TEST_F(LinkPty, DebugDisplay) {
+  // A frame whose byte at position p is 10 + p; b0 is at position 8.
+  std::string frame = "5A", line = "  ";
+  for (int p = 0; p < 39; p++) {
+    char hex[8], shown[8];
+    snprintf(hex, sizeof hex, " %02X", 10 + p);
+    frame += hex;
+    snprintf(shown, sizeof shown, "%03i ", 10 + p);
+    if (p >= 8 && p < 22) line += shown;
+  }
+  start("open; sleep 50; send 01 02 " + frame);
+  EnterWhenChipDone clock(chip_);
+  link_clock = &clock;
+  use_terminal = 1;
+  testing::internal::CaptureStdout();
+  int result = KORVEL_debug(device);
+  std::string out = testing::internal::GetCapturedStdout();
+  link_clock = &posix_clock();
+  EXPECT_EQ(result, 0);
+  EXPECT_NE(out.find("=\n" + line + "\r\n"), std::string::npos) << out;
+}
+
+TEST_F(LinkPty, TerminalInHex) {
+  start("open; sleep 20; send 48 69 00 FF");
+  EnterWhenChipDone clock(chip_);
+  link_clock = &clock;
+  use_terminal = 4;
+  testing::internal::CaptureStdout();
+  int result = KORVEL_terminal(device);
+  std::string out = testing::internal::GetCapturedStdout();
+  link_clock = &posix_clock();
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(out, "\nTerminal open (4800,n,8,1) - Press <Enter> to exit...\n\n48 69 00 ff \n");
+}
+
+TEST_F(LinkPty, DisplayEndsWhenTheChipGoesAway) {
+  start("open; sleep 20; send 41; sleep 20; hangup");
+  EnterWhenChipDone never(chip_, true);
+  link_clock = &never;
+  use_terminal = 3;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  int result = KORVEL_terminal(device);
+  std::string out = testing::internal::GetCapturedStdout();
+  std::string err = testing::internal::GetCapturedStderr();
+  link_clock = &posix_clock();
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(err, "Can't read from port " + device + "\n");
+  EXPECT_NE(out.find("A"), std::string::npos);
+}
