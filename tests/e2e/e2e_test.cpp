@@ -47,7 +47,8 @@ std::string hex_of(const std::string &bytes, size_t limit) {
   return s.str();
 }
 
-void check_output(const CaseSection &sec, const std::string &actual, bool exists) {
+void check_output(CaseSection sec, const std::string &actual, bool exists, const std::string &port) {
+  sec.content = with_port(sec.content, port);
   SCOPED_TRACE("section " + sec.name);
   if (sec.absent) {
     EXPECT_FALSE(exists) << sec.name << " should not exist";
@@ -78,21 +79,18 @@ class E2E : public testing::TestWithParam<std::string> {};
 TEST_P(E2E, Case) {
   CaseFile cf = parse_case_file(GetParam());
   fs::path dir = make_temp_dir();
-  for (const auto &sec : cf.sections) {
-    if (!sec.input) continue;
-    fs::path p = dir / sec.name;
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << sec.content;
-  }
+  InputFiles inputs;
+  for (const auto &sec : cf.sections)
+    if (sec.input) inputs.emplace_back(sec.name, sec.content);
   RunResult r = run_program(fs::path(KV_PROGRAMS_DIR) / cf.program, cf.args, cf.stdin_text,
-                            dir, cf.chip_script);
+                            dir, cf.chip_script, 60, inputs);
   EXPECT_EQ(r.status, cf.status) << "stdout:\n" << r.out << "\nstderr:\n" << r.err;
   for (const auto &sec : cf.sections) {
     if (sec.input) continue;
-    if (sec.name == "stdout") check_output(sec, r.out, true);
-    else if (sec.name == "stderr") check_output(sec, r.err, true);
-    else if (sec.name == "chip") check_output(sec, r.chip_received, true);
-    else check_output(sec, read_file(dir / sec.name), fs::exists(dir / sec.name));
+    if (sec.name == "stdout") check_output(sec, r.out, true, r.port);
+    else if (sec.name == "stderr") check_output(sec, r.err, true, r.port);
+    else if (sec.name == "chip") check_output(sec, r.chip_received, true, r.port);
+    else check_output(sec, read_file(dir / sec.name), fs::exists(dir / sec.name), r.port);
   }
   fs::remove_all(dir);
 }

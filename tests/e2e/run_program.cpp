@@ -56,12 +56,13 @@ int wait_with_timeout(pid_t pid, int timeout_seconds, ChipDoubleProcess *chip, i
   return -1;
 }
 
-std::string with_port(std::string arg, const std::string &port) {
-  for (size_t at; (at = arg.find("{port}")) != std::string::npos;) arg.replace(at, 6, port);
-  return arg;
-}
-
 }  // namespace
+
+std::string with_port(std::string text, const std::string &port) {
+  if (port.empty()) return text;
+  for (size_t at; (at = text.find("{port}")) != std::string::npos;) text.replace(at, 6, port);
+  return text;
+}
 
 fs::path make_temp_dir() {
   std::string tmpl = (fs::temp_directory_path() / "korvel-e2e-XXXXXX").string();
@@ -71,7 +72,7 @@ fs::path make_temp_dir() {
 
 RunResult run_program(const fs::path &program, const std::vector<std::string> &args,
                       const std::string &stdin_text, const fs::path &dir,
-                      const std::string &chip_script, int timeout_seconds) {
+                      const std::string &chip_script, int timeout_seconds, const InputFiles &inputs) {
   RunResult result;
   ChipDoubleProcess chip;
   std::vector<std::string> copies = args;
@@ -79,9 +80,15 @@ RunResult run_program(const fs::path &program, const std::vector<std::string> &a
   if (!chip_script.empty()) {
     std::string error;
     if (!chip.start(chip_script, &error)) throw std::runtime_error(error);
-    for (auto &a : copies) a = with_port(a, chip.port());
+    result.port = chip.port();
+    for (auto &a : copies) a = with_port(a, result.port);
     if (pipe(stdin_pipe) != 0) throw std::runtime_error("pipe failed");
     signal(SIGPIPE, SIG_IGN);
+  }
+  for (const auto &[name, content] : inputs) {
+    fs::path p = dir / name;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << with_port(content, result.port);
   }
   fs::path in_path = dir / ".stdin", out_path = dir / ".stdout", err_path = dir / ".stderr";
   std::ofstream(in_path, std::ios::binary) << stdin_text;
