@@ -47,7 +47,8 @@ void first_operation(node *a, node *b, int dest_code, node *dest_check, int op) 
 }
 
 // Writes the command token: through the let keyword when there is one
-// (its code set first), else with a line record of the given line.
+// (its code set first; the keyword is consumed), else with a line record
+// of the given line.
 void open_command(node *first, const node *dest, int64_t bare_line, int code) {
   if (first == dest) {
     command_at(bare_line, code);
@@ -87,13 +88,6 @@ void sim_operands(node *a, const char *op_text, node *b) {
   if (!op_text) return;
   ass_text(op_text);
   if (b) ass_convar(b);
-}
-
-// The destination node and the let keyword are done with once the first
-// operation is written.
-void release_dest(node *first, node *dest) {
-  if (first != dest) free_node(first);
-  free_node(dest);
 }
 
 }  // namespace
@@ -199,7 +193,7 @@ void assign_math_head(node *first, node *dest, node *equals, node *a, node *op, 
   free_node(equals);
   first_operation(a, b, static_cast<int>(dest->value), dest, op->tok);
   free_node(op);
-  release_dest(first, dest);
+  free_node(dest);
 }
 
 void assign_neg_math_head(node *first, node *dest, node *equals, node *minus, node *a, node *op,
@@ -219,7 +213,7 @@ void assign_neg_math_head(node *first, node *dest, node *equals, node *minus, no
   emit_bits(kOpNegLoad, kOperatorBits);
   chain_next(b, op->tok);
   free_node(op);
-  release_dest(first, dest);
+  free_node(dest);
 }
 
 void assign_not_head(node *first, node *dest, node *equals, node *not_word, node *a) {
@@ -241,7 +235,7 @@ void assign_not_head(node *first, node *dest, node *equals, node *not_word, node
     emit_bits(kOpLoad, kOperatorBits);
     chain_next_value(kAllOnes, kOpXor);
   }
-  release_dest(first, dest);
+  free_node(dest);
 }
 
 // NAND and NOR: AND or OR, then XOR with all ones. These forms take neither
@@ -257,7 +251,7 @@ void assign_nandnor_head(node *first, node *dest, node *equals, node *a, node *w
   free_node(word);
   first_operation(a, b, static_cast<int>(dest->value), dest, op_code);
   chain_next_value(kAllOnes, kOpXor);
-  release_dest(first, dest);
+  free_node(dest);
 }
 
 void assign_unary(node *first, node *dest) {
