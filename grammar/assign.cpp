@@ -157,7 +157,7 @@ void chain_end() { emit_bit(0); }
 
 bool chain_in_place(const node *first, int dest_code) {
   if (first->tok != T_VAR || first->value != dest_code) return false;
-  return dest_code != kCodeBptr && dest_code != kCodeBptrInc && dest_code != kCodeBptrDec;
+  return dest_code != kCodeAtBptr && dest_code != kCodeAtBptrInc && dest_code != kCodeAtBptrDec;
 }
 
 void chain_start_binary(int64_t line, node *a, node *b, int dest_code, int op) {
@@ -166,9 +166,9 @@ void chain_start_binary(int64_t line, node *a, node *b, int dest_code, int op) {
 }
 
 void refuse_pointer_destination(const node *var, bool bptr_too) {
-  if (var->value == kCodeBptrDec) yyerror("@bptrdec cannot be used as destination variable!");
-  if (var->value == kCodeBptrInc) yyerror("@bptrinc cannot be used as destination variable!");
-  if (bptr_too && var->value == kCodeBptr) yyerror("@bptr cannot be used as destination variable!");
+  if (var->value == kCodeAtBptrDec) yyerror("@bptrdec cannot be used as destination variable!");
+  if (var->value == kCodeAtBptrInc) yyerror("@bptrinc cannot be used as destination variable!");
+  if (bptr_too && var->value == kCodeAtBptr) yyerror("@bptr cannot be used as destination variable!");
 }
 
 void sticky_task_fields(int64_t line, int value) {

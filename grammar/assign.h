@@ -19,7 +19,7 @@ constexpr int kOpNegLoad = 0;
 // Operator codes the statements add themselves.
 constexpr int kOpSub = 2, kOpAdd = 3, kOpMod = 6, kOpDiv = 7, kOpAnd = 9, kOpOr = 11, kOpXor = 13;
 // Variable codes with rules of their own.
-constexpr int kCodeBptr = 121, kCodeBptrInc = 123, kCodeBptrDec = 125;
+constexpr int kCodeAtBptr = 121, kCodeAtBptrInc = 123, kCodeAtBptrDec = 125;
 constexpr int kCodeScratch = 113;  // level-1 bracket temporary, scratch word of compiled sequences
 
 // ---- Helpers for every statement that writes these commands ----

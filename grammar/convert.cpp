@@ -65,9 +65,9 @@ void check_digits(node *source, const std::vector<node *> &digits) {
 }
 
 void refuse_pointer_for(const node *var) {
-  if (var->value == kCodeBptrDec) yyerror("@bptrdec cannot be used as for variable!");
-  if (var->value == kCodeBptrInc) yyerror("@bptrinc cannot be used as for variable!");
-  if (var->value == kCodeBptr) yyerror("@bptr cannot be used as for variable!");
+  if (var->value == kCodeAtBptrDec) yyerror("@bptrdec cannot be used as for variable!");
+  if (var->value == kCodeAtBptrInc) yyerror("@bptrinc cannot be used as for variable!");
+  if (var->value == kCodeAtBptr) yyerror("@bptr cannot be used as for variable!");
 }
 
 void digit_sim(node *keyword, node *source, node *digit, const DigitSteps &steps) {
