@@ -462,9 +462,11 @@ cmd
 
     | T_INPUT cccvvv { /* $@23 */ } high_list  { not_built(); }
 
-    | T_LOOKDOWN cccvvv ',' '(' { /* $@24 */ } cv_list ')' ',' { /* $@25 */ } fixup_var  { not_built(); }
+    | T_LOOKDOWN cccvvv ',' '(' { look_head($1, $2, $3, $4, 2); } cv_list ')' ','
+        { look_list_end($7, $8); } fixup_var  { look_dest($10); }
 
-    | T_LOOKUP cccvvv ',' '(' { /* $@26 */ } cv_list ')' ',' { /* $@27 */ } fixup_var  { not_built(); }
+    | T_LOOKUP cccvvv ',' '(' { look_head($1, $2, $3, $4, 1); } cv_list ')' ','
+        { look_list_end($7, $8); } fixup_var  { look_dest($10); }
 
     | T_LOW cccvvv { /* $@28 */ } high_list  { not_built(); }
 
@@ -738,7 +740,7 @@ cmd
 
     | T_PWM cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
 
-    | T_RANDOM T_VAR  { not_built(); }
+    | T_RANDOM T_VAR  { c_random($1, $2); }
 
     | T_TABLECOPY cccvvv ',' cccvvv  { not_built(); }
 
@@ -894,61 +896,71 @@ cmd
 
     | T_WRITEMEM cccvvv ',' cccvvv  { not_built(); }
 
-    | T_SWAP T_VAR ',' T_VAR  { not_built(); }
+    | T_SWAP T_VAR ',' T_VAR  { c_swap($1, $2, $3, $4); }
 
-    | T_SETBIT T_VAR ',' cccvvv  { not_built(); }
+    | T_SETBIT T_VAR ',' cccvvv  { c_setbit($1); }
 
-    | T_TOGGLEBIT T_VAR ',' cccvvv  { not_built(); }
+    | T_TOGGLEBIT T_VAR ',' cccvvv  { c_togglebit($1); }
 
-    | T_CLEARBIT T_VAR ',' cccvvv  { not_built(); }
+    | T_CLEARBIT T_VAR ',' cccvvv  { c_clearbit($1); }
     ;
 
 assign
-    : T_VAR '=' cccvvv math_operator cccvvv { /* $@110 */ } op_list  { not_built(); }
+    : T_VAR '=' cccvvv math_operator cccvvv { assign_math_head($1, $1, $2, $3, $4, $5); } op_list
+        { assign_chain_end(); }
 
-    | T_VAR '=' unary_operator cccvvv { /* $@111 */ } op_list  { not_built(); }
+    | T_VAR '=' unary_operator cccvvv { assign_unary($1, $1); } op_list  { assign_chain_end(); }
 
-    | T_VAR '=' cccvvv T_NAND cccvvv { /* $@112 */ } op_list  { not_built(); }
+    | T_VAR '=' cccvvv T_NAND cccvvv { assign_nandnor_head($1, $1, $2, $3, $4, $5, "\tNAND\t", kOpAnd); }
+        op_list  { assign_chain_end(); }
 
-    | T_VAR '=' cccvvv T_NOR cccvvv { /* $@113 */ } op_list  { not_built(); }
+    | T_VAR '=' cccvvv T_NOR cccvvv { assign_nandnor_head($1, $1, $2, $3, $4, $5, "\tNOR\t", kOpOr); }
+        op_list  { assign_chain_end(); }
 
-    | T_VAR '=' T_NOT cccvvv { /* $@114 */ } op_list  { not_built(); }
+    | T_VAR '=' T_NOT cccvvv { assign_not_head($1, $1, $2, $3, $4); } op_list  { assign_chain_end(); }
 
-    | T_VAR '=' '-' cccvvv math_operator cccvvv { /* $@115 */ } op_list  { not_built(); }
+    | T_VAR '=' '-' cccvvv math_operator cccvvv { assign_neg_math_head($1, $1, $2, $3, $4, $5, $6); }
+        op_list  { assign_chain_end(); }
 
-    | T_VAR '=' cccvvv  { not_built(); }
+    | T_VAR '=' cccvvv  { assign_copy(nullptr, $1, $2, $3); }
 
-    | T_VAR '=' '-' cccvvv  { not_built(); }
+    | T_VAR '=' '-' cccvvv  { assign_negate(nullptr, $1, $2, $3, $4); }
 
-    | T_INC T_VAR  { not_built(); }
+    | T_INC T_VAR  { assign_inc($1, $2); }
 
-    | T_DEC T_VAR  { not_built(); }
+    | T_DEC T_VAR  { assign_dec($1, $2); }
 
-    | T_BCDTOASCII T_VAR ',' T_VAR ',' T_VAR  { not_built(); }
+    | T_BCDTOASCII T_VAR ',' T_VAR ',' T_VAR  { c_bcdtoascii($1, {$2, $4, $6}, {$3, $5}); }
 
-    | T_BCDTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR  { not_built(); }
+    | T_BCDTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR
+        { c_bcdtoascii($1, {$2, $4, $6, $8, $10}, {$3, $5, $7, $9}); }
 
-    | T_BINTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR  { not_built(); }
+    | T_BINTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR  { c_bintoascii($1, {$2, $4, $6, $8}, {$3, $5, $7}); }
 
-    | T_BINTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR  { not_built(); }
+    | T_BINTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR
+        { c_bintoascii($1, {$2, $4, $6, $8, $10, $12}, {$3, $5, $7, $9, $11}); }
 
-    | T_LET T_VAR '=' unary_operator cccvvv { /* $@116 */ } op_list  { not_built(); }
+    | T_LET T_VAR '=' unary_operator cccvvv { assign_unary($1, $2); } op_list  { assign_chain_end(); }
 
-    | T_LET T_VAR '=' cccvvv math_operator cccvvv { /* $@117 */ } op_list  { not_built(); }
+    | T_LET T_VAR '=' cccvvv math_operator cccvvv { assign_math_head($1, $2, $3, $4, $5, $6); } op_list
+        { assign_chain_end(); }
 
-    | T_LETT T_VAR '=' { /* $@118 */ } bracket_maths  { not_built(); }
+    | T_LETT T_VAR '=' { lett_start($1, $2, $3); } bracket_maths  { lett_end(); }
 
-    | T_LET T_VAR '=' cccvvv T_NAND cccvvv { /* $@119 */ } op_list  { not_built(); }
+    | T_LET T_VAR '=' cccvvv T_NAND cccvvv { assign_nandnor_head($1, $2, $3, $4, $5, $6, "\tNAND\t", kOpAnd); }
+        op_list  { assign_chain_end(); }
 
-    | T_LET T_VAR '=' cccvvv T_NOR cccvvv { /* $@120 */ } op_list  { not_built(); }
+    | T_LET T_VAR '=' cccvvv T_NOR cccvvv { assign_nandnor_head($1, $2, $3, $4, $5, $6, "\tNOR\t", kOpOr); }
+        op_list  { assign_chain_end(); }
 
-    | T_LET T_VAR '=' T_NOT cccvvv { /* $@121 */ } op_list  { not_built(); }
+    | T_LET T_VAR '=' T_NOT cccvvv { assign_not_head($1, $2, $3, $4, $5); } op_list  { assign_chain_end(); }
 
-    | T_LET T_VAR '=' '-' cccvvv math_operator cccvvv { /* $@122 */ } op_list  { not_built(); }
+    | T_LET T_VAR '=' '-' cccvvv math_operator cccvvv { assign_neg_math_head($1, $2, $3, $4, $5, $6, $7); }
+        op_list  { assign_chain_end(); }
 
-    | T_LET T_VAR '=' cccvvv  { not_built(); }
+    | T_LET T_VAR '=' cccvvv  { assign_copy($1, $2, $3, $4); }
 
-    | T_LET T_VAR '=' '-' cccvvv  { not_built(); }
+    | T_LET T_VAR '=' '-' cccvvv  { assign_negate($1, $2, $3, $4, $5); }
 
     | T_LET T_PORTC '=' cccvvv  { not_built(); }
 
@@ -997,15 +1009,15 @@ bracket_maths
     ;
 
 inner_maths
-    : '('
-    | ')'
-    | math_operator
-    | cccvvv
+    : '('  { lett_open($1); $$ = nullptr; }
+    | ')'  { lett_close($1); $$ = nullptr; }
+    | math_operator  { lett_operator($1); $$ = nullptr; }
+    | cccvvv  { lett_operand($1); $$ = nullptr; }
     ;
 
 op_list
     : %empty  { $$ = nullptr; }
-    | op_list math_operator cccvvv
+    | op_list math_operator cccvvv  { assign_op_item($2, $3); $$ = nullptr; }
     ;
 
 math_operator
@@ -1138,12 +1150,12 @@ fixup_var
 
 cv_list
     : cv_expr
-    | cv_list ',' { /* $@138 */ } cv_expr
+    | cv_list ',' { look_separator($2); } cv_expr
     ;
 
 cv_expr
-    : cccvvv
-    | T_STRING
+    : cccvvv  { look_item($1); $$ = nullptr; }
+    | T_STRING  { look_string($1); $$ = nullptr; }
     ;
 
 sound_list

@@ -17,6 +17,8 @@ int use_servocmd = 9999;
 
 int current_line = 0;
 
+int push = 0;
+
 int useq55 = 0;
 
 int if_idx = 0;

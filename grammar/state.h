@@ -27,6 +27,10 @@ extern int use_servocmd;
 // commands it writes beyond its first (also a scratch integer of some statements).
 extern int current_line;
 
+// Bit address of a field reserved by a statement until a later action of
+// the same statement fills it (lookup/lookdown destination, and others).
+extern int push;
+
 // Count of compiled statements that need the Q55 part.
 extern int useq55;
 

@@ -1,0 +1,154 @@
+// The lett statement: a right side with brackets, compiled item by item into
+// chains. '(' ends or completes the open chain and opens one for the inner
+// level; ')' ends the inner chain and opens one that continues the outer
+// level from its own variable. A small state machine checks the item order.
+#include "grammar/brackets.h"
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+#include "grammar/assign.h"
+
+namespace {
+
+// The kind of the previous item.
+enum BracketState : int { S_START = 0, S_OPEN = 1, S_CLOSE = 2, S_OPERATOR = 3, S_OPERAND = 4 };
+
+constexpr int kOperatorBits = 4;
+
+void sim_line(node *at, const char *text) {
+  ass_line(at);
+  ass_text(text);
+}
+
+// Operand field of a level's variable (flag 0, its code).
+void bracket_operand(int level) {
+  emit_bit(0);
+  emit_bracket(level);
+}
+
+// A new let command for a level; its simulation line is left open.
+void open_level_command(node *bracket) {
+  sim_line(bracket, "\tlet_push");
+  sim_line(bracket, "\tlet\t");
+  bracket->tok = kLetCode;
+  emit_token(bracket);
+}
+
+}  // namespace
+
+int bracket_stack = 0;
+int bracket_pointer = S_START;
+int bracket_maths_last = 0;
+
+void lett_start(node *keyword, node *dest, node *equals) {
+  check_var(dest);
+  bracket_stack = 0;
+  bracket_pointer = S_START;
+  bracket_original = static_cast<int>(dest->value);
+  ass_line(keyword);
+  ass_text("\tlet\t");
+  ass_var(dest);
+  ass_text("\t");
+  keyword->tok = kLetCode;
+  emit_token(keyword);
+  free_node(dest);
+  free_node(equals);
+}
+
+void lett_open(node *bracket) {
+  if (bracket_pointer == S_CLOSE) yyerror("Invalid mathematical equation - ( cannot directly follow )");
+  if (bracket_pointer == S_OPERAND)
+    yyerror("Invalid mathematical equation - ( cannot directly follow constant/variable");
+  int level = bracket_stack;
+  if (level + 1 > chip->bracket_levels) yyerror("Mathematical equation too complex - exceeds stack");
+  bracket_stack = level + 1;
+  if (bracket_pointer == S_OPERATOR) {
+    // The open chain applies the pending operator to the inner temporary.
+    emit_bit(1);
+    bracket_operand(level + 1);
+    emit_bits(bracket_maths_last, kOperatorBits);
+    sim_line(bracket, "\tlet_2\t");
+    ass_math_value(bracket_maths_last);
+    ass_text("\t");
+    ass_bracket(level + 1);
+  } else {
+    // Start or '(' : the level loads the inner temporary, a complete chain.
+    bracket_operand(level + 1);
+    emit_bracket(level);
+    emit_bits(kOpLoad, kOperatorBits);
+    if (bracket_pointer == S_OPEN) {
+      ass_bracket(level);
+      ass_text("\t");
+    }
+    ass_bracket(level + 1);
+  }
+  chain_end();
+  open_level_command(bracket);
+  bracket_pointer = S_OPEN;
+}
+
+void lett_close(node *bracket) {
+  int level = bracket_stack - 1;
+  if (level < 0) yyerror("Invalid mathematical equation - ) before (");
+  if (bracket_pointer == S_OPEN) yyerror("Invalid mathematical equation - no data between brackets");
+  if (bracket_pointer == S_OPERATOR)
+    yyerror("Invalid mathematical equation - ) cannot follow operator");
+  bracket_stack = level;
+  chain_end();
+  sim_line(bracket, "\tlet_pop");
+  // The outer level continues from its own variable.
+  sim_line(bracket, "\tlet\t");
+  ass_bracket(level);
+  ass_text("\t");
+  ass_bracket(level);
+  ass_text("\t");
+  bracket->tok = kLetCode;
+  emit_token(bracket);
+  bracket_operand(level);
+  emit_bracket(level);
+  emit_bits(kOpLoad, kOperatorBits);
+  bracket_pointer = S_CLOSE;
+}
+
+void lett_operator(node *op) {
+  if (bracket_pointer == S_OPERATOR) yyerror("Invalid mathematical equation - double operator");
+  if (bracket_pointer == S_OPEN) yyerror("Invalid mathematical equation - operator cannot follow (");
+  if (bracket_pointer == S_START)
+    yyerror("Invalid mathematical equation - operator cannot start equation");
+  bracket_maths_last = op->tok;
+  free_node(op);
+  bracket_pointer = S_OPERATOR;
+}
+
+void lett_operand(node *operand) {
+  if (bracket_pointer == S_OPERAND) yyerror("Invalid mathematical equation - double operator");
+  if (bracket_pointer == S_CLOSE)
+    yyerror("Invalid mathematical equation - constant/variable cannot follow )");
+  if (bracket_pointer == S_OPERATOR) {
+    sim_line(operand, "\tlet_2\t");
+    ass_math_value(bracket_maths_last);
+    ass_text("\t");
+    ass_convar(operand);
+    chain_next(operand, bracket_maths_last);
+  } else {
+    // Start or '(' : the operand is loaded into the level's variable.
+    if (bracket_pointer == S_OPEN) {
+      ass_bracket(bracket_stack);
+      ass_text("\t");
+    }
+    ass_convar(operand);
+    emit_convar(operand);
+    emit_bracket(bracket_stack);
+    emit_bits(kOpLoad, kOperatorBits);
+  }
+  bracket_pointer = S_OPERAND;
+}
+
+void lett_end() {
+  if (bracket_stack > 0) yyerror("Invalid mathematical equation  - missing )");
+  if (bracket_pointer == S_START) yyerror("Invalid mathematical equation - no data after =");
+  chain_end();
+  if (bracket_pointer == S_CLOSE) ass_text("\n0\tlet_ignore_last");
+}

@@ -1,0 +1,228 @@
+// Conversions into ASCII digits (one expression chain per digit), swap
+// through the scratch word, random, lookup/lookdown with their destination
+// written after the list, and the refused bit commands.
+#include "grammar/convert.h"
+
+#include <vector>
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+#include "grammar/assign.h"
+#include "grammar/notes.h"
+#include "grammar/state.h"
+
+namespace {
+
+constexpr int kCharZero = 48;  // '0'
+constexpr int kRandomCode = 80;
+constexpr int kEscapeCode = 90;  // command token 26
+constexpr int kSubCodeBits = 4;
+
+// One operation of a digit statement: operator code and constant operand.
+struct DigitOp {
+  int op;
+  int value;
+};
+using DigitSteps = std::vector<DigitOp>;
+// The digit statements of one conversion form, one per digit variable.
+using DigitTable = std::vector<DigitSteps>;
+
+const DigitTable kBcd2 = {
+    {{kOpDiv, 16}, {kOpAdd, kCharZero}},
+    {{kOpAnd, 15}, {kOpAdd, kCharZero}},
+};
+const DigitTable kBcd4 = {
+    {{kOpDiv, 4096}, {kOpAdd, kCharZero}},
+    {{kOpDiv, 256}, {kOpAnd, 15}, {kOpAdd, kCharZero}},
+    {{kOpDiv, 16}, {kOpAnd, 15}, {kOpAdd, kCharZero}},
+    {{kOpAnd, 15}, {kOpAdd, kCharZero}},
+};
+const DigitTable kBin3 = {
+    {{kOpDiv, 100}, {kOpAdd, kCharZero}},
+    {{kOpDiv, 10}, {kOpMod, 10}, {kOpAdd, kCharZero}},
+    {{kOpMod, 10}, {kOpAdd, kCharZero}},
+};
+const DigitTable kBin5 = {
+    {{kOpDiv, 10000}, {kOpAdd, kCharZero}},
+    {{kOpDiv, 1000}, {kOpMod, 10}, {kOpAdd, kCharZero}},
+    {{kOpDiv, 100}, {kOpMod, 10}, {kOpAdd, kCharZero}},
+    {{kOpDiv, 10}, {kOpMod, 10}, {kOpAdd, kCharZero}},
+    {{kOpMod, 10}, {kOpAdd, kCharZero}},
+};
+
+// The short forms refuse a digit that is the source; the long forms need a
+// word source that no digit overlaps.
+void check_digits(node *source, const std::vector<node *> &digits) {
+  bool word_source = digits.size() >= 4;
+  for (node *digit : digits) {
+    if (word_source)
+      check_clash(source, static_cast<int>(digit->value));
+    else if (digit->value == source->value)
+      yyerror("Variable cannot be source and destination!");
+  }
+}
+
+void refuse_pointer_for(const node *var) {
+  if (var->value == kCodeAtBptrDec) yyerror("@bptrdec cannot be used as for variable!");
+  if (var->value == kCodeAtBptrInc) yyerror("@bptrinc cannot be used as for variable!");
+  if (var->value == kCodeAtBptr) yyerror("@bptr cannot be used as for variable!");
+}
+
+void digit_sim(node *keyword, node *source, node *digit, const DigitSteps &steps) {
+  ass_line(keyword);
+  ass_text("\tlet\t");
+  ass_var(digit);
+  ass_text("\t");
+  ass_var(source);
+  for (size_t i = 0; i < steps.size(); i++) {
+    if (i > 0) {
+      ass_line(keyword);
+      ass_text("\tlet_2");
+    }
+    ass_text("\t");
+    ass_math_value(steps[i].op);
+    ass_text("\t");
+    ass_number(steps[i].value);
+  }
+}
+
+// digit = source, then the table's operations, as one chain.
+void digit_statement(node *keyword, node *source, node *digit, const DigitSteps &steps,
+                     int64_t line) {
+  digit_sim(keyword, source, digit, steps);
+  command_at(line, kLetCode);
+  check_var(source);
+  operand_code(static_cast<int>(source->value));
+  check_var(digit);
+  emit_bits(static_cast<int>(digit->value), chip->var_bits);
+  emit_bits(kOpLoad, 4);
+  for (const DigitOp &step : steps) chain_next_value(step.value, step.op);
+  chain_end();
+}
+
+void convert_digits(node *keyword, std::initializer_list<node *> vars,
+                    std::initializer_list<node *> commas, const DigitTable &table) {
+  node *source = *vars.begin();
+  std::vector<node *> digits(vars.begin() + 1, vars.end());
+  check_digits(source, digits);
+  for (node *var : vars) refuse_pointer_for(var);
+  for (size_t i = 0; i < digits.size(); i++) {
+    bool last = i + 1 == digits.size();
+    digit_statement(keyword, source, digits[i], table[i], last ? keyword->line : source->line);
+  }
+  for (node *n : vars) free_node(n);
+  for (node *n : commas) free_node(n);
+  free_node(keyword);
+}
+
+}  // namespace
+
+void c_bcdtoascii(node *keyword, std::initializer_list<node *> vars,
+                  std::initializer_list<node *> commas) {
+  convert_digits(keyword, vars, commas, vars.size() == 3 ? kBcd2 : kBcd4);
+}
+
+void c_bintoascii(node *keyword, std::initializer_list<node *> vars,
+                  std::initializer_list<node *> commas) {
+  convert_digits(keyword, vars, commas, vars.size() == 4 ? kBin3 : kBin5);
+}
+
+// The two values pass through the scratch word while other tasks are held.
+void c_swap(node *keyword, node *first, node *comma, node *second) {
+  ass_line(keyword);
+  ass_text("\tswap\t");
+  ass_var(first);
+  ass_text("\t");
+  ass_var(second);
+  refuse_pointer_destination(first, true);
+  refuse_pointer_destination(second, true);
+  current_line = static_cast<int>(keyword->line);
+  int a = static_cast<int>(first->value);
+  int b = static_cast<int>(second->value);
+  sticky_task_fields(current_line, 1);
+  check_var(second);
+  assign_write_code(current_line, b, kCodeScratch);
+  check_var(first);
+  assign_write_code(current_line, a, b);
+  assign_write_code(current_line, kCodeScratch, a);
+  sticky_task_fields(current_line, 0);
+  free_node(keyword);
+  free_node(first);
+  free_node(comma);
+  free_node(second);
+}
+
+void c_random(node *keyword, node *var) {
+  ass_line(keyword);
+  ass_text("\trandom\t");
+  ass_var(var);
+  refuse_pointer_destination(var, false);
+  keyword->tok = kRandomCode;
+  emit_token(keyword);
+  emit_var(var);
+}
+
+void c_setbit(node *) { yyerror("'setbit' command not supported by this chip!"); }
+
+void c_togglebit(node *) { yyerror("'togglebit' command not supported by this chip!"); }
+
+void c_clearbit(node *) { yyerror("'clearbit' command not supported by this chip!"); }
+
+// ---- lookup and lookdown: 26, sub-code, value, destination code, items ----
+
+void look_head(node *keyword, node *value, node *comma, node *bracket, int sub_code) {
+  note_2c(keyword);
+  ass_line(keyword);
+  ass_text(sub_code == 1 ? "\tlookup\t" : "\tlookdown\t");
+  ass_convar(value);
+  keyword->tok = kEscapeCode;
+  emit_token(keyword);
+  emit_bits(sub_code, kSubCodeBits);
+  emit_convar(value);
+  push = next;
+  inc_next(chip->var_bits);
+  free_node(comma);
+  free_node(bracket);
+}
+
+void look_item(node *item) {
+  ass_line(item);
+  ass_text("\tlook_d\t");
+  ass_convar(item);
+  emit_convar(item);
+}
+
+// One item per character, by the string's length (a zero byte is a character).
+void look_string(node *text) {
+  for (int64_t i = 0; i < text->len; i++) {
+    int code = static_cast<unsigned char>(text->text[i]);
+    if (i > 0) emit_bit(1);
+    ass_line(text);
+    ass_text("\tlook_d\t");
+    ass_string(code);
+    operand_value(code);
+  }
+  free_node(text);
+}
+
+void look_separator(node *comma) {
+  free_node(comma);
+  emit_bit(1);
+}
+
+void look_list_end(node *bracket, node *comma) {
+  free_node(bracket);
+  free_node(comma);
+  emit_bit(0);
+}
+
+void look_dest(node *var) {
+  ass_line(var);
+  ass_text("\tlook_2\t");
+  ass_var(var);
+  check_var(var);
+  insert_bits(push, static_cast<int>(var->value), chip->var_bits);
+  free_node(var);
+}
