@@ -17,6 +17,11 @@ int use_servocmd = 9999;
 
 int current_line = 0;
 
+int read_counter = 0;
+int current_cmd = 0;
+int current_tok = 0;
+int current_val = 0;
+
 int useq55 = 0;
 
 int if_idx = 0;
