@@ -39,6 +39,16 @@ struct WordVar {
   int clash_value;         // left in clash_value when the check passes
 };
 
+// One PWM output that pwmduty can set: its pin, the control register whose
+// bits 5-4 take the duty's two low bits, the register that takes the rest,
+// and the channel text of the simulation file.
+struct PwmDutyChannel {
+  int pin;
+  int control_register;
+  int duty_register;
+  const char *sim_text;
+};
+
 struct ChipProfile {
   // Names of the build.
   const char *banner;            // first banner line, e.g. "\nKORVEL-Q54 Compiler\n"
@@ -56,6 +66,17 @@ struct ChipProfile {
   // Statements.
   bool q55_notes;                // writes the Q54/Q55 firmware notes (2C, DA, 2B) and counts useq55
   bool end_clears_timer;         // end writes register 24 = 0 before the end command
+  // Memory access statements: the last address of each memory, after which
+  // an address that a list or word advances goes on at 0.
+  int data_last_address;         // read, write
+  int ram_last_address;          // peek, poke
+  int table_last_address;        // readtable
+  int sfr_last_address;          // peeksfr byte lists, pokesfr word lists
+  bool (*sfr_address_refused)(int64_t address);  // constant address of peeksfr, pokesfr
+  // pwmduty: the PWM outputs and the refusal of any other pin.
+  const PwmDutyChannel *pwmduty_channels;
+  size_t pwmduty_channel_count;
+  const char *pwmduty_pin_refusal;
 
   // Memory.
   int memory_total;              // bytes reported as "out of"

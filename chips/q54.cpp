@@ -2,6 +2,21 @@
 
 #include "link/link.h"
 
+namespace {
+
+// Special function registers that peeksfr and pokesfr may not name: the
+// first twelve of every bank of 32, and 115 to 118.
+bool q54_sfr_address_refused(int64_t address) {
+  return address % 32 < 12 || (address >= 115 && address <= 118);
+}
+
+const PwmDutyChannel q54_pwmduty_channels[] = {
+    {6, 186, 184, "\tpwmouta\t1\t"},  // B.6
+    {3, 179, 177, "\tpwmouta\t2\t"},  // B.3
+};
+
+}  // namespace
+
 const ChipProfile q54_profile = {
     .banner = "\nKORVEL-Q54 Compiler\n",
     .defined_names = {"Q54", "_Q54"},
@@ -12,6 +27,14 @@ const ChipProfile q54_profile = {
     .revision_message = "#revision - not supported on Q5 parts!\n",
     .q55_notes = true,
     .end_clears_timer = true,
+    .data_last_address = 255,
+    .ram_last_address = 511,
+    .table_last_address = 511,
+    .sfr_last_address = 255,
+    .sfr_address_refused = q54_sfr_address_refused,
+    .pwmduty_channels = q54_pwmduty_channels,
+    .pwmduty_channel_count = sizeof q54_pwmduty_channels / sizeof q54_pwmduty_channels[0],
+    .pwmduty_pin_refusal = "Invalid pwmout pin (use B.3 or B.6)\n",
     .memory_total = 2048,
     .word_bits = 14,
     .program_last_byte = 2047,

@@ -608,39 +608,39 @@ cmd
 
     | T_READOWSN cccvvv  { not_built(); }
 
-    | T_SERVO cccvvv ',' cccvvv  { not_built(); }
+    | T_SERVO cccvvv ',' cccvvv  { free_node($3); c_servo($1, $2, $4); }
 
-    | T_SERVO cccvvv ',' T_OFF  { not_built(); }
+    | T_SERVO cccvvv ',' T_OFF  { free_node($3); free_node($4); c_servo_off($1, $2); }
 
-    | T_SERVO '[' cccvvv ']' ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_SERVO '[' cccvvv ']' ',' cccvvv ',' cccvvv  { c_servo_preload($1); }
 
-    | T_SERVOPOS cccvvv ',' cccvvv  { not_built(); }
+    | T_SERVOPOS cccvvv ',' cccvvv  { free_node($3); c_servopos($1, $2, $4); }
 
-    | T_SERVOPOS cccvvv ',' T_OFF  { not_built(); }
+    | T_SERVOPOS cccvvv ',' T_OFF  { free_node($3); free_node($4); c_servopos_off($1, $2); }
 
-    | T_SECRETPEEK cccvvv ',' T_VAR  { not_built(); }
+    | T_SECRETPEEK cccvvv ',' T_VAR  { free_node($3); c_secretpeek($1, $2, $4); }
 
-    | T_PEEK cccvvv ',' T_VAR { /* $@42 */ } read_list  { not_built(); }
+    | T_PEEK cccvvv ',' T_VAR { free_node($3); peek_head($1, $2, nullptr, $4); } read_list  { memory_list_end(); }
 
-    | T_PEEK cccvvv ',' T_WORD T_VAR { /* $@43 */ } read_list  { not_built(); }
+    | T_PEEK cccvvv ',' T_WORD T_VAR { free_node($3); peek_head($1, $2, $4, $5); } read_list  { memory_list_end(); }
 
-    | T_PEEKSFR cccvvv ',' T_VAR { /* $@44 */ } read_list  { not_built(); }
+    | T_PEEKSFR cccvvv ',' T_VAR { free_node($3); peeksfr_head($1, $2, nullptr, $4); } read_list  { memory_list_end(); }
 
-    | T_PEEKSFR cccvvv ',' T_WORD T_VAR { /* $@45 */ } read_list  { not_built(); }
+    | T_PEEKSFR cccvvv ',' T_WORD T_VAR { free_node($3); peeksfr_head($1, $2, $4, $5); } read_list  { memory_list_end(); }
 
-    | T_GET cccvvv ',' T_VAR { /* $@46 */ } read_list  { not_built(); }
+    | T_GET cccvvv ',' T_VAR { get_head($1); } read_list  { memory_list_end(); }
 
-    | T_GET cccvvv ',' T_WORD T_VAR { /* $@47 */ } read_list  { not_built(); }
+    | T_GET cccvvv ',' T_WORD T_VAR { get_head($1); } read_list  { memory_list_end(); }
 
     | T_STICKY_TASK T_ON  { not_built(); }
 
     | T_STICKY_TASK T_OFF  { not_built(); }
 
-    | T_SECRETPOKE cccvvv ',' cccvvv  { not_built(); }
+    | T_SECRETPOKE cccvvv ',' cccvvv  { free_node($3); c_secretpoke($1, $2, $4); }
 
-    | T_POKE cccvvv ',' cccvvv { /* $@48 */ } write_list  { not_built(); }
+    | T_POKE cccvvv ',' cccvvv { free_node($3); poke_head($1, $2, nullptr, $4); } write_list  { memory_list_end(); }
 
-    | T_POKE cccvvv ',' T_WORD T_VAR { /* $@49 */ } write_list  { not_built(); }
+    | T_POKE cccvvv ',' T_WORD T_VAR { free_node($3); poke_head($1, $2, $4, $5); } write_list  { memory_list_end(); }
 
     | T_DACLEVEL cccvvv  { not_built(); }
 
@@ -680,43 +680,46 @@ cmd
 
     | T_TMR3SETUP cccvvv  { not_built(); }
 
-    | T_POKESFR cccvvv ',' cccvvv { /* $@50 */ } write_list  { not_built(); }
+    | T_POKESFR cccvvv ',' cccvvv { free_node($3); pokesfr_head($1, $2, nullptr, $4); } write_list  { memory_list_end(); }
 
-    | T_POKESFR cccvvv ',' T_WORD T_VAR { /* $@51 */ } write_list  { not_built(); }
+    | T_POKESFR cccvvv ',' T_WORD T_VAR { free_node($3); pokesfr_head($1, $2, $4, $5); } write_list  { memory_list_end(); }
 
-    | T_PUT cccvvv ',' cccvvv { /* $@52 */ } write_list  { not_built(); }
+    | T_PUT cccvvv ',' cccvvv { put_head($1); } write_list  { memory_list_end(); }
 
-    | T_PUT cccvvv ',' T_WORD T_VAR { /* $@53 */ } write_list  { not_built(); }
+    | T_PUT cccvvv ',' T_WORD T_VAR { put_head($1); } write_list  { memory_list_end(); }
 
     | T_PULSIN cccvvv ',' cccvvv ',' T_VAR  { not_built(); }
 
     | T_COUNT cccvvv ',' cccvvv ',' T_VAR  { not_built(); }
 
-    | T_PWMOUT cccvvv ',' T_OFF  { not_built(); }
+    | T_PWMOUT cccvvv ',' T_OFF  { free_node($3); free_node($4); c_pwmout_off($1, $2); }
 
-    | T_HPWMDUTY cccvvv  { not_built(); }
+    | T_HPWMDUTY cccvvv  { c_hpwmduty($1); }
 
-    | T_PWMDUTY T_CONST ',' cccvvv  { not_built(); }
+    | T_PWMDUTY T_CONST ',' cccvvv  { free_node($3); c_pwmduty($1, $2, $4); }
 
-    | T_PWMOUT cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_PWMOUT cccvvv ',' cccvvv ',' cccvvv  { free_node($3); free_node($5); c_pwmout($1, $2, $4, $6, PWM_DIV_NONE); }
 
-    | T_PWMOUT T_PORTC cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_PWMOUT T_PORTC cccvvv ',' cccvvv ',' cccvvv  { c_pwmout_portc($1); }
 
-    | T_PWMOUT T_PWMDIV4 ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_PWMOUT T_PWMDIV4 ',' cccvvv ',' cccvvv ',' cccvvv
+        { free_node($2); free_node($3); free_node($5); free_node($7); c_pwmout($1, $4, $6, $8, PWM_DIV_4); }
 
-    | T_PWMOUT T_PWMDIV16 ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_PWMOUT T_PWMDIV16 ',' cccvvv ',' cccvvv ',' cccvvv
+        { free_node($2); free_node($3); free_node($5); free_node($7); c_pwmout($1, $4, $6, $8, PWM_DIV_16); }
 
-    | T_PWMOUT T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_PWMOUT T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv
+        { free_node($2); free_node($3); free_node($5); free_node($7); c_pwmout($1, $4, $6, $8, PWM_DIV_64); }
 
-    | T_HPWM cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_HPWM cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { c_hpwm($1); }
 
-    | T_HPWM T_PWMDIV4 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_HPWM T_PWMDIV4 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { c_hpwm($1); }
 
-    | T_HPWM T_PWMDIV16 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_HPWM T_PWMDIV16 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { c_hpwm($1); }
 
-    | T_HPWM T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_HPWM T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { c_hpwm($1); }
 
-    | T_HPWM T_OFF  { not_built(); }
+    | T_HPWM T_OFF  { c_hpwm($1); }
 
     | T_ULTRA cccvvv ',' cccvvv ',' T_VAR  { not_built(); }
 
@@ -726,33 +729,36 @@ cmd
 
     | T_READTEMP12 cccvvv ',' T_VAR  { not_built(); }
 
-    | T_PLAY cccvvv ',' cccvvv  { not_built(); }
+    | T_PLAY cccvvv ',' cccvvv  { free_node($3); c_play($1, $2, $4, nullptr); }
 
-    | T_PLAY cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_PLAY cccvvv ',' cccvvv ',' cccvvv  { free_node($3); free_node($5); c_play($1, $2, $4, $6); }
 
-    | T_TUNE cccvvv ',' cccvvv ',' '(' { /* $@54 */ } i2c_list ')'  { not_built(); }
+    | T_TUNE cccvvv ',' cccvvv ',' '(' { free_node($3); free_node($5); free_node($6); tune_head($1, $2, $4, nullptr); }
+        i2c_list ')'  { free_node($9); tune_end(); }
 
-    | T_TUNE cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@55 */ } i2c_list ')'  { not_built(); }
+    | T_TUNE cccvvv ',' cccvvv ',' cccvvv ',' '('
+        { free_node($3); free_node($5); free_node($7); free_node($8); tune_head($1, $2, $4, $6); }
+        i2c_list ')'  { free_node($11); tune_end(); }
 
     | T_PAUSEU cccvvv  { not_built(); }
 
     | T_PULSOUT cccvvv ',' cccvvv  { not_built(); }
 
-    | T_PWM cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_PWM cccvvv ',' cccvvv ',' cccvvv  { free_node($3); free_node($5); c_pwm($1, $2, $4, $6); }
 
     | T_RANDOM T_VAR  { c_random($1, $2); }
 
     | T_TABLECOPY cccvvv ',' cccvvv  { not_built(); }
 
-    | T_READTABLE cccvvv ',' T_VAR { /* $@56 */ } read_list  { not_built(); }
+    | T_READTABLE cccvvv ',' T_VAR { free_node($3); readtable_head($1, $2, nullptr, $4); } read_list  { memory_list_end(); }
 
-    | T_READTABLE cccvvv ',' T_WORD T_VAR { /* $@57 */ } read_list  { not_built(); }
+    | T_READTABLE cccvvv ',' T_WORD T_VAR { free_node($3); readtable_head($1, $2, $4, $5); } read_list  { memory_list_end(); }
 
-    | T_READ cccvvv ',' T_VAR { /* $@58 */ } read_list  { not_built(); }
+    | T_READ cccvvv ',' T_VAR { free_node($3); read_head($1, $2, nullptr, $4); } read_list  { memory_list_end(); }
 
-    | T_READ cccvvv ',' T_WORD T_VAR { /* $@59 */ } read_list  { not_built(); }
+    | T_READ cccvvv ',' T_WORD T_VAR { free_node($3); read_head($1, $2, $4, $5); } read_list  { memory_list_end(); }
 
-    | T_READMEM cccvvv ',' T_VAR  { not_built(); }
+    | T_READMEM cccvvv ',' T_VAR  { c_readmem($1); }
 
     | T_RETURN  { c_return($1); }
 
@@ -880,7 +886,8 @@ cmd
 
     | T_SHIFTOUT cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@105 */ } shiftout_list ')'  { not_built(); }
 
-    | T_SOUND cccvvv ',' '(' { /* $@106 */ } sound_list ')'  { not_built(); }
+    | T_SOUND cccvvv ',' '(' { free_node($3); free_node($4); sound_head($1, $2); } sound_list ')'
+        { free_node($7); sound_end(); }
 
     | T_SYMBOL T_VAR '=' cccvvv  { c_symbol_stmt($1, $2, $3, $4); }
 
@@ -890,11 +897,11 @@ cmd
 
     | T_TOGGLE T_A0  { not_built(); }
 
-    | T_WRITE cccvvv ',' cccvvv { /* $@108 */ } write_list  { not_built(); }
+    | T_WRITE cccvvv ',' cccvvv { free_node($3); write_head($1, $2, nullptr, $4); } write_list  { memory_list_end(); }
 
-    | T_WRITE cccvvv ',' T_WORD T_VAR { /* $@109 */ } write_list  { not_built(); }
+    | T_WRITE cccvvv ',' T_WORD T_VAR { free_node($3); write_head($1, $2, $4, $5); } write_list  { memory_list_end(); }
 
-    | T_WRITEMEM cccvvv ',' cccvvv  { not_built(); }
+    | T_WRITEMEM cccvvv ',' cccvvv  { c_writemem($1); }
 
     | T_SWAP T_VAR ',' T_VAR  { c_swap($1, $2, $3, $4); }
 
@@ -1094,14 +1101,14 @@ i2cin_expr
 
 read_list
     : %empty  { $$ = nullptr; }
-    | ',' T_VAR { /* $@129 */ } read_list
-    | ',' T_WORD T_VAR { /* $@130 */ } read_list
+    | ',' T_VAR { free_node($1); read_item($2); } read_list  { memory_list_end(); $$ = nullptr; }
+    | ',' T_WORD T_VAR { free_node($1); read_word_item($2, $3); } read_list  { memory_list_end(); $$ = nullptr; }
     ;
 
 write_list
     : %empty  { $$ = nullptr; }
-    | ',' cccvvv { /* $@131 */ } write_list
-    | ',' T_WORD T_VAR { /* $@132 */ } write_list
+    | ',' cccvvv { free_node($1); write_item($2); } write_list  { memory_list_end(); $$ = nullptr; }
+    | ',' T_WORD T_VAR { free_node($1); write_word_item($2, $3); } write_list  { memory_list_end(); $$ = nullptr; }
     ;
 
 high_list
@@ -1160,11 +1167,11 @@ cv_expr
 
 sound_list
     : sound_pair
-    | sound_list ',' { /* $@139 */ } sound_pair
+    | sound_list ',' { free_node($2); sound_next_note(); } sound_pair
     ;
 
 sound_pair
-    : cccvvv ',' cccvvv
+    : cccvvv ',' cccvvv  { free_node($2); sound_note($1, $3); $$ = nullptr; }
     ;
 
 shiftin_list

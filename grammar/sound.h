@@ -1,4 +1,46 @@
-// Sound, PWM and servo commands.
+// Sound, PWM and servo commands: servo, servopos, pwmout, pwmduty, pwm,
+// sound, tune and play; hpwm, hpwmduty, pwmout portc and the servo preload
+// are refused.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 
 struct node;
+
+void c_servo(node *keyword, node *pin, node *value);
+void c_servo_off(node *keyword, node *pin);
+void c_servo_preload(node *keyword);
+void c_servopos(node *keyword, node *pin, node *value);
+void c_servopos_off(node *keyword, node *pin);
+
+// The divider code that closes a pwmout command.
+enum PwmDivider : int { PWM_DIV_NONE = 4, PWM_DIV_4 = 5, PWM_DIV_16 = 6, PWM_DIV_64 = 7 };
+void c_pwmout(node *keyword, node *pin, node *period, node *duty, int divider);
+void c_pwmout_off(node *keyword, node *pin);
+void c_pwmout_portc(node *keyword);
+void c_pwmduty(node *keyword, node *pin, node *duty);
+void c_pwm(node *keyword, node *pin, node *period, node *duty);
+void c_hpwm(node *keyword);
+void c_hpwmduty(node *keyword);
+
+// sound pin, (note, length, ...): head, each pair, the bit between pairs, end.
+void sound_head(node *keyword, node *pin);
+void sound_note(node *note, node *length);
+void sound_next_note();
+void sound_end();
+
+// tune pin, speed, [third,] (notes): the head (third is null in the short
+// form) and the end; the notes are the data list's items.
+void tune_head(node *keyword, node *pin, node *speed, node *third);
+void tune_end();
+
+// play pin, number [, third]: a tune command with a built-in note list.
+void c_play(node *keyword, node *pin, node *number, node *third);
+
+// The built-in tunes of play: selected by number 1 to 3, any other is tune 0.
+struct BuiltInTune {
+  int speed;
+  const uint8_t *notes;
+  size_t count;
+};
+const BuiltInTune &built_in_tune(int64_t number);

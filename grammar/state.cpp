@@ -19,6 +19,11 @@ int current_line = 0;
 
 int push = 0;
 
+int read_counter = 0;
+int current_cmd = 0;
+int current_tok = 0;
+int current_val = 0;
+
 int useq55 = 0;
 
 int if_idx = 0;

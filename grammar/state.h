@@ -31,6 +31,13 @@ extern int current_line;
 // the same statement fills it (lookup/lookdown destination, and others).
 extern int push;
 
+// List state of the statements that unroll a list: the head sets it, the
+// list items and the statement's end read and change it.
+extern int read_counter;  // address advances made within the statement
+extern int current_cmd;   // the statement, by its keyword's token code
+extern int current_tok;   // kind of the address operand: constant 1, variable 4
+extern int current_val;   // the current constant address, or the address variable's code
+
 // Count of compiled statements that need the Q55 part.
 extern int useq55;
 

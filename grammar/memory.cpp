@@ -1,0 +1,441 @@
+// Memory access commands. The firmware only knows one-byte commands with one
+// address, so every list item and every word operand becomes a complete
+// command of its own at the next address: a constant address is advanced
+// here (wrapping at the end of its memory), a variable address by an
+// increment of the variable before each further byte and one decrement that
+// restores it after the statement's last byte.
+#include "grammar/memory.h"
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+#include "grammar/notes.h"
+#include "grammar/state.h"
+
+using leaf::T_CONST;
+using leaf::T_VAR;
+
+namespace {
+
+constexpr int kLetToken = 21;
+constexpr int kOperatorBits = 4;
+constexpr int kSubCodeBits = 4;
+constexpr int kWordShift = 256;  // a word's high byte times this
+
+// Which memory's end a constant address wraps at when it is advanced.
+enum Wrap { NO_WRAP, WRAP_DATA, WRAP_RAM, WRAP_TABLE, WRAP_SFR };
+
+// One memory command: its fields after the address are `before`, the item
+// (a bare variable code when it reads, an operand field when it writes) and
+// `after`.
+struct MemCommand {
+  int code;              // current_cmd: the keyword's token code
+  int keyword_code;      // token code whose low bits are the command token
+  int escape;            // sub-code after the escape token, or -1
+  bool reads;
+  const char *mnemonic;  // simulation text, tabs included
+  const char *before;
+  const char *after;
+  Wrap head_word;        // second byte of a word in the head
+  Wrap byte_item;        // byte list item
+  Wrap word_item;        // word list item
+};
+
+constexpr MemCommand kRead = {75, 75, -1, true, "\tread\t", "", "0", WRAP_DATA, WRAP_DATA, WRAP_DATA};
+constexpr MemCommand kPeek = {322, 75, -1, true, "\tpeek\t", "", "10", WRAP_RAM, WRAP_RAM, WRAP_RAM};
+constexpr MemCommand kSecretPeek = {322, 75, -1, true, "\tpeek\t", "", "11", WRAP_RAM, WRAP_RAM, WRAP_RAM};
+constexpr MemCommand kPeeksfr = {320, 95, -1, true, "\tpeeksfr\t", "0", "", NO_WRAP, WRAP_SFR, NO_WRAP};
+constexpr MemCommand kReadtable = {440, 90, 14, true, "\treadtable\t", "1", "", WRAP_TABLE, WRAP_TABLE,
+                                   WRAP_TABLE};
+constexpr MemCommand kWrite = {76, 76, -1, false, "\twrite\t", "", "0", WRAP_DATA, WRAP_DATA, WRAP_DATA};
+constexpr MemCommand kPoke = {323, 76, -1, false, "\tpoke\t", "", "10", WRAP_RAM, WRAP_RAM, WRAP_RAM};
+constexpr MemCommand kSecretPoke = {323, 76, -1, false, "\tpoke\t", "", "11", WRAP_RAM, WRAP_RAM, WRAP_RAM};
+constexpr MemCommand kPokesfr = {95, 95, -1, false, "\tpokesfr\t", "1", "", NO_WRAP, NO_WRAP, WRAP_SFR};
+
+// The commands that a list goes on with, found by current_cmd.
+const MemCommand *const kListCommands[] = {&kRead, &kPeek, &kPeeksfr, &kReadtable,
+                                           &kWrite, &kPoke, &kPokesfr};
+
+const MemCommand &list_command() {
+  for (const MemCommand *c : kListCommands)
+    if (c->code == current_cmd) return *c;
+  return kRead;  // a list item only ever follows one of the heads above
+}
+
+int wrap_limit(Wrap wrap) {
+  switch (wrap) {
+    case WRAP_DATA: return chip->data_last_address;
+    case WRAP_RAM: return chip->ram_last_address;
+    case WRAP_TABLE: return chip->table_last_address;
+    case WRAP_SFR: return chip->sfr_last_address;
+    case NO_WRAP: break;
+  }
+  return -1;
+}
+
+void emit_fixed(const char *bits) {
+  for (; *bits; bits++) emit_bits(*bits == '1' ? 1 : 0, 1);
+}
+
+bool address_is_variable() { return current_tok == T_VAR; }
+
+// ---- Simulation-file lines of generated commands ----
+
+void sim_line_start() {
+  ass_text("\n");
+  ass_number(current_line);
+}
+
+void sim_address() {
+  if (address_is_variable())
+    ass_notovar(current_val);
+  else
+    ass_number(current_val);
+}
+
+void sim_generated(const MemCommand &c) {
+  sim_line_start();
+  ass_text(c.mnemonic);
+  sim_address();
+  ass_text("\t");
+}
+
+void sim_address_step(const char *op, int amount) {
+  sim_line_start();
+  ass_text("\tlet\t");
+  ass_notovar(current_val);
+  ass_text("\t");
+  ass_notovar(current_val);
+  ass_text(op);
+  ass_number(amount);
+}
+
+// ---- List state: address advance and restore ----
+
+void set_list_state(const MemCommand &c, const node *address) {
+  read_counter = 0;
+  current_cmd = c.code;
+  current_tok = address->tok == T_VAR ? T_VAR : T_CONST;
+  current_val = static_cast<int>(address->value);
+  current_line = static_cast<int>(address->line);
+}
+
+void advance(Wrap wrap) {
+  read_counter++;
+  if (address_is_variable()) {
+    sim_address_step("\t+\t", 1);
+    mem_chain_begin(current_line, mem_const(1), current_val, MEM_OP_ADD);
+    mem_chain_end();
+    return;
+  }
+  current_val++;
+  int last = wrap_limit(wrap);
+  if (last >= 0 && current_val > last) current_val = 0;
+}
+
+// ---- Command fields ----
+
+void head_line(const MemCommand &c, node *keyword, node *address) {
+  ass_line(keyword);
+  ass_text(c.mnemonic);
+  ass_convar(address);
+  ass_text("\t");
+}
+
+void head_fields(const MemCommand &c, node *keyword, node *address) {
+  keyword->tok = static_cast<uint8_t>(c.keyword_code);
+  emit_token(keyword);
+  if (c.escape >= 0) emit_bits(c.escape, kSubCodeBits);
+  emit_convar(address);
+  emit_fixed(c.before);
+}
+
+void generated_fields(const MemCommand &c) {
+  emit_line(current_line);
+  emit_bits(c.keyword_code, chip->token_bits);
+  if (c.escape >= 0) emit_bits(c.escape, kSubCodeBits);
+  if (address_is_variable()) {
+    emit_bits(0, 1);
+    emit_bits(current_val, chip->var_bits);
+  } else {
+    emit_bits(1, 1);
+    emit_word(static_cast<uint32_t>(current_val));
+  }
+  emit_fixed(c.before);
+}
+
+// A byte of a word: a bare code for the reads, a variable operand for the writes.
+void emit_byte_item(const MemCommand &c, int code) {
+  if (!c.reads) emit_bits(0, 1);
+  emit_bits(code, chip->var_bits);
+  emit_fixed(c.after);
+}
+
+void emit_node_item(const MemCommand &c, node *item) {
+  if (c.reads)
+    emit_var(item);
+  else
+    emit_convar(item);
+  emit_fixed(c.after);
+}
+
+void sim_node_item(const MemCommand &c, node *item) {
+  if (c.reads)
+    ass_var(item);
+  else
+    ass_convar(item);
+}
+
+// A generated command for one byte of a word, at the current address.
+void generated_byte(const MemCommand &c, int code) {
+  sim_generated(c);
+  ass_notovar(code);
+  generated_fields(c);
+  emit_byte_item(c, code);
+}
+
+// ---- Word operands ----
+
+struct WordBytes {
+  int low;     // first byte's code
+  int high;    // second byte's code
+  int word;    // the word's own code (for a word without byte halves)
+  bool routed; // the high byte travels through H_W0
+};
+
+bool has_byte_halves(int code) {
+  for (size_t i = 0; i < chip->word_var_count; i++)
+    if (chip->word_vars[i].code == code) return chip->word_vars[i].low >= 0;
+  return true;  // a byte half's code, which no word has as its own
+}
+
+// Checks the word against the address variable; a word without byte halves
+// (the s_w words, time, bptr) sends its high byte through H_W0.
+WordBytes word_bytes(node *word_var) {
+  check_clash(word_var, address_is_variable() ? current_val : 0);
+  free_node(word_var);
+  WordBytes b{clash_value, clash_value + 1, clash_value, false};
+  if (!has_byte_halves(clash_value)) {
+    b.high = mem_scratch0();
+    b.routed = true;
+  }
+  return b;
+}
+
+// word = H_W0 * 256 + word, after the high byte was read into H_W0.
+void merge_high_byte(int word, bool with_lines) {
+  if (with_lines) {
+    sim_line_start();
+    ass_text("\tlet\tH_W0\tH_W0\t*\t256");
+    sim_line_start();
+    ass_text("\tlet\t");
+    ass_var_value(word);
+    ass_text("\tH_W0\t+\t");
+    ass_var_value(word);
+  }
+  mem_chain_begin(current_line, mem_var(mem_scratch0()), word, MEM_OP_LOAD);
+  mem_chain_step(mem_const(kWordShift), MEM_OP_MUL);
+  mem_chain_step(mem_var(word), MEM_OP_ADD);
+  mem_chain_end();
+}
+
+// H_W0 = word / 256, before the high byte is written from H_W0.
+void split_high_byte(int word) {
+  sim_line_start();
+  ass_text("\tlet\tH_W0\t");
+  ass_var_value(word);
+  ass_text("\t/\t256");
+  mem_chain_begin(current_line, mem_var(word), mem_scratch0(), MEM_OP_LOAD);
+  mem_chain_step(mem_const(kWordShift), MEM_OP_DIV);
+  mem_chain_end();
+}
+
+// ---- Heads ----
+
+void check_sfr_address(const char *message, const node *address) {
+  if (address->tok == T_CONST && chip->sfr_address_refused(address->value)) yyerror(message);
+}
+
+void byte_head(const MemCommand &c, node *keyword, node *address, node *item) {
+  set_list_state(c, address);
+  head_line(c, keyword, address);
+  sim_node_item(c, item);
+  head_fields(c, keyword, address);
+  emit_node_item(c, item);
+}
+
+void word_head(const MemCommand &c, node *keyword, node *address, node *word_var) {
+  set_list_state(c, address);
+  WordBytes b = word_bytes(word_var);
+  head_line(c, keyword, address);
+  ass_var_value(b.low);
+  head_fields(c, keyword, address);
+  emit_byte_item(c, b.low);
+  if (c.reads) {
+    advance(c.head_word);
+    generated_byte(c, b.high);
+    if (b.routed) merge_high_byte(b.word, true);
+  } else {
+    if (b.routed) split_high_byte(b.word);
+    advance(c.head_word);
+    generated_byte(c, b.high);
+  }
+}
+
+void head(const MemCommand &c, node *keyword, node *address, node *word, node *item) {
+  if (word) {
+    free_node(word);
+    word_head(c, keyword, address, item);
+  } else {
+    byte_head(c, keyword, address, item);
+  }
+}
+
+}  // namespace
+
+void read_head(node *keyword, node *address, node *word, node *var) {
+  head(kRead, keyword, address, word, var);
+}
+
+void peek_head(node *keyword, node *address, node *word, node *var) {
+  head(kPeek, keyword, address, word, var);
+}
+
+void peeksfr_head(node *keyword, node *address, node *word, node *var) {
+  check_sfr_address("Illegal peeksfr address", address);
+  head(kPeeksfr, keyword, address, word, var);
+}
+
+void readtable_head(node *keyword, node *address, node *word, node *var) {
+  note_q55(keyword, "readtable");
+  head(kReadtable, keyword, address, word, var);
+}
+
+void write_head(node *keyword, node *address, node *word, node *value) {
+  head(kWrite, keyword, address, word, value);
+}
+
+void poke_head(node *keyword, node *address, node *word, node *value) {
+  head(kPoke, keyword, address, word, value);
+}
+
+void pokesfr_head(node *keyword, node *address, node *word, node *value) {
+  check_sfr_address("Illegal pokesfr address", address);
+  head(kPokesfr, keyword, address, word, value);
+}
+
+void get_head(node *) { yyerror("'get' command not supported by this chip!"); }
+
+void put_head(node *) { yyerror("'put' command not supported by this chip!"); }
+
+void c_secretpeek(node *keyword, node *address, node *var) {
+  byte_head(kSecretPeek, keyword, address, var);
+}
+
+void c_secretpoke(node *keyword, node *address, node *value) {
+  byte_head(kSecretPoke, keyword, address, value);
+}
+
+void c_readmem(node *) { yyerror("'Readmem' command not supported by this chip!"); }
+
+void c_writemem(node *) { yyerror("'Writemem' command not supported by this chip!"); }
+
+// ---- List items ----
+
+namespace {
+
+void byte_item(node *item) {
+  const MemCommand &c = list_command();
+  advance(c.byte_item);
+  sim_generated(c);
+  sim_node_item(c, item);
+  generated_fields(c);
+  emit_node_item(c, item);
+}
+
+void word_item(node *word, node *var) {
+  free_node(word);
+  const MemCommand &c = list_command();
+  WordBytes b = word_bytes(var);
+  advance(c.word_item);
+  generated_byte(c, b.low);
+  if (b.routed && !c.reads) split_high_byte(b.word);
+  advance(c.word_item);
+  generated_byte(c, b.high);
+  if (b.routed && c.reads) merge_high_byte(b.word, false);
+}
+
+}  // namespace
+
+void read_item(node *var) { byte_item(var); }
+
+void read_word_item(node *word, node *var) { word_item(word, var); }
+
+void write_item(node *value) { byte_item(value); }
+
+void write_word_item(node *word, node *var) { word_item(word, var); }
+
+void memory_list_end() {
+  if (read_counter <= 0 || !address_is_variable()) return;
+  sim_address_step("\t-\t", read_counter);
+  mem_chain_begin(current_line, mem_const(read_counter), current_val, MEM_OP_SUB);
+  mem_chain_end();
+  read_counter = 0;
+}
+
+// ---- Generated commands ----
+
+MemOperand mem_const(int64_t value) { return {true, value}; }
+
+MemOperand mem_var(int code) { return {false, code}; }
+
+MemOperand mem_operand(const node *n) { return {n->tok != T_VAR, n->value}; }
+
+// A constant outside 0-65535 reaches the constant field writer as one that
+// it refuses, not cut to its low bits.
+void mem_emit_operand(MemOperand operand) {
+  if (operand.constant) {
+    emit_bits(1, 1);
+    bool fits = operand.value >= 0 && operand.value <= 65535;
+    emit_word(fits ? static_cast<uint32_t>(operand.value) : 65536u);
+  } else {
+    emit_bits(0, 1);
+    emit_bits(static_cast<int>(operand.value), chip->var_bits);
+  }
+}
+
+void mem_chain_begin(int64_t line, MemOperand first, int destination, int op) {
+  emit_line(line);
+  emit_bits(kLetToken, chip->token_bits);
+  mem_emit_operand(first);
+  emit_bits(destination, chip->var_bits);
+  emit_bits(op, kOperatorBits);
+}
+
+void mem_chain_step(MemOperand operand, int op) {
+  emit_bits(1, 1);
+  mem_emit_operand(operand);
+  emit_bits(op, kOperatorBits);
+}
+
+void mem_chain_end() { emit_bits(0, 1); }
+
+void mem_command(int64_t line, MemCommandKind kind, int64_t address, MemOperand item) {
+  const MemCommand *const kinds[] = {&kSecretPeek, &kSecretPoke, &kPeeksfr, &kPokesfr};
+  const MemCommand &c = *kinds[kind];
+  emit_line(line);
+  emit_bits(c.keyword_code, chip->token_bits);
+  if (c.escape >= 0) emit_bits(c.escape, kSubCodeBits);
+  mem_emit_operand(mem_const(address));
+  emit_fixed(c.before);
+  if (c.reads)
+    emit_bits(static_cast<int>(item.value), chip->var_bits);
+  else
+    mem_emit_operand(item);
+  emit_fixed(c.after);
+}
+
+int mem_scratch0() { return chip->bracket_first_code; }
+
+int mem_scratch1() { return chip->bracket_first_code + 2; }

@@ -1,0 +1,318 @@
+// Sound, PWM and servo commands. servopos off and pwmduty have no command of
+// their own and are compiled into fixed runs of memory commands and
+// expression chains; play is a tune command with a built-in note list.
+#include "grammar/sound.h"
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+#include "grammar/memory.h"
+#include "grammar/notes.h"
+#include "grammar/state.h"
+
+using leaf::T_CONST;
+using leaf::T_VAR;
+
+namespace {
+
+// Token codes whose low bits are the command tokens written here.
+constexpr int kLowCode = 65;
+constexpr int kToggleCode = 68;
+constexpr int kTuneCode = 67;
+constexpr int kEscapeCode = 90;
+
+constexpr int kServoSubCode = 4;  // after the escape token
+constexpr int kPwmSubCode = 4;    // after the pin of command token 4
+constexpr int kSubCodeBits = 4;
+constexpr int kPwmSubCodeBits = 3;
+
+constexpr int kLastPortBPin = 7;        // B.0-B.7 are the pins 0-7
+constexpr int kServoPinsAddress = 9;    // _peek/_poke byte of the servo outputs
+constexpr int kStickyTaskAddress = 36;  // _poke byte that keeps the task running
+constexpr int kControlKeepMask = 15;    // control register bits that pwmduty keeps
+constexpr int kDutyLowBits = 3;         // the duty's two low bits ...
+constexpr int kDutyLowShift = 16;       // ... go to bits 5-4 of the control register
+constexpr int kDutyHighDivisor = 4;     // the rest goes to the duty register
+
+void refuse_port_c(const node *pin, const char *message) {
+  if (pin->tok == T_CONST && pin->value > kLastPortBPin) yyerror(message);
+}
+
+void emit_escape(node *keyword, int sub_code) {
+  keyword->tok = kEscapeCode;
+  emit_token(keyword);
+  emit_bits(sub_code, kSubCodeBits);
+}
+
+// The operand field of the constant 0.
+void emit_zero() { mem_emit_operand(mem_const(0)); }
+
+// The third operand of tune and play, or the constant 0 in the short forms.
+void emit_third(node *third) {
+  if (third)
+    emit_convar(third);
+  else
+    emit_zero();
+}
+
+void sim_third(node *third) {
+  if (third)
+    ass_convar(third);
+  else
+    ass_text("0");
+}
+
+// servo pin, value and servopos pin, value: the same command, told apart by
+// its last bit.
+void servo_command(node *keyword, node *pin, node *value, int last_bit) {
+  emit_escape(keyword, kServoSubCode);
+  emit_convar_pin_out(pin);
+  emit_convar(value);
+  emit_bits(last_bit, 1);
+}
+
+void servo_line(node *keyword, node *pin, node *value) {
+  ass_line(keyword);
+  ass_text("\tservo\t");
+  ass_convar(pin);
+  ass_text("\t");
+  ass_convar(value);
+}
+
+const PwmDutyChannel *pwmduty_channel(int64_t pin) {
+  for (size_t i = 0; i < chip->pwmduty_channel_count; i++)
+    if (chip->pwmduty_channels[i].pin == pin) return &chip->pwmduty_channels[i];
+  return nullptr;
+}
+
+}  // namespace
+
+void c_servo(node *keyword, node *pin, node *value) {
+  note_2c(keyword);
+  servo_line(keyword, pin, value);
+  use_servocmd = static_cast<int>(keyword->line);
+  refuse_port_c(pin, "Only portB pins can be used with servo!");
+  servo_command(keyword, pin, value, 0);
+}
+
+void c_servopos(node *keyword, node *pin, node *value) {
+  note_2c(keyword);
+  servo_line(keyword, pin, value);
+  refuse_port_c(pin, "Only portB pins can be used with servopos!");
+  servo_command(keyword, pin, value, 1);
+}
+
+// servo pin, off: the low command.
+void c_servo_off(node *keyword, node *pin) {
+  ass_line(keyword);
+  ass_text("\tlow\t");
+  ass_convar(pin);
+  refuse_port_c(pin, "Only portB pins can be used with servo!");
+  keyword->tok = kLowCode;
+  emit_token(keyword);
+  emit_convar_pin_out(pin);
+}
+
+// servopos pin, off: clears the pin's bit in the servo outputs byte, read
+// into H_W0, masked and written back.
+void c_servopos_off(node *keyword, node *pin) {
+  refuse_port_c(pin, "Only portB pins can be used with servo!");
+  ass_line(keyword);
+  ass_text("\tservo\t");
+  ass_convar(pin);
+  ass_text("\t0");
+  if (pin->tok == T_VAR) yyerror("Variables cannot be used with servopos pin, off!");
+  int mask = 255 - (1 << pin->value);
+  int64_t line = keyword->line;
+  int h_w0 = mem_scratch0();
+  mem_command(line, MEM_SECRET_PEEK, kServoPinsAddress, mem_var(h_w0));
+  mem_chain_begin(line, mem_const(mask), h_w0, MEM_OP_AND);
+  mem_chain_end();
+  mem_command(line, MEM_SECRET_POKE, kServoPinsAddress, mem_var(h_w0));
+  free_node(keyword);
+  free_node(pin);
+}
+
+void c_servo_preload(node *) { yyerror("'servo' preload not supported!"); }
+
+void c_pwmout(node *keyword, node *pin, node *period, node *duty, int divider) {
+  ass_line(keyword);
+  ass_text("\tpwmout\t");
+  ass_convar(pin);
+  ass_text("\t");
+  ass_convar(period);
+  ass_text("\t");
+  ass_convar(duty);
+  emit_token(keyword);
+  emit_convar_pin_pwmout(pin);
+  emit_convar(period);
+  emit_convar(duty);
+  mem_emit_operand(mem_const(divider));
+}
+
+void c_pwmout_off(node *keyword, node *pin) {
+  ass_line(keyword);
+  ass_text("\tpwmout\t");
+  ass_convar(pin);
+  ass_text("\t0\t0");
+  emit_token(keyword);
+  emit_convar_pin_pwmout(pin);
+  emit_zero();
+  emit_zero();
+  emit_zero();
+}
+
+void c_pwmout_portc(node *) { yyerror("'portc' command not supported by this chip!"); }
+
+// pwmduty pin, duty: the duty's two low bits go to bits 5-4 of the control
+// register (its low four bits kept), duty / 4 to the duty register; H_W0
+// and H_W1 carry the values, under _sticky_task on so no other task runs
+// between the commands.
+void c_pwmduty(node *keyword, node *pin, node *duty) {
+  const PwmDutyChannel *channel = pwmduty_channel(pin->value);
+  if (!channel) yyerror(chip->pwmduty_pin_refusal);
+  int64_t line = keyword->line;
+  int h_w0 = mem_scratch0(), h_w1 = mem_scratch1();
+  mem_command(line, MEM_SECRET_POKE, kStickyTaskAddress, mem_const(1));
+  ass_line(keyword);
+  ass_text(channel->sim_text);
+  ass_convar(duty);
+  mem_command(line, MEM_PEEKSFR, channel->control_register, mem_var(h_w0));
+  mem_chain_begin(line, mem_const(kControlKeepMask), h_w0, MEM_OP_AND);
+  mem_chain_end();
+  mem_chain_begin(line, mem_operand(duty), h_w1, MEM_OP_LOAD);
+  mem_chain_step(mem_const(kDutyLowBits), MEM_OP_AND);
+  mem_chain_step(mem_const(kDutyLowShift), MEM_OP_MUL);
+  mem_chain_end();
+  mem_chain_begin(line, mem_var(h_w1), h_w0, MEM_OP_OR);
+  mem_chain_end();
+  check_var(duty);
+  mem_chain_begin(line, mem_operand(duty), h_w1, MEM_OP_LOAD);
+  mem_chain_step(mem_const(kDutyHighDivisor), MEM_OP_DIV);
+  mem_chain_end();
+  mem_command(line, MEM_POKESFR, channel->duty_register, mem_var(h_w1));
+  mem_command(line, MEM_POKESFR, channel->control_register, mem_var(h_w0));
+  mem_command(line, MEM_SECRET_POKE, kStickyTaskAddress, mem_const(0));
+  free_node(keyword);
+  free_node(pin);
+  free_node(duty);
+}
+
+// pwm pin, a, b (Q55 only): command token 4 with its sub-code 4.
+void c_pwm(node *keyword, node *pin, node *period, node *duty) {
+  note_q55(keyword, "pwm");
+  ass_line(keyword);
+  ass_text("\tpwm\t");
+  keyword->tok = kToggleCode;
+  emit_token(keyword);
+  emit_convar_pin_in(pin);
+  ass_text("\t");
+  ass_convar(period);
+  ass_text("\t");
+  ass_convar(duty);
+  emit_bits(kPwmSubCode, kPwmSubCodeBits);
+  emit_convar(period);
+  emit_convar(duty);
+}
+
+void c_hpwm(node *) { yyerror("'hpwm' command not supported by this chip!"); }
+
+void c_hpwmduty(node *) { yyerror("'hpwmduty' command not supported by this chip!"); }
+
+void sound_head(node *keyword, node *pin) {
+  ass_line(keyword);
+  ass_text("\tsound\t");
+  ass_convar(pin);
+  ass_text("\t");
+  emit_token(keyword);
+  emit_convar_pin_out(pin);
+}
+
+// A pair is written length first, then the note.
+void sound_note(node *note, node *length) {
+  ass_line(note);
+  ass_text("\tsound_1\t");
+  ass_convar(note);
+  ass_text("\t");
+  ass_convar(length);
+  emit_convar(length);
+  emit_convar(note);
+}
+
+void sound_next_note() { emit_bits(1, 1); }
+
+void sound_end() { emit_bits(0, 1); }
+
+void tune_head(node *keyword, node *pin, node *speed, node *third) {
+  ass_line(keyword);
+  ass_text("\ttune\t");
+  ass_convar(pin);
+  ass_text("\t");
+  ass_convar(speed);
+  ass_text("\t");
+  sim_third(third);
+  ass_text("\t");
+  keyword->tok = kTuneCode;
+  emit_token(keyword);
+  emit_convar_pin_out(pin);
+  emit_convar(speed);
+  emit_third(third);
+}
+
+void tune_end() { emit_bits(0, 1); }
+
+// The tune command with the note list of a built-in tune.
+void c_play(node *keyword, node *pin, node *number, node *third) {
+  ass_line(keyword);
+  ass_text("\tplay\t");
+  ass_convar(pin);
+  ass_text("\t");
+  ass_convar(number);
+  ass_text("\t");
+  sim_third(third);
+  keyword->tok = kTuneCode;
+  emit_token(keyword);
+  emit_convar_pin_out(pin);
+  if (number->tok == T_VAR) yyerror("use song number 0 - 3 only");
+  const BuiltInTune &tune = built_in_tune(number->value);
+  free_node(number);
+  mem_emit_operand(mem_const(tune.speed));
+  emit_third(third);
+  for (size_t i = 0; i < tune.count; i++) {
+    if (i > 0) emit_bits(1, 1);
+    mem_emit_operand(mem_const(tune.notes[i]));
+  }
+  emit_bits(0, 1);
+}
+
+// ---- Built-in tunes ----
+// A note number: bits 7-6 the length code, bits 5-4 the octave group,
+// bits 3-0 the pitch step (0-11) within the group.
+
+namespace {
+
+constexpr uint8_t kTune0[] = {39,  39,  233, 231, 192, 171, 39, 39,  233, 231, 192, 169, 39,
+                              39,  235, 233, 231, 229, 164, 162, 37, 37, 164, 194, 128};
+constexpr uint8_t kTune1[] = {4, 4, 196, 4, 4, 196, 4, 7,   0, 2, 196, 5, 5, 133, 5, 4, 4, 132, 4, 2, 2, 4, 130,
+                              135, 4, 4, 196, 4, 4, 196, 4, 7, 0, 2, 196, 5, 5, 5, 4, 4, 7, 7, 5, 2, 128};
+constexpr uint8_t kTune2[] = {199, 73, 7,   132, 199, 73, 7,   132, 75,  9,   11, 9,   135, 18, 16, 139,
+                              75,  9,  11,  9,   135, 7,  5,   132, 199, 73,  7,  132, 199, 73, 7,  132,
+                              135, 9,  11,  16,  146, 16, 75,  7,   5,   4,   2,  0,   132, 128, 128};
+constexpr uint8_t kTune3[] = {71, 9,  71, 4,  16,  9,  199, 71, 9, 71, 4,  2,  132, 7,  7,  9,  75, 16, 11,
+                              9,  71, 7,  135, 5,  71, 9,   71, 4, 16, 9,  199, 71, 9,   71, 4,  2,  132,
+                              7,  7,  9,  75, 16,  18, 20,  144, 11, 9, 7,  5,  4,  2,   4,  66, 16, 18, 144};
+
+constexpr BuiltInTune kTunes[] = {
+    {3, kTune0, sizeof kTune0},
+    {3, kTune1, sizeof kTune1},
+    {6, kTune2, sizeof kTune2},
+    {5, kTune3, sizeof kTune3},
+};
+
+}  // namespace
+
+const BuiltInTune &built_in_tune(int64_t number) {
+  if (number >= 1 && number <= 3) return kTunes[number];
+  return kTunes[0];
+}
