@@ -350,15 +350,15 @@ cmd
 
     | T_RESET  { c_reset($1); }
 
-    | T_FOR T_VAR '=' cccvvv T_TO cccvvv  { not_built(); }
+    | T_FOR T_VAR '=' cccvvv T_TO cccvvv  { free_node($5); c_for($1, $2, $3, $4, $6, nullptr, FOR_TO); }
 
-    | T_FOR T_VAR '=' cccvvv T_TO cccvvv T_STEP cccvvv  { not_built(); }
+    | T_FOR T_VAR '=' cccvvv T_TO cccvvv T_STEP cccvvv  { free_node($5); free_node($7); c_for($1, $2, $3, $4, $6, $8, FOR_TO_STEP); }
 
-    | T_FOR T_VAR '=' cccvvv T_TO cccvvv T_STEP '-' cccvvv  { not_built(); }
+    | T_FOR T_VAR '=' cccvvv T_TO cccvvv T_STEP '-' cccvvv  { free_node($5); free_node($7); free_node($8); c_for($1, $2, $3, $4, $6, $9, FOR_TO_STEP_MINUS); }
 
-    | T_FOR T_VAR '=' cccvvv T_DOWNTO cccvvv T_STEP cccvvv  { not_built(); }
+    | T_FOR T_VAR '=' cccvvv T_DOWNTO cccvvv T_STEP cccvvv  { free_node($5); free_node($7); c_for($1, $2, $3, $4, $6, $8, FOR_DOWNTO_STEP); }
 
-    | T_FOR T_VAR '=' cccvvv T_DOWNTO cccvvv  { not_built(); }
+    | T_FOR T_VAR '=' cccvvv T_DOWNTO cccvvv  { free_node($5); c_for($1, $2, $3, $4, $6, nullptr, FOR_DOWNTO); }
 
     | T_GOSUB label  { c_gosub($1, $2); }
 
@@ -418,47 +418,47 @@ cmd
 
     | T_HALT T_B  { not_built(); }
 
-    | T_DO { /* $@11 */ } do_list  { not_built(); }
+    | T_DO { do_head($1); } do_list  { $$ = nullptr; }
 
-    | T_LOOP { /* $@12 */ } loop_list  { not_built(); }
+    | T_LOOP { loop_head($1); } loop_list  { loop_end(); $$ = nullptr; }
 
-    | T_EXIT  { not_built(); }
+    | T_EXIT  { c_exit($1); $$ = nullptr; }
 
-    | T_ELSEIF { /* $@13 */ } log_list_else  { not_built(); }
+    | T_ELSEIF { elseif_head($1, nullptr, "Elseif without If", "Elseif without any Case"); } log_list_else  { elseif_end(); $$ = nullptr; }
 
-    | T_ELSE T_IF { /* $@14 */ } log_list_else  { not_built(); }
+    | T_ELSE T_IF { elseif_head($1, $2, "Else if without If", "Else if without any Case"); } log_list_else  { elseif_end(); $$ = nullptr; }
 
-    | T_ELSEIF T_PORTA { /* $@15 */ } log_list_else  { not_built(); }
+    | T_ELSEIF T_PORTA { if_port_refused("porta"); } log_list_else  { $$ = nullptr; }
 
-    | T_ELSE T_IF T_PORTA { /* $@16 */ } log_list_else  { not_built(); }
+    | T_ELSE T_IF T_PORTA { if_port_refused("porta"); } log_list_else  { $$ = nullptr; }
 
-    | T_ELSEIF T_PORTC { /* $@17 */ } log_list_else  { not_built(); }
+    | T_ELSEIF T_PORTC { if_port_refused("portc"); } log_list_else  { $$ = nullptr; }
 
-    | T_ELSE T_IF T_PORTC { /* $@18 */ } log_list_else  { not_built(); }
+    | T_ELSE T_IF T_PORTC { if_port_refused("portc"); } log_list_else  { $$ = nullptr; }
 
-    | T_ELSE  { not_built(); }
+    | T_ELSE  { c_else($1); $$ = nullptr; }
 
-    | T_ENDIF  { not_built(); }
+    | T_ENDIF  { c_endif($1, "Endif without If"); $$ = nullptr; }
 
-    | T_END T_IF  { not_built(); }
+    | T_END T_IF  { free_node($2); c_endif($1, "End If without If"); $$ = nullptr; }
 
-    | T_ENDSELECT  { not_built(); }
+    | T_ENDSELECT  { c_endselect($1, "Endselect without Case", "Endselect without Select"); $$ = nullptr; }
 
-    | T_END T_SELECT  { not_built(); }
+    | T_END T_SELECT  { free_node($2); c_endselect($1, "End Select without Case", "End Select without Select"); $$ = nullptr; }
 
-    | T_SELECT T_VAR  { not_built(); }
+    | T_SELECT T_VAR  { c_select($1, nullptr, $2); $$ = nullptr; }
 
-    | T_SELECT T_CASE T_VAR  { not_built(); }
+    | T_SELECT T_CASE T_VAR  { c_select($1, $2, $3); $$ = nullptr; }
 
-    | T_CASE log_operator cccvvv  { not_built(); }
+    | T_CASE log_operator cccvvv  { case_op($1, $2, $3); $$ = nullptr; }
 
-    | T_CASE { /* $@19 */ } case_list  { not_built(); }
+    | T_CASE { case_head($1); } case_list  { case_end(); $$ = nullptr; }
 
-    | T_IF { /* $@20 */ } log_list  { not_built(); }
+    | T_IF { if_head($1); } log_list  { $$ = nullptr; }
 
-    | T_IF T_PORTC { /* $@21 */ } log_list  { not_built(); }
+    | T_IF T_PORTC { if_port_refused("portc"); } log_list  { $$ = nullptr; }
 
-    | T_IF T_PORTA { /* $@22 */ } log_list  { not_built(); }
+    | T_IF T_PORTA { if_port_refused("porta"); } log_list  { $$ = nullptr; }
 
     | T_INPUT cccvvv { /* $@23 */ } high_list  { not_built(); }
 
@@ -474,9 +474,9 @@ cmd
 
     | T_LOW T_PORTC cccvvv { /* $@30 */ } high_list  { not_built(); }
 
-    | T_NEXT  { not_built(); }
+    | T_NEXT  { c_next($1, nullptr); $$ = nullptr; }
 
-    | T_NEXT T_VAR  { not_built(); }
+    | T_NEXT T_VAR  { c_next($1, $2); $$ = nullptr; }
 
     | T_OUTPUT cccvvv { /* $@31 */ } high_list  { not_built(); }
 
@@ -1196,114 +1196,114 @@ shiftout_pair
 
 do_list
     : do_default
-    | T_WHILE log_expr { /* $@142 */ } do_notandor
-    | T_UNTIL log_expr { /* $@143 */ } do_andor
+    | T_WHILE log_expr { condition_first($1, "while", $2, true); } do_notandor  { do_condition_end(); $$ = nullptr; }
+    | T_UNTIL log_expr { condition_first($1, "until", $2, false); } do_andor  { do_condition_end(); $$ = nullptr; }
     ;
 
 do_default
-    : %empty  { $$ = nullptr; }
+    : %empty  { do_plain(); $$ = nullptr; }
     ;
 
 do_andor
     : %empty  { $$ = nullptr; }
-    | T_LOG_AND { /* $@144 */ } log_expr2 do_andor
-    | T_LOG_OR { /* $@145 */ } log_expr2 do_andor
+    | T_LOG_AND { condition_connector($1, CONNECT_AND, "and", "do_a"); } log_expr2 do_andor  { $$ = nullptr; }
+    | T_LOG_OR { condition_connector($1, CONNECT_OR, "or", "do_o"); } log_expr2 do_andor  { $$ = nullptr; }
     ;
 
 do_notandor
     : %empty  { $$ = nullptr; }
-    | T_LOG_OR { /* $@146 */ } not_log_expr2 do_notandor
-    | T_LOG_AND { /* $@147 */ } not_log_expr2 do_notandor
+    | T_LOG_OR { condition_connector($1, CONNECT_AND, "or", "do_o"); } not_log_expr2 do_notandor  { $$ = nullptr; }
+    | T_LOG_AND { condition_connector($1, CONNECT_OR, "and", "do_a"); } not_log_expr2 do_notandor  { $$ = nullptr; }
     ;
 
 loop_list
     : loop_default
-    | T_WHILE log_expr { /* $@148 */ } do_andor
-    | T_UNTIL log_expr { /* $@149 */ } do_notandor
+    | T_WHILE log_expr { condition_first($1, "while", $2, false); } do_andor  { loop_condition_end(); $$ = nullptr; }
+    | T_UNTIL log_expr { condition_first($1, "until", $2, true); } do_notandor  { loop_condition_end(); $$ = nullptr; }
     ;
 
 loop_default
-    : %empty  { $$ = nullptr; }
+    : %empty  { loop_plain(); $$ = nullptr; }
     ;
 
 log_list
-    : log_expr T_THEN
-    | log_expr T_THEN T_EXIT
-    | log_expr T_THEN label
-    | log_expr T_THEN T_GOTO label
-    | log_expr T_THEN T_GOSUB label
-    | log_expr T_LOG_AND { /* $@150 */ } log_list
-    | log_expr T_LOG_OR { /* $@151 */ } log_list
+    : log_expr T_THEN  { if_then_block($1, $2); $$ = nullptr; }
+    | log_expr T_THEN T_EXIT  { if_then_exit($1, $2, $3); $$ = nullptr; }
+    | log_expr T_THEN label  { if_then_goto($1, $2, nullptr, $3); $$ = nullptr; }
+    | log_expr T_THEN T_GOTO label  { if_then_goto($1, $2, $3, $4); $$ = nullptr; }
+    | log_expr T_THEN T_GOSUB label  { if_then_gosub($1, $2, $3, $4); $$ = nullptr; }
+    | log_expr T_LOG_AND { if_andor($1, $2, CONNECT_AND, "and"); } log_list  { $$ = nullptr; }
+    | log_expr T_LOG_OR { if_andor($1, $2, CONNECT_OR, "or"); } log_list  { $$ = nullptr; }
     ;
 
 log_list_else
-    : not_log_expr T_THEN
-    | not_log_expr T_LOG_OR { /* $@152 */ } log_list_else
-    | not_log_expr T_LOG_AND { /* $@153 */ } log_list_else
+    : not_log_expr T_THEN  { elseif_then($1, $2); $$ = nullptr; }
+    | not_log_expr T_LOG_OR { elseif_andor($1, $2, CONNECT_AND, "or"); } log_list_else  { $$ = nullptr; }
+    | not_log_expr T_LOG_AND { elseif_andor($1, $2, CONNECT_OR, "and"); } log_list_else  { $$ = nullptr; }
     ;
 
 case_list
     : case_exp
-    | case_list ',' { /* $@154 */ } case_exp2
-    | cccvvv T_TO cccvvv
+    | case_list ',' { case_comma($2); } case_exp2
+    | cccvvv T_TO cccvvv  { case_range($1, $2, $3); $$ = nullptr; }
     ;
 
 case_exp
-    : cccvvv
+    : cccvvv  { case_first($1); $$ = nullptr; }
     ;
 
 case_exp2
-    : cccvvv
+    : cccvvv  { case_more($1); $$ = nullptr; }
     ;
 
 log_expr
-    : T_VAR log_operator cccvvv
-    | T_VAR T_BIT cccvvv T_SET
-    | T_VAR T_BIT cccvvv T_CLEAR
-    | T_VAR log_operator T_ON
-    | T_VAR log_operator T_OFF
+    : T_VAR log_operator cccvvv  { $$ = compare($1, $2, $3); }
+    | T_VAR T_BIT cccvvv T_SET  { compare_bit_refused("set"); }
+    | T_VAR T_BIT cccvvv T_CLEAR  { compare_bit_refused("clear"); }
+    | T_VAR log_operator T_ON  { $$ = compare($1, $2, on_off($3, 1)); }
+    | T_VAR log_operator T_OFF  { $$ = compare($1, $2, on_off($3, 0)); }
     ;
 
 not_log_expr
-    : T_VAR not_log_operator cccvvv
-    | T_VAR T_BIT cccvvv T_SET
-    | T_VAR T_BIT cccvvv T_CLEAR
-    | T_VAR not_log_operator T_ON
-    | T_VAR not_log_operator T_OFF
+    : T_VAR not_log_operator cccvvv  { $$ = compare($1, $2, $3); }
+    | T_VAR T_BIT cccvvv T_SET  { compare_bit_refused("set"); }
+    | T_VAR T_BIT cccvvv T_CLEAR  { compare_bit_refused("clear"); }
+    | T_VAR not_log_operator T_ON  { $$ = compare($1, $2, on_off($3, 1)); }
+    | T_VAR not_log_operator T_OFF  { $$ = compare($1, $2, on_off($3, 0)); }
     ;
 
 log_expr2
-    : T_VAR log_operator cccvvv
-    | T_VAR T_BIT cccvvv T_SET
-    | T_VAR T_BIT cccvvv T_CLEAR
-    | T_VAR log_operator T_ON
-    | T_VAR log_operator T_OFF
+    : T_VAR log_operator cccvvv  { compare_chained($1, $2, $3, false); $$ = nullptr; }
+    | T_VAR T_BIT cccvvv T_SET  { compare_bit_refused("set"); }
+    | T_VAR T_BIT cccvvv T_CLEAR  { compare_bit_refused("clear"); }
+    | T_VAR log_operator T_ON  { compare_chained($1, $2, on_off($3, 1), false); $$ = nullptr; }
+    | T_VAR log_operator T_OFF  { compare_chained($1, $2, on_off($3, 0), false); $$ = nullptr; }
     ;
 
 not_log_expr2
-    : T_VAR not_log_operator cccvvv
-    | T_VAR T_BIT cccvvv T_SET
-    | T_VAR T_BIT cccvvv T_CLEAR
-    | T_VAR not_log_operator T_ON
-    | T_VAR not_log_operator T_OFF
+    : T_VAR not_log_operator cccvvv  { compare_chained($1, $2, $3, true); $$ = nullptr; }
+    | T_VAR T_BIT cccvvv T_SET  { compare_bit_refused("set"); }
+    | T_VAR T_BIT cccvvv T_CLEAR  { compare_bit_refused("clear"); }
+    | T_VAR not_log_operator T_ON  { compare_chained($1, $2, on_off($3, 1), true); $$ = nullptr; }
+    | T_VAR not_log_operator T_OFF  { compare_chained($1, $2, on_off($3, 0), true); $$ = nullptr; }
     ;
 
 log_operator
-    : '='
-    | T_LOG_NE
-    | T_LOG_LE
-    | T_LOG_GE
-    | T_LOG_G
-    | T_LOG_L
+    : '='  { $$ = log_op($1, CMP_EQ); }
+    | T_LOG_NE  { $$ = log_op($1, CMP_NE); }
+    | T_LOG_LE  { $$ = log_op($1, CMP_LE); }
+    | T_LOG_GE  { $$ = log_op($1, CMP_GE); }
+    | T_LOG_G  { $$ = log_op($1, CMP_GT); }
+    | T_LOG_L  { $$ = log_op($1, CMP_LT); }
     ;
 
 not_log_operator
-    : '='
-    | T_LOG_NE
-    | T_LOG_LE
-    | T_LOG_GE
-    | T_LOG_G
-    | T_LOG_L
+    : '='  { $$ = not_log_op($1, CMP_EQ); }
+    | T_LOG_NE  { $$ = not_log_op($1, CMP_NE); }
+    | T_LOG_LE  { $$ = not_log_op($1, CMP_LE); }
+    | T_LOG_GE  { $$ = not_log_op($1, CMP_GE); }
+    | T_LOG_G  { $$ = not_log_op($1, CMP_GT); }
+    | T_LOG_L  { $$ = not_log_op($1, CMP_LT); }
     ;
 
 table_list

@@ -41,17 +41,26 @@ extern int current_val;   // the current constant address, or the address variab
 // Count of compiled statements that need the Q55 part.
 extern int useq55;
 
-// Block and loop records.
+// Block and loop records. The lists grow as needed; the counters say how
+// many records are in use, and record 0 is never written.
 struct endif_entry {
-  int block_kind;   // 0 if block, 1 select block
-  uint8_t col;
-  int64_t line;
+  int32_t jump_count = 0;           // end jumps recorded
+  int32_t else_count = 0;           // else statements seen
+  std::vector<int32_t> end_jumps;   // label fields of the end jumps, 1 .. jump_count
+  int32_t block_kind = 0;           // 0 if block, 1 select after its first case, 2 before
+  int32_t select_var = 0;           // variable code of the select variable
+  int32_t select_next = 0;          // bit cursor right after the select statement
+  uint8_t col = 0;                  // position of the token that opened the block
+  int64_t line = 0;
 };
 struct exit_entry {
-  uint8_t col;
-  int64_t line;
+  int32_t exit_count = 0;           // exit jumps recorded
+  std::vector<int32_t> exit_jumps;  // label fields of the exit jumps, 1 .. exit_count
+  uint8_t col = 0;                  // position of the do keyword (do loops only)
+  int64_t line = 0;
+  int32_t loop_kind = 0;            // which statement opened the loop: 0 for, 1 do
 };
-extern int if_idx;
+extern int if_idx;                             // pending next-branch jumps of if and select blocks
 extern int endif_idx;
 extern std::vector<endif_entry> endif_array;  // index endif_idx: innermost open block
 extern int loop_idx;

@@ -1,0 +1,468 @@
+// Conditions and the block statements built on them: one-line if, block if
+// with elseif/else/endif, and select/case/endselect. The firmware knows no
+// blocks: each statement becomes conditional jumps and jumps at once, and
+// every jump whose target lies ahead gets a zero label field that the
+// statement reaching the target fills in.
+#include "grammar/blocks.h"
+
+#include <cstdio>
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+#include "grammar/state.h"
+
+std::vector<int32_t> if_stack;
+int endif_unique = 0;
+std::vector<int> endif_u(1);
+int andor_flag = 0;
+int case_list_flag = 0;
+int do_shift = 0;
+
+namespace {
+
+constexpr int kBlockNestingLimit = 20;
+constexpr int kIfKeyword = 88;    // token code of if: command 24, the conditional jump
+constexpr int kGotoKeyword = 89;  // token code of goto: command 25, the jump
+constexpr int kGosubCommand = 14;
+constexpr int kGosubIndexBits = 8;
+constexpr int kCodeBits = 3;
+constexpr int kConnectorBits = 2;
+constexpr int kLastGosubIndex = 255;
+
+// Block kinds of an endif_entry.
+constexpr int kIfBlock = 0;
+constexpr int kSelectAfterCase = 1;
+constexpr int kSelectBeforeCase = 2;
+
+endif_entry &block_at(int level) {
+  if (level >= static_cast<int>(endif_array.size())) endif_array.resize(static_cast<size_t>(level) + 1);
+  return endif_array[static_cast<size_t>(level)];
+}
+
+int &block_number(int level) {
+  if (level >= static_cast<int>(endif_u.size())) endif_u.resize(static_cast<size_t>(level) + 1);
+  return endif_u[static_cast<size_t>(level)];
+}
+
+void push_next_branch(int32_t field) {
+  if (if_idx >= static_cast<int>(if_stack.size())) if_stack.resize(static_cast<size_t>(if_idx) + 1);
+  if_stack[static_cast<size_t>(if_idx++)] = field;
+}
+
+// Callers have checked that a next-branch jump is pending.
+int32_t pop_next_branch() { return if_stack[static_cast<size_t>(--if_idx)]; }
+
+// Writes a jump whose label field, left zero, ends the current branch of the
+// innermost block; it is filled when the block closes.
+void add_end_jump(int64_t line) {
+  emit_line(line);
+  emit_jump_token();
+  endif_entry &block = innermost_block();
+  block.jump_count++;
+  if (block.jump_count >= static_cast<int>(block.end_jumps.size()))
+    block.end_jumps.resize(static_cast<size_t>(block.jump_count) + 1);
+  block.end_jumps[static_cast<size_t>(block.jump_count)] = next;
+  inc_next(chip->label_bits);
+}
+
+// Opens a block record; the simulation number is written by the caller.
+void open_block() {
+  endif_idx++;
+  endif_unique++;
+  block_number(endif_idx) = endif_unique;
+}
+
+void check_nesting() {
+  if (endif_idx > kBlockNestingLimit) yyerror("If nesting limit (20) exceeded");
+}
+
+void init_block(int kind, const node *at) {
+  endif_entry &block = block_at(endif_idx);
+  block = endif_entry{};
+  block.block_kind = kind;
+  block.select_next = next;
+  block.col = at->col;
+  block.line = at->line;
+}
+
+// Every pending jump of the innermost block lands here.
+void close_block() {
+  fill_jump(pop_next_branch());
+  endif_entry &block = innermost_block();
+  for (int k = block.jump_count; k >= 1; k--) fill_jump(block.end_jumps[static_cast<size_t>(k)]);
+  endif_idx--;
+}
+
+void ass_code(int code) {
+  ass_text("\t");
+  ass_number(code);
+}
+
+void ass_block_number() { ass_number(block_number(endif_idx)); }
+
+void emit_select_var() { emit_bits(innermost_block().select_var, chip->var_bits); }
+
+void case_checks() {
+  const endif_entry &block = innermost_block();
+  if (block.block_kind == kIfBlock || (block.block_kind == kSelectAfterCase && if_idx == 0))
+    yyerror("Case without Select");
+  if (block.else_count > 0) yyerror("Endselect must follow Else");
+}
+
+// A later case ends the case before it with an end jump; the previous
+// case's failing comparison continues at this one.
+void next_case(int64_t line) {
+  int32_t previous = pop_next_branch();
+  add_end_jump(line);
+  fill_jump(previous);
+}
+
+}  // namespace
+
+endif_entry &innermost_block() { return block_at(endif_idx); }
+
+void fill_jump(int32_t field) { insert_bits(field, next, chip->label_bits); }
+
+void emit_jump_token() { emit_bits(kGotoKeyword, chip->token_bits); }
+
+void emit_conditional_token() { emit_bits(kIfKeyword, chip->token_bits); }
+
+void emit_condition_end(int connector, int code) {
+  emit_bits(connector, kConnectorBits);
+  emit_bits(code, kCodeBits);
+}
+
+node *log_op(node *op, int code) {
+  op->tok = static_cast<uint8_t>(code);
+  return op;
+}
+
+node *not_log_op(node *op, int code) { return log_op(op, code ^ kNegate); }
+
+node *compare(node *var, node *op, node *operand) {
+  ass_var(var);
+  ass_text("\t");
+  ass_convar(operand);
+  emit_convar(operand);
+  emit_var(var);
+  return op;
+}
+
+void compare_chained(node *var, node *op, node *operand, bool negated) {
+  compare(var, op, operand);
+  ass_text("\t--\t");
+  ass_number(negated ? op->tok ^ kNegate : op->tok);
+  do_shift = op->tok;
+  free_node(op);
+}
+
+node *on_off(node *word, int value) {
+  word->tok = leaf::T_CONST;
+  word->value = value;
+  return word;
+}
+
+void compare_bit_refused(const char *which) {
+  char message[64];
+  snprintf(message, sizeof message, "'bit %s' command not supported by this chip!", which);
+  yyerror(message);
+}
+
+void if_head(node *keyword) {
+  ass_line(keyword);
+  ass_text("\tif\t");
+  andor_flag = 0;
+  keyword->tok = kIfKeyword;
+  emit_token(keyword);
+}
+
+void if_port_refused(const char *port) {
+  char message[64];
+  snprintf(message, sizeof message, "'%s' command not supported by this chip!", port);
+  yyerror(message);
+}
+
+void if_andor(node *op, node *keyword, int connector, const char *word) {
+  ass_code(op->tok);
+  ass_text("\t");
+  ass_text(word);
+  ass_text("\t");
+  ass_number(endif_idx + 1);
+  ass_line(keyword);
+  ass_text("\t");
+  ass_text(word);
+  ass_text("\t");
+  andor_flag = 1;
+  emit_condition_end(connector, op->tok);
+  free_node(op);
+  free_node(keyword);
+}
+
+// The jump is taken when the whole condition holds.
+void if_then_goto(node *op, node *then, node *go, node *label) {
+  ass_code(op->tok);
+  ass_text("\tgoto\t");
+  ass_label(label);
+  emit_condition_end(CONNECT_LAST, op->tok);
+  emit_label(label);
+  free_node(op);
+  free_node(then);
+  free_node(go);
+}
+
+// Without and/or the conditional jump skips the gosub when the condition
+// fails; with and/or it jumps over a jump when the condition holds, and
+// that jump skips the gosub.
+void if_then_gosub(node *op, node *then, node *gosub, node *label) {
+  int code = op->tok;
+  ass_code(code);
+  ass_text("\tgosub\t");
+  ass_label(label);
+  emit_condition_end(CONNECT_LAST, andor_flag ? code : code ^ kNegate);
+  int32_t skip = next;
+  emit_bits(0, chip->label_bits);
+  int64_t line = label->line;
+  if (andor_flag) {
+    emit_line(line);
+    emit_jump_token();
+    int32_t over = next;
+    emit_bits(0, chip->label_bits);
+    fill_jump(skip);
+    skip = over;
+  }
+  if (next_gosub > kLastGosubIndex) yyerror("Only 255 gosub commands allowed!");
+  emit_line(line);
+  emit_bits(kGosubCommand, chip->token_bits);
+  emit_bits(next_gosub, kGosubIndexBits);
+  int32_t return_address = next + chip->label_bits;
+  insert_bits(skip, return_address, chip->label_bits);
+  Gosubs[next_gosub] = return_address;
+  next_gosub++;
+  emit_label(label);
+  free_node(op);
+  free_node(then);
+  free_node(gosub);
+}
+
+// Without and/or: the negated last code and the next-branch jump, taken when
+// the condition fails. With and/or: the written last code with a label field
+// that leads past a jump, and that jump is the next-branch jump.
+void if_then_block(node *op, node *then) {
+  int code = op->tok;
+  ass_code(code);
+  ass_text("\tthen\t");
+  emit_condition_end(CONNECT_LAST, andor_flag ? code : code ^ kNegate);
+  open_block();
+  ass_number(endif_unique);
+  check_nesting();
+  init_block(kIfBlock, then);
+  int32_t into_body = next;
+  if (andor_flag) {
+    emit_bits(0, chip->label_bits);
+    emit_line(then->line);
+    emit_jump_token();
+  }
+  push_next_branch(next);
+  emit_bits(0, chip->label_bits);
+  if (andor_flag) fill_jump(into_body);
+  free_node(op);
+  free_node(then);
+}
+
+// An elseif in a select before its first case would take the enclosing
+// block's next-branch jump: it is refused with in_select.
+void elseif_head(node *keyword, node *if_word, const char *refusal, const char *in_select) {
+  if (if_idx == 0) yyerror(refusal);
+  if (innermost_block().block_kind == kSelectBeforeCase) yyerror(in_select);
+  if (innermost_block().else_count > 0) yyerror("Endif must follow Else");
+  int32_t previous = pop_next_branch();
+  add_end_jump(keyword->line);
+  ass_line(keyword);
+  ass_text("\telseif\t");
+  fill_jump(previous);
+  keyword->tok = kIfKeyword;
+  emit_token(keyword);
+  free_node(if_word);
+}
+
+// The elseif condition is written negated: a written or becomes and, a
+// written and becomes or.
+void elseif_andor(node *op, node *keyword, int connector, const char *word) {
+  ass_code(op->tok ^ kNegate);
+  ass_text("\t");
+  ass_text(word);
+  ass_text("\t");
+  ass_block_number();
+  ass_line(keyword);
+  ass_text("\t");
+  ass_text(word);
+  ass_text("\t");
+  emit_condition_end(connector, op->tok);
+  free_node(op);
+  free_node(keyword);
+}
+
+void elseif_then(node *op, node *then) {
+  ass_code(op->tok ^ kNegate);
+  ass_text("\tthen\t");
+  emit_condition_end(CONNECT_LAST, op->tok);
+  free_node(op);
+  free_node(then);
+}
+
+void elseif_end() {
+  push_next_branch(next);
+  emit_bits(0, chip->label_bits);
+  ass_block_number();
+}
+
+void c_else(node *keyword) {
+  if (innermost_block().block_kind == kSelectBeforeCase) yyerror("Else without any Case");
+  if (if_idx == 0) yyerror("Else without If");
+  if (innermost_block().else_count > 0) yyerror("Endif must follow Else");
+  innermost_block().else_count++;
+  int32_t previous = pop_next_branch();
+  ass_line(keyword);
+  ass_text("\telse\t");
+  ass_block_number();
+  keyword->tok = kGotoKeyword;
+  emit_token(keyword);
+  push_next_branch(next);
+  inc_next(chip->label_bits);
+  fill_jump(previous);
+}
+
+// No command: every jump of the block lands on whatever follows.
+void c_endif(node *keyword, const char *refusal) {
+  ass_line(keyword);
+  ass_text("\tendif\t");
+  ass_block_number();
+  if (if_idx == 0 || innermost_block().block_kind != kIfBlock) yyerror(refusal);
+  close_block();
+  free_node(keyword);
+}
+
+// Select writes no bits; the first case records where its code begins.
+void c_select(node *keyword, node *case_word, node *var) {
+  if (var->value == kBptrDec) yyerror("@bptrdec cannot be used as for variable!");
+  if (var->value == kBptrInc) yyerror("@bptrinc cannot be used as for variable!");
+  open_block();
+  ass_line(keyword);
+  ass_text("\tselect\t");
+  ass_number(endif_unique);
+  ass_text("\t");
+  ass_var(var);
+  check_var(var);
+  check_nesting();
+  init_block(kSelectBeforeCase, case_word ? case_word : var);
+  innermost_block().select_var = static_cast<int32_t>(var->value);
+  free_node(keyword);
+  free_node(case_word);
+  free_node(var);
+}
+
+void case_op(node *keyword, node *op, node *value) {
+  ass_line(keyword);
+  ass_text("\tcase\t");
+  ass_block_number();
+  ass_text("\top\t");
+  ass_number(op->tok);
+  ass_text("\t");
+  ass_convar(value);
+  case_checks();
+  if (innermost_block().block_kind == kSelectBeforeCase)
+    innermost_block().block_kind = kSelectAfterCase;
+  else
+    next_case(keyword->line);
+  keyword->tok = kIfKeyword;
+  emit_token(keyword);
+  emit_convar(value);
+  emit_select_var();
+  emit_condition_end(CONNECT_LAST, op->tok ^ kNegate);
+  push_next_branch(next);
+  inc_next(chip->label_bits);
+  free_node(op);
+}
+
+void case_head(node *keyword) {
+  saveline = static_cast<int>(keyword->line);
+  ass_line(keyword);
+  ass_text("\tcase\t");
+  ass_block_number();
+  ass_text("\t");
+  case_checks();
+  endif_entry &block = innermost_block();
+  if (block.block_kind == kSelectBeforeCase) {
+    block.block_kind = kSelectAfterCase;
+    if (next != block.select_next) yyerror("Undefined code between Select and Case");
+  } else {
+    next_case(keyword->line);
+  }
+  keyword->tok = kIfKeyword;
+  emit_token(keyword);
+  case_list_flag = 0;
+}
+
+void case_first(node *value) {
+  ass_text("con\t");
+  ass_convar(value);
+  emit_convar(value);
+  emit_select_var();
+}
+
+// low <= variable and variable <= high.
+void case_range(node *low, node *to, node *high) {
+  ass_text("to\t");
+  ass_convar(low);
+  ass_text("\t");
+  ass_convar(high);
+  emit_convar(low);
+  emit_select_var();
+  emit_condition_end(CONNECT_AND, CMP_GE);
+  case_list_flag = 1;
+  emit_convar(high);
+  emit_select_var();
+  free_node(to);
+}
+
+void case_comma(node *comma) {
+  emit_condition_end(CONNECT_OR, case_list_flag ? CMP_LE : CMP_EQ);
+  case_list_flag = 0;
+  free_node(comma);
+}
+
+void case_more(node *value) {
+  ass_line(value);
+  ass_text("\tcase_1\t");
+  ass_block_number();
+  ass_text("\t");
+  ass_convar(value);
+  emit_convar(value);
+  emit_select_var();
+}
+
+// The list is written in its true sense: the conditional jump enters the
+// case's body, and the jump after it leads to the next case.
+void case_end() {
+  emit_condition_end(CONNECT_LAST, case_list_flag ? CMP_LE : CMP_EQ);
+  int32_t into_body = next;
+  inc_next(chip->label_bits);
+  emit_line(saveline);
+  emit_jump_token();
+  push_next_branch(next);
+  inc_next(chip->label_bits);
+  fill_jump(into_body);
+}
+
+void c_endselect(node *keyword, const char *without_case, const char *without_select) {
+  ass_line(keyword);
+  ass_text("\tendselect\t");
+  ass_block_number();
+  int kind = innermost_block().block_kind;
+  if (kind == kSelectBeforeCase) yyerror(without_case);
+  if (if_idx == 0 || kind == kIfBlock) yyerror(without_select);
+  close_block();
+  free_node(keyword);
+}
