@@ -56,6 +56,11 @@ struct ChipProfile {
   // Statements.
   bool q55_notes;                // writes the Q54/Q55 firmware notes (2C, DA, 2B) and counts useq55
   bool end_clears_timer;         // end writes register 24 = 0 before the end command
+  // Pins that statements without a pin operand write (pin numbers).
+  int serial_in_pin;             // serrxd: the download serial input
+  int serial_out_pin;            // sertxd: the download serial output
+  int infrain2_pin;              // infrain2
+  int infraout_pin;              // infraout
 
   // Memory.
   int memory_total;              // bytes reported as "out of"

@@ -37,12 +37,8 @@ constexpr int kSubRadio = 15;
 
 // Fixed operands.
 constexpr int kNoTimeout = 65535;
-constexpr int kSerrxdPin = 12;    // C.4
 constexpr int kSerrxdMode = 135;  // N4800 + 128
-constexpr int kSertxdPin = 11;    // C.3
 constexpr int kSertxdMode = 7;    // N4800
-constexpr int kInfrain2Pin = 8;   // C.0
-constexpr int kInfraoutPin = 0;   // B.0
 constexpr int kB13 = 47;          // variable code of b13
 constexpr int kRfoutBytes = 8;
 
@@ -111,7 +107,7 @@ void serin_head(node *keyword, node *pin, node *mode, node *timeout, node *label
     ass_text(timeout ? "\tserinto\t" : "\tserin\t");
   write_token(keyword, kSerinToken);
   if (serrxd) {
-    write_constant_operand(kSerrxdPin);
+    write_constant_operand(chip->serial_in_pin);
     write_constant_operand(kSerrxdMode);
   } else {
     emit_convar_pin_in(pin);
@@ -160,9 +156,11 @@ void c_infrain(node *) { yyerror("'infrain' command not supported - use irin!");
 void c_infrain2(node *keyword) {
   int own = next;
   ass_line(keyword);
-  ass_text("\tirin_2\t8\tb13");
+  ass_text("\tirin_2\t");
+  ass_number(chip->infrain2_pin);
+  ass_text("\tb13");
   write_token(keyword, kIrinToken);
-  write_constant_operand(kInfrain2Pin);
+  write_constant_operand(chip->infrain2_pin);
   write_constant_operand(kNoTimeout);
   emit_bits(own, chip->label_bits);
   emit_bits(kB13, chip->var_bits);
@@ -191,12 +189,14 @@ void c_irin(node *keyword, node *timeout, node *label, node *pin, node *var) {
 
 void c_infraout(node *keyword, node *device, node *data) {
   ass_line(keyword);
-  ass_text("\tirout\t0\t");
+  ass_text("\tirout\t");
+  ass_number(chip->infraout_pin);
+  ass_text("\t");
   ass_convar(device);
   ass_text("\t");
   ass_convar(data);
   write_token(keyword, kIroutToken);
-  write_constant_operand(kInfraoutPin);
+  write_constant_operand(chip->infraout_pin);
   emit_convar(device);
   emit_convar(data);
 }
@@ -401,7 +401,7 @@ void sertxd_head(node *keyword) {
   ass_line(keyword);
   ass_text("\tsertxd\t\t");
   write_token(keyword, kSeroutToken);
-  write_constant_operand(kSertxdPin);
+  write_constant_operand(chip->serial_out_pin);
   write_constant_operand(kSertxdMode);
 }
 
