@@ -77,6 +77,11 @@ struct ChipProfile {
   const PwmDutyChannel *pwmduty_channels;
   size_t pwmduty_channel_count;
   const char *pwmduty_pin_refusal;
+  // Pins that statements without a pin operand write (pin numbers).
+  int serial_in_pin;             // serrxd: the download serial input
+  int serial_out_pin;            // sertxd: the download serial output
+  int infrain2_pin;              // infrain2
+  int infraout_pin;              // infraout
 
   // Memory.
   int memory_total;              // bytes reported as "out of"

@@ -326,17 +326,19 @@ cmd
 
     | T_TERMINAL T_OFF  { free_node($2); d_fixed($1, "\n#FIRM 00 terminal 0"); }
 
-    | T_DEBUG  { not_built(); }
+    | T_DEBUG  { c_debug($1, nullptr); }
 
-    | T_DEBUG T_VAR  { not_built(); }
+    | T_DEBUG T_VAR  { c_debug($1, $2); }
 
-    | T_EEPROM '(' data_list ')'  { not_built(); }
+    | T_EEPROM '(' data_list ')'  { release_tokens({$2, $4}); eeprom_end($1); }
 
-    | T_EEPROM T_CONST ',' '(' { /* $@4 */ } data_list ')'  { not_built(); }
+    | T_EEPROM T_CONST ',' '(' { release_tokens({$3, $4}); eeprom_start($2); } data_list ')'
+        { release_tokens({$1, $7}); }
 
-    | T_TABLE '(' table_list ')'  { not_built(); }
+    | T_TABLE '(' table_list ')'  { release_tokens({$2, $4}); table_end($1); }
 
-    | T_TABLE T_CONST ',' '(' { /* $@5 */ } table_list ')'  { not_built(); }
+    | T_TABLE T_CONST ',' '(' { release_tokens({$3, $4}); table_start($1, $2); } table_list ')'
+        { release_tokens({$1, $7}); }
 
     | T_RUN cccvvv  { not_built(); }
 
@@ -530,55 +532,62 @@ cmd
 
     | T_DISABLETIME  { not_built(); }
 
-    | T_INFRAIN  { not_built(); }
+    | T_INFRAIN  { c_infrain($1); }
 
-    | T_INFRAIN2  { not_built(); }
+    | T_INFRAIN2  { c_infrain2($1); }
 
-    | T_IRIN '[' cccvvv ']' ',' cccvvv ',' T_VAR  { not_built(); }
+    | T_IRIN '[' cccvvv ']' ',' cccvvv ',' T_VAR
+        { release_tokens({$2, $4, $5, $7}); c_irin($1, $3, nullptr, $6, $8); }
 
-    | T_IRIN '[' cccvvv ',' label ']' ',' cccvvv ',' T_VAR  { not_built(); }
+    | T_IRIN '[' cccvvv ',' label ']' ',' cccvvv ',' T_VAR
+        { release_tokens({$2, $4, $6, $7, $9}); c_irin($1, $3, $5, $8, $10); }
 
-    | T_IRIN cccvvv ',' T_VAR  { not_built(); }
+    | T_IRIN cccvvv ',' T_VAR  { free_node($3); c_irin($1, nullptr, nullptr, $2, $4); }
 
-    | T_INFRAOUT cccvvv ',' cccvvv  { not_built(); }
+    | T_INFRAOUT cccvvv ',' cccvvv  { free_node($3); c_infraout($1, $2, $4); }
 
-    | T_IROUT cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_IROUT cccvvv ',' cccvvv ',' cccvvv  { release_tokens({$3, $5}); c_irout($1, $2, $4, $6); }
 
-    | T_KBIN '[' cccvvv ',' label ']' ',' T_VAR  { not_built(); }
+    | T_KBIN '[' cccvvv ',' label ']' ',' T_VAR
+        { release_tokens({$2, $4, $6, $7}); c_kbin($1, $3, $5, $8, false); }
 
-    | T_KBIN '[' cccvvv ']' ',' T_VAR  { not_built(); }
+    | T_KBIN '[' cccvvv ']' ',' T_VAR  { release_tokens({$2, $4, $5}); c_kbin($1, $3, nullptr, $6, false); }
 
-    | T_KBIN T_VAR  { not_built(); }
+    | T_KBIN T_VAR  { c_kbin($1, nullptr, nullptr, $2, false); }
 
-    | T_KBIN '[' cccvvv ',' label ']' ',' '#' T_VAR  { not_built(); }
+    | T_KBIN '[' cccvvv ',' label ']' ',' '#' T_VAR
+        { release_tokens({$2, $4, $6, $7, $8}); c_kbin($1, $3, $5, $9, true); }
 
-    | T_KBIN '[' cccvvv ']' ',' '#' T_VAR  { not_built(); }
+    | T_KBIN '[' cccvvv ']' ',' '#' T_VAR
+        { release_tokens({$2, $4, $5, $6}); c_kbin($1, $3, nullptr, $7, true); }
 
-    | T_KBIN '#' T_VAR  { not_built(); }
+    | T_KBIN '#' T_VAR  { free_node($2); c_kbin($1, nullptr, nullptr, $3, true); }
 
-    | T_KEYIN  { not_built(); }
+    | T_KEYIN  { c_keyin($1); }
 
-    | T_KEYLED cccvvv  { not_built(); }
+    | T_KEYLED cccvvv  { c_keyled($1, $2); }
 
-    | T_I2CREAD cccvvv ',' '(' { /* $@32 */ } i2cin_list ')'  { not_built(); }
+    | T_I2CREAD cccvvv ',' '(' { release_tokens({$3, $4}); readi2c_head($1, $2); } i2cin_list ')'
+        { free_node($7); i2c_list_end(); }
 
-    | T_I2CREAD '[' cccvvv ']' ',' cccvvv ',' '(' { /* $@33 */ } i2cin_list ')'  { not_built(); }
+    | T_I2CREAD '[' cccvvv ']' ',' cccvvv ',' '(' { i2c_prefix_refused(); } i2cin_list ')'
 
-    | T_I2CREAD '(' { /* $@34 */ } i2cin_list ')'  { not_built(); }
+    | T_I2CREAD '(' { free_node($2); readi2c_head($1, nullptr); } i2cin_list ')'  { free_node($5); i2c_list_end(); }
 
-    | T_I2CREAD '[' cccvvv ']' ',' '(' { /* $@35 */ } i2cin_list ')'  { not_built(); }
+    | T_I2CREAD '[' cccvvv ']' ',' '(' { i2c_prefix_refused(); } i2cin_list ')'
 
-    | T_I2CWRITE cccvvv ',' '(' { /* $@36 */ } i2c_list ')'  { not_built(); }
+    | T_I2CWRITE cccvvv ',' '(' { release_tokens({$3, $4}); writei2c_head($1, $2); } i2c_list ')'
+        { free_node($7); i2c_list_end(); }
 
-    | T_I2CWRITE '[' cccvvv ']' ',' cccvvv ',' '(' { /* $@37 */ } i2c_list ')'  { not_built(); }
+    | T_I2CWRITE '[' cccvvv ']' ',' cccvvv ',' '(' { i2c_prefix_refused(); } i2c_list ')'
 
-    | T_I2CWRITE '[' cccvvv ']' ',' '(' { /* $@38 */ } i2c_list ')'  { not_built(); }
+    | T_I2CWRITE '[' cccvvv ']' ',' '(' { i2c_prefix_refused(); } i2c_list ')'
 
-    | T_I2CWRITE '(' { /* $@39 */ } i2c_list ')'  { not_built(); }
+    | T_I2CWRITE '(' { free_node($2); writei2c_head($1, nullptr); } i2c_list ')'  { free_node($5); i2c_list_end(); }
 
-    | T_HSPIOUT '(' { /* $@40 */ } i2c_list ')'  { not_built(); }
+    | T_HSPIOUT '(' { hspiout_refused(); } i2c_list ')'
 
-    | T_HSPIIN '(' { /* $@41 */ } i2cin_list ')'  { not_built(); }
+    | T_HSPIIN '(' { hspiin_refused(); } i2cin_list ')'
 
     | T_SETUPTIMER cccvvv  { not_built(); }
 
@@ -586,27 +595,28 @@ cmd
 
     | T_SETUPTIMER T_OFF  { not_built(); }
 
-    | T_SETUPSERIAL T_OFF  { not_built(); }
+    | T_SETUPSERIAL T_OFF  { c_hsersetup_off($1, $2); }
 
-    | T_SETUPSERIAL cccvvv ',' cccvvv  { not_built(); }
+    | T_SETUPSERIAL cccvvv ',' cccvvv  { free_node($3); c_hsersetup($1, $2, $4); }
 
-    | T_SETUPSPI cccvvv ',' cccvvv  { not_built(); }
+    | T_SETUPSPI cccvvv ',' cccvvv  { hspisetup_refused(); }
 
-    | T_SETUPSPI T_OFF  { not_built(); }
+    | T_SETUPSPI T_OFF  { hspisetup_refused(); }
 
-    | T_SETUPI2C T_OFF  { not_built(); }
+    | T_SETUPI2C T_OFF  { c_hi2csetup_off($1, $2); }
 
-    | T_SETUPI2C T_I2CFAMILY ',' cccvvv  { not_built(); }
+    | T_SETUPI2C T_I2CFAMILY ',' cccvvv  { c_hi2csetup_slave_refused(); }
 
-    | T_SETUPI2C T_I2CMASTER ',' cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_SETUPI2C T_I2CMASTER ',' cccvvv ',' cccvvv ',' cccvvv
+        { release_tokens({$2, $3, $5, $7}); c_hi2csetup_master($1, $4, $6, $8); }
 
-    | T_I2CFAMILY cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_I2CFAMILY cccvvv ',' cccvvv ',' cccvvv  { release_tokens({$3, $5}); c_i2cslave($1, $2, $4, $6); }
 
-    | T_RESETOWCLK cccvvv  { not_built(); }
+    | T_RESETOWCLK cccvvv  { resetowclk_refused(); }
 
-    | T_READOWCLK cccvvv  { not_built(); }
+    | T_READOWCLK cccvvv  { readowclk_refused(); }
 
-    | T_READOWSN cccvvv  { not_built(); }
+    | T_READOWSN cccvvv  { c_readowsn($1, $2); }
 
     | T_SERVO cccvvv ',' cccvvv  { free_node($3); c_servo($1, $2, $4); }
 
@@ -666,7 +676,7 @@ cmd
 
     | T_PULLUP T_OFF  { not_built(); }
 
-    | T_BOOTI2C cccvvv  { not_built(); }
+    | T_BOOTI2C cccvvv  { booti2c_refused(); }
 
     | T_READREVISION T_VAR  { not_built(); }
 
@@ -748,7 +758,7 @@ cmd
 
     | T_RANDOM T_VAR  { c_random($1, $2); }
 
-    | T_TABLECOPY cccvvv ',' cccvvv  { not_built(); }
+    | T_TABLECOPY cccvvv ',' cccvvv  { free_node($3); c_tablecopy($1, $2, $4); }
 
     | T_READTABLE cccvvv ',' T_VAR { free_node($3); readtable_head($1, $2, nullptr, $4); } read_list  { memory_list_end(); }
 
@@ -764,77 +774,112 @@ cmd
 
     | T_REVERSE cccvvv { /* $@60 */ } high_list  { not_built(); }
 
-    | T_OWIN cccvvv ',' cccvvv ',' '(' { /* $@61 */ } i2cin_list ')'  { not_built(); }
+    | T_OWIN cccvvv ',' cccvvv ',' '(' { owin_refused(); } i2cin_list ')'
 
-    | T_UNIIN cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@62 */ } i2cin_list ')'  { not_built(); }
+    | T_UNIIN cccvvv ',' cccvvv ',' cccvvv ',' '(' { uniin_refused(); } i2cin_list ')'
 
-    | T_UNIIN cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@63 */ } i2cin_list ')'  { not_built(); }
+    | T_UNIIN cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' '(' { uniin_refused(); } i2cin_list ')'
 
-    | T_SERIN cccvvv ',' cccvvv ',' { /* $@64 */ } serv_list  { not_built(); }
+    | T_SERIN cccvvv ',' cccvvv ',' { release_tokens({$3, $5}); serin_vars_head($1, $2, $4, nullptr, nullptr); }
+      serv_list  { serin_end(); }
 
-    | T_SERIN cccvvv ',' cccvvv ',' '(' cccvvv { /* $@65 */ } serq_list ')' { /* $@66 */ } serv2_list  { not_built(); }
+    | T_SERIN cccvvv ',' cccvvv ',' '(' cccvvv
+      { release_tokens({$3, $5, $6}); serin_quals_head($1, $2, $4, nullptr, nullptr, $7); }
+      serq_list ')' { serin_quals_close($10); } serv2_list  { serin_end(); }
 
-    | T_SERIN cccvvv ',' cccvvv ',' '(' T_STRING { /* $@67 */ } serq3_list ')' { /* $@68 */ } serv2_list  { not_built(); }
+    | T_SERIN cccvvv ',' cccvvv ',' '(' T_STRING
+      { release_tokens({$3, $5, $6}); serin_quals_head($1, $2, $4, nullptr, nullptr, $7); }
+      serq3_list ')' { serin_quals_close($10); } serv2_list  { serin_end(); }
 
-    | T_SERRCV { /* $@69 */ } serv_list  { not_built(); }
+    | T_SERRCV { serin_vars_head($1, nullptr, nullptr, nullptr, nullptr); } serv_list  { serin_end(); }
 
-    | T_SERRCV '(' cccvvv { /* $@70 */ } serq_list ')' { /* $@71 */ } serv2_list  { not_built(); }
+    | T_SERRCV '(' cccvvv { free_node($2); serin_quals_head($1, nullptr, nullptr, nullptr, nullptr, $3); }
+      serq_list ')' { serin_quals_close($6); } serv2_list  { serin_end(); }
 
-    | T_SERRCV '(' T_STRING { /* $@72 */ } serq3_list ')' { /* $@73 */ } serv2_list  { not_built(); }
+    | T_SERRCV '(' T_STRING { free_node($2); serin_quals_head($1, nullptr, nullptr, nullptr, nullptr, $3); }
+      serq3_list ')' { serin_quals_close($6); } serv2_list  { serin_end(); }
 
-    | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' { /* $@74 */ } serv_list  { not_built(); }
+    | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ','
+      { release_tokens({$2, $4, $6, $7, $9, $11}); serin_vars_head($1, $8, $10, $3, $5); }
+      serv_list  { serin_end(); }
 
-    | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv { /* $@75 */ } serq_list ')' { /* $@76 */ } serv2_list  { not_built(); }
+    | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv
+      { release_tokens({$2, $4, $6, $7, $9, $11, $12}); serin_quals_head($1, $8, $10, $3, $5, $13); }
+      serq_list ')' { serin_quals_close($16); } serv2_list  { serin_end(); }
 
-    | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' T_STRING { /* $@77 */ } serq3_list ')' { /* $@78 */ } serv2_list  { not_built(); }
+    | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' T_STRING
+      { release_tokens({$2, $4, $6, $7, $9, $11, $12}); serin_quals_head($1, $8, $10, $3, $5, $13); }
+      serq3_list ')' { serin_quals_close($16); } serv2_list  { serin_end(); }
 
-    | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' { /* $@79 */ } serv_list  { not_built(); }
+    | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ','
+      { release_tokens({$2, $4, $5, $7, $9}); serin_vars_head($1, $6, $8, $3, nullptr); }
+      serv_list  { serin_end(); }
 
-    | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv { /* $@80 */ } serq_list ')' { /* $@81 */ } serv2_list  { not_built(); }
+    | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv
+      { release_tokens({$2, $4, $5, $7, $9, $10}); serin_quals_head($1, $6, $8, $3, nullptr, $11); }
+      serq_list ')' { serin_quals_close($14); } serv2_list  { serin_end(); }
 
-    | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' '(' T_STRING { /* $@82 */ } serq3_list ')' { /* $@83 */ } serv2_list  { not_built(); }
+    | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' '(' T_STRING
+      { release_tokens({$2, $4, $5, $7, $9, $10}); serin_quals_head($1, $6, $8, $3, nullptr, $11); }
+      serq3_list ')' { serin_quals_close($14); } serv2_list  { serin_end(); }
 
-    | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv ')'  { not_built(); }
+    | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv ')'  { c_hserin_refused(); }
 
-    | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv  { c_hserin_refused(); }
 
-    | T_HSERIN cccvvv ',' cccvvv ',' '(' cccvvv ')'  { not_built(); }
+    | T_HSERIN cccvvv ',' cccvvv ',' '(' cccvvv ')'  { c_hserin_refused(); }
 
-    | T_HSERIN cccvvv ',' cccvvv  { not_built(); }
+    | T_HSERIN cccvvv ',' cccvvv  { c_hserin_refused(); }
 
-    | T_HSERIN T_VAR  { not_built(); }
+    | T_HSERIN T_VAR  { c_hserin($1, $2); }
 
-    | T_SERRCV '[' cccvvv ',' label ']' ',' { /* $@84 */ } serv_list  { not_built(); }
+    | T_SERRCV '[' cccvvv ',' label ']' ','
+      { release_tokens({$2, $4, $6, $7}); serin_vars_head($1, nullptr, nullptr, $3, $5); }
+      serv_list  { serin_end(); }
 
-    | T_SERRCV '[' cccvvv ',' label ']' ',' '(' cccvvv { /* $@85 */ } serq_list ')' { /* $@86 */ } serv2_list  { not_built(); }
+    | T_SERRCV '[' cccvvv ',' label ']' ',' '(' cccvvv
+      { release_tokens({$2, $4, $6, $7, $8}); serin_quals_head($1, nullptr, nullptr, $3, $5, $9); }
+      serq_list ')' { serin_quals_close($12); } serv2_list  { serin_end(); }
 
-    | T_SERRCV '[' cccvvv ',' label ']' ',' '(' T_STRING { /* $@87 */ } serq3_list ')' { /* $@88 */ } serv2_list  { not_built(); }
+    | T_SERRCV '[' cccvvv ',' label ']' ',' '(' T_STRING
+      { release_tokens({$2, $4, $6, $7, $8}); serin_quals_head($1, nullptr, nullptr, $3, $5, $9); }
+      serq3_list ')' { serin_quals_close($12); } serv2_list  { serin_end(); }
 
-    | T_SERRCV '[' cccvvv ']' ',' { /* $@89 */ } serv_list  { not_built(); }
+    | T_SERRCV '[' cccvvv ']' ','
+      { release_tokens({$2, $4, $5}); serin_vars_head($1, nullptr, nullptr, $3, nullptr); }
+      serv_list  { serin_end(); }
 
-    | T_SERRCV '[' cccvvv ']' ',' '(' cccvvv { /* $@90 */ } serq_list ')' { /* $@91 */ } serv2_list  { not_built(); }
+    | T_SERRCV '[' cccvvv ']' ',' '(' cccvvv
+      { release_tokens({$2, $4, $5, $6}); serin_quals_head($1, nullptr, nullptr, $3, nullptr, $7); }
+      serq_list ')' { serin_quals_close($10); } serv2_list  { serin_end(); }
 
-    | T_SERRCV '[' cccvvv ']' ',' '(' T_STRING { /* $@92 */ } serq3_list ')' { /* $@93 */ } serv2_list  { not_built(); }
+    | T_SERRCV '[' cccvvv ']' ',' '(' T_STRING
+      { release_tokens({$2, $4, $5, $6}); serin_quals_head($1, nullptr, nullptr, $3, nullptr, $7); }
+      serq3_list ')' { serin_quals_close($10); } serv2_list  { serin_end(); }
 
-    | T_OWOUT cccvvv ',' cccvvv ',' '(' { /* $@94 */ } i2c_list ')'  { not_built(); }
+    | T_OWOUT cccvvv ',' cccvvv ',' '(' { owout_refused(); } i2c_list ')'
 
-    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv  { not_built(); }
+    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv  { uniout_refused(); }
 
-    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@95 */ } i2c_list ')'  { not_built(); }
+    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv ',' '(' { uniout_refused(); } i2c_list ')'
 
-    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@96 */ } i2c_list ')'  { not_built(); }
+    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' '(' { uniout_refused(); } i2c_list ')'
 
-    | T_SEROUT T_A0 ',' T_CONST ',' '(' { /* $@97 */ } ser_list ')'  { not_built(); }
+    | T_SEROUT T_A0 ',' T_CONST ',' '(' { serout_a0_refused(); } ser_list ')'
 
-    | T_SEROUT cccvvv ',' cccvvv ',' '(' { /* $@98 */ } ser_list ')'  { not_built(); }
+    | T_SEROUT cccvvv ',' cccvvv ',' '(' { release_tokens({$3, $5, $6}); serout_head($1, $2, $4); } ser_list ')'
+        { free_node($9); ser_end(); }
 
-    | T_SERTXD '(' { /* $@99 */ } ser_list ')'  { not_built(); }
+    | T_SERTXD '(' { free_node($2); sertxd_head($1); } ser_list ')'  { free_node($5); ser_end(); }
 
-    | T_HSEROUT cccvvv ',' '(' { /* $@100 */ } ser_list ')'  { not_built(); }
+    | T_HSEROUT cccvvv ',' '(' { release_tokens({$3, $4}); hserout_head($1, $2); } ser_list ')'  { free_node($7); ser_end(); }
 
-    | T_RFOUT cccvvv ',' '(' { /* $@101 */ } rfout_list ')'  { not_built(); }
+    | T_RFOUT cccvvv ',' '(' { release_tokens({$3, $4}); rfout_head($1, $2); } rfout_list ')'  { free_node($7); rfout_end(); }
 
-    | T_RFIN cccvvv ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR  { not_built(); }
+    | T_RFIN cccvvv ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR
+        { node *vars[] = {$4, $6, $8, $10, $12, $14, $16, $18};
+          release_tokens({$3, $5, $7, $9, $11, $13, $15, $17});
+          c_rfin($1, $2, vars); }
 
     | T_SETFREQ cccvvv  { not_built(); }
 
@@ -856,21 +901,21 @@ cmd
 
     | T_SRRESET  { not_built(); }
 
-    | T_PUSH { /* $@102 */ } i2c_list  { not_built(); }
+    | T_PUSH { push_refused(); } i2c_list
 
-    | T_POP { /* $@103 */ } i2cin_list  { not_built(); }
+    | T_POP { pop_refused(); } i2cin_list
 
-    | T_PUSHVAR  { not_built(); }
+    | T_PUSHVAR  { pushram_refused(); }
 
-    | T_PUSHVAR T_CLEAR  { not_built(); }
+    | T_PUSHVAR T_CLEAR  { pushram_refused(); }
 
-    | T_PUSHVAR_CLR  { not_built(); }
+    | T_PUSHVAR_CLR  { pushram_refused(); }
 
-    | T_PUSHVAR_POP  { not_built(); }
+    | T_PUSHVAR_POP  { pushram_refused(); }
 
-    | T_PUSHVAR_CLR_POP  { not_built(); }
+    | T_PUSHVAR_CLR_POP  { pushram_refused(); }
 
-    | T_POPVAR  { not_built(); }
+    | T_POPVAR  { popram_refused(); }
 
     | T_CALIBFREQ '-' cccvvv  { not_built(); }
 
@@ -882,9 +927,9 @@ cmd
 
     | T_DOZE cccvvv  { not_built(); }
 
-    | T_SHIFTIN cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@104 */ } shiftin_list ')'  { not_built(); }
+    | T_SHIFTIN cccvvv ',' cccvvv ',' cccvvv ',' '(' { shiftin_refused(); } shiftin_list ')'
 
-    | T_SHIFTOUT cccvvv ',' cccvvv ',' cccvvv ',' '(' { /* $@105 */ } shiftout_list ')'  { not_built(); }
+    | T_SHIFTOUT cccvvv ',' cccvvv ',' cccvvv ',' '(' { shiftout_refused(); } shiftout_list ')'
 
     | T_SOUND cccvvv ',' '(' { free_node($3); free_node($4); sound_head($1, $2); } sound_list ')'
         { free_node($7); sound_end(); }
@@ -1061,42 +1106,42 @@ unary_operator
 
 rfout_list
     : rfout_expr
-    | rfout_list { /* $@125 */ } ',' rfout_expr
+    | rfout_list { /* radio data bytes have no separator */ } ',' rfout_expr  { free_node($3); }
     ;
 
 rfout_expr
-    : cccvvv
-    | T_STRING
+    : cccvvv  { rfout_item($1); $$ = nullptr; }
+    | T_STRING  { rfout_item($1); $$ = nullptr; }
     ;
 
 ser_list
     : ser_expr
-    | ser_list { /* $@126 */ } ',' ser_expr
+    | ser_list { ser_separator(); } ',' ser_expr  { free_node($3); }
     ;
 
 ser_expr
-    : cccvvv
-    | '#' cccvvv
-    | T_STRING
+    : cccvvv  { ser_item($1, false); $$ = nullptr; }
+    | '#' cccvvv  { free_node($1); ser_item($2, true); $$ = nullptr; }
+    | T_STRING  { ser_item($1, false); $$ = nullptr; }
     ;
 
 i2c_list
     : i2c_expr
-    | i2c_list { /* $@127 */ } ',' i2c_expr
+    | i2c_list { i2c_separator(); } ',' i2c_expr  { free_node($3); }
     ;
 
 i2c_expr
-    : cccvvv
-    | T_STRING
+    : cccvvv  { i2c_item($1); $$ = nullptr; }
+    | T_STRING  { i2c_item($1); $$ = nullptr; }
     ;
 
 i2cin_list
     : i2cin_expr
-    | i2cin_list { /* $@128 */ } ',' i2cin_expr
+    | i2cin_list { i2c_separator(); } ',' i2cin_expr  { free_node($3); }
     ;
 
 i2cin_expr
-    : T_VAR
+    : T_VAR  { i2cin_item($1); $$ = nullptr; }
     ;
 
 read_list
@@ -1118,37 +1163,37 @@ high_list
 
 serv2_list
     : %empty  { $$ = nullptr; }
-    | ',' { /* $@134 */ } serv_list
+    | ',' { serin_vars_after_quals($1); } serv_list
     ;
 
 serv_list
     : serv_expr
-    | serv_list { /* $@135 */ } ',' serv_expr
+    | serv_list { serin_var_separator(); } ',' serv_expr  { free_node($3); }
     ;
 
 serv_expr
-    : T_VAR
-    | '#' T_VAR
+    : T_VAR  { serin_var($1, false); $$ = nullptr; }
+    | '#' T_VAR  { free_node($1); serin_var($2, true); $$ = nullptr; }
     ;
 
 serq_list
     : %empty  { $$ = nullptr; }
-    | ',' { /* $@136 */ } serq2_list
+    | ',' { free_node($1); } serq2_list
     ;
 
 serq3_list
     : %empty  { $$ = nullptr; }
-    | ',' { /* $@137 */ } serq2_list
+    | ',' { free_node($1); } serq2_list
     ;
 
 serq2_list
     : serq_expr
-    | serq2_list ',' serq_expr
+    | serq2_list ',' serq_expr  { free_node($2); }
     ;
 
 serq_expr
-    : cccvvv
-    | T_STRING
+    : cccvvv  { serin_qualifier($1); $$ = nullptr; }
+    | T_STRING  { serin_qualifier($1); $$ = nullptr; }
     ;
 
 fixup_var
@@ -1176,7 +1221,7 @@ sound_pair
 
 shiftin_list
     : shiftin_pair
-    | shiftin_list ',' { /* $@140 */ } shiftin_pair
+    | shiftin_list ',' { /* never runs: shiftin is refused before its list */ } shiftin_pair
     ;
 
 shiftin_pair
@@ -1186,7 +1231,7 @@ shiftin_pair
 
 shiftout_list
     : shiftout_pair
-    | shiftout_list ',' { /* $@141 */ } shiftout_pair
+    | shiftout_list ',' { /* never runs: shiftout is refused before its list */ } shiftout_pair
     ;
 
 shiftout_pair
@@ -1308,22 +1353,22 @@ not_log_operator
 
 table_list
     : table_eeprom
-    | table_list ',' table_eeprom
+    | table_list ',' table_eeprom  { free_node($2); }
     ;
 
 table_eeprom
-    : T_CONST
-    | T_STRING
+    : T_CONST  { table_item($1); $$ = nullptr; }
+    | T_STRING  { table_item($1); $$ = nullptr; }
     ;
 
 data_list
     : data_eeprom
-    | data_list ',' data_eeprom
+    | data_list ',' data_eeprom  { free_node($2); }
     ;
 
 data_eeprom
-    : T_CONST
-    | T_STRING
+    : T_CONST  { eeprom_item($1); $$ = nullptr; }
+    | T_STRING  { eeprom_item($1); $$ = nullptr; }
     ;
 
 %%

@@ -26,6 +26,8 @@ int current_val = 0;
 
 int useq55 = 0;
 
+int list_owner = LIST_NONE;
+
 int if_idx = 0;
 int endif_idx = 0;
 std::vector<endif_entry> endif_array(1);

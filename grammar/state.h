@@ -41,6 +41,12 @@ extern int current_val;   // the current constant address, or the address variab
 // Count of compiled statements that need the Q55 part.
 extern int useq55;
 
+// Statement whose data list (i2c_list, i2cin_list) is being read, set by its
+// head before the first item. The items are written alike for every owner;
+// the value lets an item tell its statement apart where a chip needs it.
+enum ListOwner : int { LIST_NONE, LIST_READI2C, LIST_WRITEI2C, LIST_TUNE, LIST_PUSH, LIST_POP };
+extern int list_owner;
+
 // Block and loop records. The lists grow as needed; the counters say how
 // many records are in use, and record 0 is never written.
 struct endif_entry {

@@ -39,6 +39,7 @@ CaseSection parse_header(const std::string &line) {
     else if (m == "hex") sec.hex = true;
     else if (m == "absent") sec.absent = true;
     else if (m.rfind("size=", 0) == 0) sec.size = std::stol(m.substr(5));
+    else if (m.rfind("at=", 0) == 0) sec.at = std::stol(m.substr(3));
     else if (m != "noeol" && m != "escaped") throw std::runtime_error("unknown modifier " + m);
   }
   return sec;

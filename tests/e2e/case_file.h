@@ -19,6 +19,7 @@
 //   contains  the output must contain the content
 //   hexprefix the file must begin with the bytes given in hex
 //   hex       the file must be exactly the bytes given in hex
+//   at=N      with hexprefix: the bytes must stand from offset N on
 //   size=N    the file must have N bytes (no content needed)
 //   absent    the file must not exist
 //   input     the section is an input file
@@ -35,6 +36,7 @@ struct CaseSection {
   bool hex = false;
   bool absent = false;
   long size = -1;
+  long at = 0;  // offset of a hexprefix comparison
 };
 
 struct CaseFile {

@@ -61,7 +61,8 @@ void check_output(CaseSection sec, const std::string &actual, bool exists, const
   if (sec.hex || sec.hexprefix) {
     std::vector<unsigned char> want = parse_hex(sec.content);
     std::string want_bytes(want.begin(), want.end());
-    std::string got = sec.hex ? actual : actual.substr(0, want_bytes.size());
+    size_t at = std::min(static_cast<size_t>(sec.at), actual.size());
+    std::string got = sec.hex ? actual : actual.substr(at, want_bytes.size());
     EXPECT_EQ(hex_of(got, got.size()), hex_of(want_bytes, want_bytes.size()));
     return;
   }

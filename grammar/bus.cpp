@@ -1,0 +1,207 @@
+// Bus commands (i2c, one-wire) and the data lists i2c_list and i2cin_list.
+// The list statements write their head when the '(' has been read, each
+// element as it is read, and the closing 0 bit at their end.
+#include "grammar/bus.h"
+
+#include <cstdint>
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+#include "grammar/notes.h"
+#include "grammar/state.h"
+
+using leaf::T_CONST;
+using leaf::T_STRING;
+
+namespace {
+
+constexpr int kEscapeToken = 90;  // low five bits: 26
+
+constexpr int kSubReadowsn = 5;
+constexpr int kSubReadi2c = 8;
+constexpr int kSubWritei2c = 9;
+constexpr int kSubSetup = 10;
+
+// A byte for a string constant without bytes: the scanner turns "" into the
+// constant 0, so an empty string stands for that byte here too.
+constexpr char kEmptyString[1] = {0};
+
+// hi2csetup i2cmaster and i2cslave: the same layout, different texts.
+void i2c_setup(node *keyword, node *address, node *speed, node *mode, const char *head,
+               const char *workaround) {
+  note_2c(keyword);
+  if (mode->value != 0 && chip->q55_notes) {
+    firmware_text("\n#FIRM 2B i2c word mode not supported by this firmware version, ");
+    note_at(keyword, workaround);
+  }
+  if (address->tok == T_CONST && (address->value & 1))
+    yyerror("Please use full 8 bit slave address (with bit0 clear)");
+  ass_line(keyword);
+  ass_text(head);
+  for (node *operand : {address, speed, mode}) {
+    ass_convar(operand);
+    ass_text("\t");
+  }
+  write_escape(keyword, kSubSetup);
+  emit_convar(address);
+  emit_bit(0);
+  emit_convar(speed);
+  emit_convar(mode);
+}
+
+// The pin that the input-pin operand will write for a constant, or -1 when
+// it is a variable or the operand check refuses it anyway.
+int input_pin_written(const node *pin) {
+  if (pin->tok != T_CONST) return -1;
+  uint64_t v = static_cast<uint64_t>(pin->value);
+  if (v >= kPinNumbers) return -1;
+  if (chip->pin_operand) return static_cast<int>(v);
+  const PinCheck &check = chip->pin_checks[PIN_IN];
+  const PinOutcome &outcome = pin->sp ? check.named[v] : check.bare[v];
+  return outcome.refusal ? -1 : outcome.pin;
+}
+
+}  // namespace
+
+std::string_view string_bytes(const node *s) {
+  if (!s->text || s->len <= 0) return {kEmptyString, 1};
+  return {s->text, static_cast<size_t>(s->len)};
+}
+
+void write_constant_operand(int value) {
+  emit_bit(1);
+  emit_word(static_cast<uint32_t>(value));
+}
+
+void write_escape(node *keyword, int sub_code) {
+  keyword->tok = kEscapeToken;
+  emit_token(keyword);
+  emit_bits(sub_code, 4);
+}
+
+void release_tokens(std::initializer_list<node *> nodes) {
+  for (node *n : nodes) free_node(n);
+}
+
+void readi2c_head(node *keyword, node *location) {
+  list_owner = LIST_READI2C;
+  note_2c(keyword);
+  ass_line(keyword);
+  if (location) {
+    ass_text("\treadi2c\t");
+    ass_convar(location);
+  } else {
+    ass_text("\treadi2c_1\t");
+  }
+  write_escape(keyword, kSubReadi2c);
+  emit_bit(location ? 1 : 0);
+  if (location) emit_convar(location);
+}
+
+// The location is written like a first element of the value list.
+void writei2c_head(node *keyword, node *location) {
+  list_owner = LIST_WRITEI2C;
+  note_2c(keyword);
+  ass_line(keyword);
+  if (location) {
+    ass_text("\twritei2c\t");
+    ass_convar(location);
+  } else {
+    ass_text("\twritei2c_1\t");
+  }
+  write_escape(keyword, kSubWritei2c);
+  if (location) {
+    emit_convar(location);
+    emit_bit(1);
+  }
+}
+
+void i2c_prefix_refused() { yyerror("prefix slave address not supported by this chip!"); }
+
+void i2c_separator() { emit_bit(1); }
+
+// A string is one constant element per byte, its full length, each byte
+// taken as 0-255.
+void i2c_item(node *value) {
+  if (value->tok != T_STRING) {
+    ass_line(value);
+    ass_text("\ti2c_d\t");
+    ass_convar(value);
+    emit_convar(value);
+    return;
+  }
+  bool first = true;
+  for (char c : string_bytes(value)) {
+    int byte = static_cast<unsigned char>(c);
+    if (!first) emit_bit(1);
+    first = false;
+    ass_line(value);
+    ass_text("\ti2c_d\t");
+    ass_string(byte);
+    write_constant_operand(byte);
+  }
+  free_node(value);
+}
+
+void i2cin_item(node *var) {
+  ass_line(var);
+  ass_text("\ti2c_v\t");
+  ass_var(var);
+  emit_var(var);
+}
+
+void i2c_list_end() {
+  emit_bit(0);
+  list_owner = LIST_NONE;
+}
+
+void c_hi2csetup_off(node *keyword, node *off) {
+  free_node(off);
+  note_2c(keyword);
+  ass_line(keyword);
+  ass_text("\tsetupi2c\toff\t");
+  write_escape(keyword, kSubSetup);
+  write_constant_operand(0);
+  emit_bit(0);
+}
+
+void c_hi2csetup_master(node *keyword, node *address, node *speed, node *mode) {
+  i2c_setup(keyword, address, speed, mode, "\tsetupi2c\tmaster\t", " please see the workaround in firmware.txt ");
+}
+
+void c_i2cslave(node *keyword, node *address, node *speed, node *mode) {
+  i2c_setup(keyword, address, speed, mode, "\ti2cslave\t", "please see the workaround in firmware.txt ");
+}
+
+void c_hi2csetup_slave_refused() { yyerror("'hi2csetup' slave mode not supported by this chip!"); }
+
+// C.3-C.5 cannot carry the one-wire bus. The pin is tested as the input
+// operand will write it, so a bare 4 or 5 (C.4, C.5) is refused as well.
+void c_readowsn(node *keyword, node *pin) {
+  note_2c(keyword);
+  ass_line(keyword);
+  ass_text("\treadowsn\t");
+  switch (input_pin_written(pin)) {
+    case 11: yyerror("Pin C.3 cannot be used in this command\n");
+    case 12: yyerror("Pin C.4 cannot be used in this command\n");
+    case 13: yyerror("Pin C.5 cannot be used in this command\n");
+    default: break;
+  }
+  write_escape(keyword, kSubReadowsn);
+  emit_convar_pin_in(pin);
+}
+
+void hspiout_refused() { yyerror("'hspiout' command not supported by this chip!"); }
+void hspiin_refused() { yyerror("'hspiin' command not supported by this chip!"); }
+void owout_refused() { yyerror("'owout' command not supported by this chip!"); }
+void owin_refused() { yyerror("'owin' command not supported by this chip!"); }
+void uniout_refused() { yyerror("'uniout' command not supported by this chip!"); }
+void uniin_refused() { yyerror("'uniin' command not supported by this chip!"); }
+void shiftout_refused() { yyerror("'shiftout' command not supported directly, use routines within manual"); }
+void shiftin_refused() { yyerror("'shiftin' command not supported directly, use routines within manual"); }
+void hspisetup_refused() { yyerror("'setupspi' command not supported by this chip!"); }
+void resetowclk_refused() { yyerror("'resetowclk' command not supported. Use i2c with DS1307 instead!"); }
+void readowclk_refused() { yyerror("'readowclk' command not supported. Use i2c with DS1307 instead!"); }
+void booti2c_refused() { yyerror("'booti2c' command not supported by this chip!"); }

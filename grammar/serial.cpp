@@ -1,0 +1,480 @@
+// Serial, infrared, keyboard and radio commands, and debug. The list
+// statements write their head in a mid-rule action, each element as it is
+// read and the closing bits at the end, so the image follows the source.
+#include "grammar/serial.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/globals.h"
+#include "frontend/node.h"
+#include "grammar/bus.h"
+#include "grammar/notes.h"
+#include "grammar/state.h"
+
+using leaf::T_CONST;
+using leaf::T_STRING;
+
+namespace {
+
+// Codes whose low five bits are the command token written.
+constexpr int kIrinToken = 69;    // 5
+constexpr int kIroutToken = 70;   // 6
+constexpr int kSeroutToken = 83;  // 19
+constexpr int kSerinToken = 84;   // 20
+constexpr int kDebugToken = 94;   // 30
+
+// Sub-codes of the escape token.
+constexpr int kSubSerialSetup = 10;
+constexpr int kSubHserin = 11;
+constexpr int kSubHserout = 12;
+constexpr int kSubKbin = 13;
+constexpr int kSubKbled = 14;
+constexpr int kSubRadio = 15;
+
+// Fixed operands.
+constexpr int kNoTimeout = 65535;
+constexpr int kSerrxdMode = 135;  // N4800 + 128
+constexpr int kSertxdMode = 7;    // N4800
+constexpr int kB13 = 47;          // variable code of b13
+constexpr int kRfoutBytes = 8;
+
+// Bit address of the open next-statement field (filled once the statement's
+// last bit is written), or -1.
+int next_field = -1;
+// Data bytes of the rfout statement being compiled.
+int rfout_count = 0;
+
+void write_token(node *keyword, int code) {
+  keyword->tok = static_cast<uint8_t>(code);
+  emit_token(keyword);
+}
+
+// A simulation line numbered with a line kept from a node already released.
+void sim_line(int64_t line) {
+  node at{};
+  at.line = line;
+  ass_line(&at);
+}
+
+// The time-out operand and label field of a timed input: without a time-out
+// the constant 65535 and the statement's own address; "[timeout]" the
+// time-out and the next-statement address; "[timeout, label]" the label.
+void timed_label(int own, node *timeout, node *label) {
+  if (!timeout) {
+    write_constant_operand(kNoTimeout);
+    emit_bits(own, chip->label_bits);
+    return;
+  }
+  emit_convar(timeout);
+  if (label) {
+    emit_label(label);
+  } else {
+    next_field = next;
+    inc_next(chip->label_bits);
+  }
+}
+
+// Simulation text of a bracketed time-out: the time-out, then the label
+// or the marks that stand for the next statement.
+void sim_timeout(node *timeout, node *label, const char *unknown) {
+  ass_convar(timeout);
+  if (label) {
+    ass_text("\t");
+    ass_label(label);
+  } else {
+    ass_text(unknown);
+  }
+}
+
+void fill_next_field() {
+  if (next_field < 0) return;
+  insert_bits(next_field, next, chip->label_bits);
+  next_field = -1;
+}
+
+// Head of serin and serrxd: command, pin, mode, bit 1, time-out and label.
+void serin_head(node *keyword, node *pin, node *mode, node *timeout, node *label, bool tail_tab) {
+  int own = next;
+  bool serrxd = pin == nullptr;
+  ass_line(keyword);
+  if (serrxd)
+    ass_text(timeout ? "\tserrcvto\t" : "\tserrcv\t");
+  else
+    ass_text(timeout ? "\tserinto\t" : "\tserin\t");
+  write_token(keyword, kSerinToken);
+  if (serrxd) {
+    write_constant_operand(chip->serial_in_pin);
+    write_constant_operand(kSerrxdMode);
+  } else {
+    emit_convar_pin_in(pin);
+    ass_text("\t");
+    ass_convar(mode);
+    emit_convar(mode);
+    if (timeout || tail_tab) ass_text("\t");
+  }
+  emit_bit(1);
+  if (timeout) {
+    sim_timeout(timeout, label, "\t????");
+    ass_text("\t");
+  }
+  timed_label(own, timeout, label);
+}
+
+void serin_qualifier_line(node *at) {
+  ass_line(at);
+  ass_text("\tserin_d\t");
+}
+
+// One constant element of an output list: the constant and its format bit 0.
+void ser_byte(node *at, int byte, const char *line_text) {
+  ass_line(at);
+  ass_text(line_text);
+  ass_string(byte);
+  write_constant_operand(byte);
+}
+
+}  // namespace
+
+void c_debug(node *keyword, node *var) {
+  free_node(var);
+  if (disable_debug) {
+    free_node(keyword);
+    return;
+  }
+  ass_line(keyword);
+  ass_text("\tdebug");
+  note_at(keyword, "\n#FIRM 00 debug ");
+  write_token(keyword, kDebugToken);
+}
+
+void c_infrain(node *) { yyerror("'infrain' command not supported - use irin!"); }
+
+void c_infrain2(node *keyword) {
+  int own = next;
+  ass_line(keyword);
+  ass_text("\tirin_2\t");
+  ass_number(chip->infrain2_pin);
+  ass_text("\tb13");
+  write_token(keyword, kIrinToken);
+  write_constant_operand(chip->infrain2_pin);
+  write_constant_operand(kNoTimeout);
+  emit_bits(own, chip->label_bits);
+  emit_bits(kB13, chip->var_bits);
+}
+
+// The pin comes first in the image, the time-out first in the source and
+// in the simulation line.
+void c_irin(node *keyword, node *timeout, node *label, node *pin, node *var) {
+  int own = next;
+  ass_line(keyword);
+  if (timeout) {
+    ass_text("\tirin\t");
+    sim_timeout(timeout, label, "\t????");
+  } else {
+    ass_text("\tirin_2");
+  }
+  ass_text("\t");
+  write_token(keyword, kIrinToken);
+  emit_convar_pin_in(pin);
+  timed_label(own, timeout, label);
+  ass_text("\t");
+  ass_var(var);
+  emit_var(var);
+  fill_next_field();
+}
+
+void c_infraout(node *keyword, node *device, node *data) {
+  ass_line(keyword);
+  ass_text("\tirout\t");
+  ass_number(chip->infraout_pin);
+  ass_text("\t");
+  ass_convar(device);
+  ass_text("\t");
+  ass_convar(data);
+  write_token(keyword, kIroutToken);
+  write_constant_operand(chip->infraout_pin);
+  emit_convar(device);
+  emit_convar(data);
+}
+
+void c_irout(node *keyword, node *pin, node *device, node *data) {
+  ass_line(keyword);
+  ass_text("\tirout\t");
+  ass_convar(pin);
+  ass_text("\t");
+  ass_convar(device);
+  ass_text("\t");
+  ass_convar(data);
+  write_token(keyword, kIroutToken);
+  emit_convar_pin_out(pin);
+  emit_convar(device);
+  emit_convar(data);
+}
+
+void c_kbin(node *keyword, node *timeout, node *label, node *var, bool hex) {
+  int own = next;
+  note_q55(keyword, "kbin");
+  ass_line(keyword);
+  if (timeout) {
+    ass_text(hex ? "\tkbinh\t" : "\tkbin\t");
+    sim_timeout(timeout, label, "\t?????");
+  } else {
+    ass_text(hex ? "\tkbin_2h" : "\tkbin_2");
+  }
+  ass_text("\t");
+  ass_var(var);
+  write_escape(keyword, kSubKbin);
+  timed_label(own, timeout, label);
+  emit_bit(0);
+  emit_bit(hex ? 1 : 0);
+  emit_var(var);
+  fill_next_field();
+}
+
+void c_keyin(node *keyword) {
+  int own = next;
+  note_q55(keyword, "keyin");
+  ass_line(keyword);
+  ass_text("\tkbin_2\tB13");
+  write_escape(keyword, kSubKbin);
+  timed_label(own, nullptr, nullptr);
+  emit_bit(0);
+  emit_bit(0);
+  emit_bits(kB13, chip->var_bits);
+}
+
+void c_keyled(node *keyword, node *value) {
+  note_q55(keyword, "kbled");
+  ass_line(keyword);
+  ass_text("\tkeyled\t");
+  ass_convar(value);
+  write_escape(keyword, kSubKbled);
+  emit_convar(value);
+  emit_bit(0);
+}
+
+void serin_vars_head(node *keyword, node *pin, node *mode, node *timeout, node *label) {
+  serin_head(keyword, pin, mode, timeout, label, true);
+  emit_bit(0);
+}
+
+// The first qualifier is followed by the qualifier field, which holds the
+// bit address where the field ends. A string's first byte is the first
+// qualifier and its further bytes follow the field.
+void serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node *label, node *first) {
+  serin_head(keyword, pin, mode, timeout, label, false);
+  emit_bit(1);
+  std::string_view rest;
+  serin_qualifier_line(first);
+  if (first->tok == T_STRING) {
+    std::string_view bytes = string_bytes(first);
+    int byte = static_cast<unsigned char>(bytes[0]);
+    ass_string(byte);
+    write_constant_operand(byte);
+    rest = bytes.substr(1);
+  } else {
+    ass_convar(first);
+    emit_convar(first);
+    first = nullptr;
+  }
+  emit_bits(next + chip->label_bits, chip->label_bits);
+  for (char c : rest) {
+    serin_qualifier_line(first);
+    ass_string(static_cast<unsigned char>(c));
+    emit_bit(1);
+    write_constant_operand(static_cast<unsigned char>(c));
+  }
+  free_node(first);
+}
+
+void serin_qualifier(node *value) {
+  if (value->tok != T_STRING) {
+    serin_qualifier_line(value);
+    ass_convar(value);
+    emit_bit(1);
+    emit_convar(value);
+    return;
+  }
+  for (char c : string_bytes(value)) {
+    serin_qualifier_line(value);
+    ass_string(static_cast<unsigned char>(c));
+    emit_bit(1);
+    write_constant_operand(static_cast<unsigned char>(c));
+  }
+  free_node(value);
+}
+
+void serin_quals_close(node *paren) {
+  free_node(paren);
+  emit_bit(0);
+}
+
+void serin_vars_after_quals(node *comma) {
+  free_node(comma);
+  emit_bit(1);
+}
+
+void serin_var_separator() { emit_bit(1); }
+
+void serin_var(node *var, bool hex) {
+  ass_line(var);
+  ass_text(hex ? "\tserin_h\t" : "\tserin_v\t");
+  ass_var(var);
+  emit_bit(hex ? 1 : 0);
+  emit_var(var);
+}
+
+void serin_end() {
+  emit_bit(0);
+  fill_next_field();
+}
+
+void c_hsersetup_off(node *keyword, node *off) {
+  free_node(off);
+  note_2c(keyword);
+  ass_line(keyword);
+  ass_text("\tsetupserial\t0\t0");
+  write_escape(keyword, kSubSerialSetup);
+  write_constant_operand(0);
+  emit_bit(1);
+  write_constant_operand(0);
+}
+
+// A constant mode is checked; a mode in a variable cannot be.
+void c_hsersetup(node *keyword, node *baud, node *mode) {
+  note_2c(keyword);
+  if (mode->tok == T_CONST) {
+    if (mode->value & 1) yyerror("Background hserin (bit0 = 1) not supported by this chip!\n");
+    if (mode->value & 4) yyerror("Invert hserin pin (bit2 = 1) not supported by this chip!\n");
+  }
+  ass_line(keyword);
+  ass_text("\tsetupserial\t");
+  ass_convar(baud);
+  ass_text("\t");
+  ass_convar(mode);
+  write_escape(keyword, kSubSerialSetup);
+  emit_convar(baud);
+  emit_bit(1);
+  emit_convar(mode);
+}
+
+void c_hserin_refused() { yyerror("'hserin' command not supported in this format - see manual!"); }
+
+void c_hserin(node *keyword, node *var) {
+  note_2c(keyword);
+  ass_line(keyword);
+  ass_text("\thserin_simple\t");
+  ass_var(var);
+  write_escape(keyword, kSubHserin);
+  emit_var(var);
+}
+
+void hserout_head(node *keyword, node *address) {
+  note_2c(keyword);
+  ass_line(keyword);
+  ass_text("\thserout\t\t");
+  ass_convar(address);
+  ass_text("\t");
+  write_escape(keyword, kSubHserout);
+  emit_convar(address);
+}
+
+void serout_a0_refused() { yyerror("'serout sertxd' command not supported, use 'serout PORT.PIN'!"); }
+
+void serout_head(node *keyword, node *pin, node *mode) {
+  ass_line(keyword);
+  ass_text("\tserout\t");
+  ass_convar(pin);
+  ass_text("\t");
+  ass_convar(mode);
+  ass_text("\t");
+  write_token(keyword, kSeroutToken);
+  emit_convar_pin_out(pin);
+  emit_convar(mode);
+}
+
+void sertxd_head(node *keyword) {
+  ass_line(keyword);
+  ass_text("\tsertxd\t\t");
+  write_token(keyword, kSeroutToken);
+  write_constant_operand(chip->serial_out_pin);
+  write_constant_operand(kSertxdMode);
+}
+
+void ser_separator() { emit_bit(1); }
+
+// An element is an operand and its format bit (1: '#', the number in
+// decimal digits); a string is one element per byte with a 1 bit between.
+void ser_item(node *value, bool hex) {
+  if (value->tok != T_STRING) {
+    ass_line(value);
+    ass_text(hex ? "\tserout_h\t" : "\tserout_d\t");
+    ass_convar(value);
+    emit_convar(value);
+    emit_bit(hex ? 1 : 0);
+    return;
+  }
+  bool first = true;
+  for (char c : string_bytes(value)) {
+    if (!first) emit_bit(1);
+    first = false;
+    ser_byte(value, static_cast<unsigned char>(c), "\tserout_d\t");
+    emit_bit(0);
+  }
+  free_node(value);
+}
+
+void ser_end() { emit_bit(0); }
+
+void rfout_head(node *keyword, node *pin) {
+  note_q55(keyword, "rfout");
+  ass_line(keyword);
+  ass_text("\trfout\t\t");
+  ass_convar(pin);
+  ass_text("\t");
+  write_escape(keyword, kSubRadio);
+  emit_convar_pin_out(pin);
+  emit_bit(0);
+  rfout_count = 0;
+}
+
+// Data bytes follow one another with no separator; each counts one.
+void rfout_item(node *value) {
+  if (value->tok != T_STRING) {
+    ass_line(value);
+    ass_text("\trfout_d\t");
+    ass_convar(value);
+    emit_convar(value);
+    rfout_count++;
+    return;
+  }
+  for (char c : string_bytes(value)) {
+    ser_byte(value, static_cast<unsigned char>(c), "\trfout_d\t");
+    rfout_count++;
+  }
+  free_node(value);
+}
+
+void rfout_end() {
+  if (rfout_count != kRfoutBytes) yyerror("rfout command must have exactly 8 bytes of data");
+}
+
+void c_rfin(node *keyword, node *pin, node *const vars[8]) {
+  note_q55(keyword, "rfin");
+  int64_t line = keyword->line;
+  ass_line(keyword);
+  ass_text("\trfin\t");
+  write_escape(keyword, kSubRadio);
+  emit_convar_pin_in(pin);
+  emit_bit(1);
+  for (int i = 0; i < 8; i++) {
+    sim_line(line);
+    ass_text("\trfin_v\t");
+    ass_var(vars[i]);
+    emit_var(vars[i]);
+  }
+}
