@@ -56,6 +56,7 @@ struct ChipProfile {
   // Statements.
   bool q55_notes;                // writes the Q54/Q55 firmware notes (2C, DA, 2B) and counts useq55
   bool end_clears_timer;         // end writes register 24 = 0 before the end command
+  bool sleep_frames_register;    // nap and sleep write register 49 = 0 before and 1 after
 
   // Memory.
   int memory_total;              // bytes reported as "out of"

@@ -12,6 +12,7 @@ const ChipProfile q54_profile = {
     .revision_message = "#revision - not supported on Q5 parts!\n",
     .q55_notes = true,
     .end_clears_timer = true,
+    .sleep_frames_register = true,
     .memory_total = 2048,
     .word_bits = 14,
     .program_last_byte = 2047,

@@ -16,6 +16,7 @@ int use_disabletime = 9999;
 int use_servocmd = 9999;
 
 int current_line = 0;
+int current_cmd = 0;
 
 int useq55 = 0;
 

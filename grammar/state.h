@@ -26,6 +26,8 @@ extern int use_servocmd;
 // Source line of the statement being compiled, for the line records of the
 // commands it writes beyond its first (also a scratch integer of some statements).
 extern int current_line;
+// Command of the pin statement being compiled (token code), read by its pin list.
+extern int current_cmd;
 
 // Count of compiled statements that need the Q55 part.
 extern int useq55;
