@@ -40,20 +40,20 @@ constexpr int kDacChannel = 30;
 constexpr int kTempChannel = 29;
 constexpr int kTempSelectRegister = 61;
 constexpr int kTempSelectValue = 117;
-constexpr int kFvrTempBits = 48;     // bits 4 and 5 of register 87
+constexpr int kFvrTempBits = 48;  // bits 4 and 5 of register 87
 constexpr int kFvrTempClear = 207;
 
 // Conversion of the internal temperature reading for one supply voltage.
 struct Supply {
-  int value;      // the supply constant
-  int range;      // range bit of the reading
-  bool raw;       // the reading goes straight into the variable
-  int offset;     // A: subtracted after the user's offset
-  int divisor;    // D: divides the reading times 64
+  int value;    // the supply constant
+  int range;    // range bit of the reading
+  bool raw;     // the reading goes straight into the variable
+  int offset;   // A: subtracted after the user's offset
+  int divisor;  // D: divides the reading times 64
 };
 
 constexpr Supply kSupplies[] = {
-    {0, 1, true, 0, 0},     {1, 0, true, 0, 0},     {30, 1, false, 610, 57},
+    {0, 1, true, 0, 0},      {1, 0, true, 0, 0},      {30, 1, false, 610, 57},
     {33, 1, false, 647, 53}, {35, 1, false, 669, 49}, {40, 0, false, 403, 86},
     {45, 0, false, 472, 77}, {50, 0, false, 527, 69},
 };
@@ -189,9 +189,13 @@ void fvr_temp_bits_off() {
 
 }  // namespace
 
-void c_readadc(node *keyword, node *pin, node *var) { read_pin(keyword, pin, var, "\treadadc\t", 0); }
+void c_readadc(node *keyword, node *pin, node *var) {
+  read_pin(keyword, pin, var, "\treadadc\t", 0);
+}
 
-void c_readadc10(node *keyword, node *pin, node *var) { read_pin(keyword, pin, var, "\treadadc10\t", 1); }
+void c_readadc10(node *keyword, node *pin, node *var) {
+  read_pin(keyword, pin, var, "\treadadc10\t", 1);
+}
 
 void c_touch16(node *keyword, node *pin, node *var) {
   sim_start(keyword, "\ttouch16\t");
@@ -214,13 +218,25 @@ void c_touch16_config(node *keyword, node *config, node *pin, node *var) {
   emit_var(var);
 }
 
-void c_calibadc10(node *keyword, node *var) { read_channel(keyword, var, "\tcalibadc10\t", kCalibChannel, 1); }
-void c_calibadc(node *keyword, node *var) { read_channel(keyword, var, "\tcalibadc\t", kCalibChannel, 0); }
-void c_readdac10(node *keyword, node *var) { read_channel(keyword, var, "\treaddac10\t", kDacChannel, 1); }
-void c_readdac(node *keyword, node *var) { read_channel(keyword, var, "\treaddac\t", kDacChannel, 0); }
+void c_calibadc10(node *keyword, node *var) {
+  read_channel(keyword, var, "\tcalibadc10\t", kCalibChannel, 1);
+}
+void c_calibadc(node *keyword, node *var) {
+  read_channel(keyword, var, "\tcalibadc\t", kCalibChannel, 0);
+}
+void c_readdac10(node *keyword, node *var) {
+  read_channel(keyword, var, "\treaddac10\t", kDacChannel, 1);
+}
+void c_readdac(node *keyword, node *var) {
+  read_channel(keyword, var, "\treaddac\t", kDacChannel, 0);
+}
 
-void c_readtemp(node *keyword, node *pin, node *var) { read_temp(keyword, pin, var, "\treadtemp\t", 0); }
-void c_readtemp12(node *keyword, node *pin, node *var) { read_temp(keyword, pin, var, "\treadtemp12\t", 1); }
+void c_readtemp(node *keyword, node *pin, node *var) {
+  read_temp(keyword, pin, var, "\treadtemp\t", 0);
+}
+void c_readtemp12(node *keyword, node *pin, node *var) {
+  read_temp(keyword, pin, var, "\treadtemp12\t", 1);
+}
 
 // A memory write of the value at the ADC configuration address.
 void c_adcconfig(node *keyword, node *value) {
@@ -232,11 +248,21 @@ void c_adcconfig(node *keyword, node *value) {
   emit_bits(3, 2);
 }
 
-void c_fvrsetup(node *keyword, node *value) { register_statement(keyword, value, "\tfvrsetup\t", kFvrRegister); }
-void c_fvrsetup_off(node *keyword, node *off) { register_off(keyword, off, "\tfvrsetup\t0", kFvrRegister); }
-void c_daclevel(node *keyword, node *value) { register_statement(keyword, value, "\tdaclevel\t", kDacLevelRegister); }
-void c_dacsetup(node *keyword, node *value) { register_statement(keyword, value, "\tdacsetup\t", kDacSetupRegister); }
-void c_dacsetup_off(node *keyword, node *off) { register_off(keyword, off, "\tDACSETUP\t0", kDacSetupRegister); }
+void c_fvrsetup(node *keyword, node *value) {
+  register_statement(keyword, value, "\tfvrsetup\t", kFvrRegister);
+}
+void c_fvrsetup_off(node *keyword, node *off) {
+  register_off(keyword, off, "\tfvrsetup\t0", kFvrRegister);
+}
+void c_daclevel(node *keyword, node *value) {
+  register_statement(keyword, value, "\tdaclevel\t", kDacLevelRegister);
+}
+void c_dacsetup(node *keyword, node *value) {
+  register_statement(keyword, value, "\tdacsetup\t", kDacSetupRegister);
+}
+void c_dacsetup_off(node *keyword, node *off) {
+  register_off(keyword, off, "\tDACSETUP\t0", kDacSetupRegister);
+}
 
 // Two register writes; the second records no line of its own.
 void c_srlatch(node *keyword, node *first, node *second) {
@@ -250,7 +276,9 @@ void c_srlatch(node *keyword, node *first, node *second) {
   emit_convar(second);
 }
 
-void c_srlatch_off(node *keyword, node *off) { register_off(keyword, off, "\tsrlatch\t0\t0", kSrLatchRegister1); }
+void c_srlatch_off(node *keyword, node *off) {
+  register_off(keyword, off, "\tsrlatch\t0\t0", kSrLatchRegister1);
+}
 
 void c_srset(node *keyword) {
   sim_start(keyword, "\tsrset");
@@ -310,7 +338,8 @@ void c_readinternaltemp(node *keyword, node *supply, node *offset, node *var, bo
   token_as(keyword, kReadadc);
   seq_const(kTempChannel);
   const Supply *s = find_supply(supply->value);
-  if (!s) yyerror("supply voltage cannot be converted, use IT_RAW_H or IT_RAW_L and convert manually!");
+  if (!s)
+    yyerror("supply voltage cannot be converted, use IT_RAW_H or IT_RAW_L and convert manually!");
   free_node(supply);
   emit_bit(s->range);
   emit_bit(1);

@@ -301,7 +301,8 @@ cmd
     | T_ON cccvvv T_GOSUB { ongosub_head($1, $2); } gosub_label_list  { ongosub_end($1, $2, $3); }
 
     | T_BUTTON cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' T_VAR ',' cccvvv ',' label
-        { release_punct($3, $5, $7, $9); release_punct($11, $13); c_button($1, $2, $4, $6, $8, $10, $12, $14); }
+        { release_punct($3, $5, $7, $9); release_punct($11, $13);
+          c_button($1, $2, $4, $6, $8, $10, $12, $14); }
 
     | T_SLOTFILE T_CONST ',' T_STRING  { free_node($3); d_slotfile($1, $2, $4); }
 

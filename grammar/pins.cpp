@@ -51,7 +51,9 @@ const PinCommand &pin_command(int cmd) {
   return kPinCommands[0];
 }
 
-bool is_constant(const node *n, int64_t value) { return n->tok == leaf::T_CONST && n->value == value; }
+bool is_constant(const node *n, int64_t value) {
+  return n->tok == leaf::T_CONST && n->value == value;
+}
 
 void pin_subcode(const PinCommand &c) {
   if (c.subcode >= 0) emit_bits(c.subcode, 3);
@@ -133,7 +135,9 @@ void c_input(node *keyword, node *pin) {
 
 void c_output(node *keyword, node *pin) { pin_first(keyword, pin, kOutput, nullptr); }
 
-void c_reverse(node *keyword, node *pin) { pin_first(keyword, pin, kReverse, "Pin C.3 is output only"); }
+void c_reverse(node *keyword, node *pin) {
+  pin_first(keyword, pin, kReverse, "Pin C.3 is output only");
+}
 
 void pin_list_item(node *comma, node *pin) {
   const PinCommand &c = pin_command(current_cmd);

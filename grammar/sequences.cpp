@@ -36,7 +36,8 @@ void seq_operand(node *n) {
     emit_bit(0);
     emit_bits(static_cast<int>(n->value), chip->var_bits);
   } else if (n->tok == leaf::T_CONST) {
-    if (static_cast<uint64_t>(n->value) > 65535) nerr(n, "Values greater than 65535 are not supported!");
+    if (static_cast<uint64_t>(n->value) > 65535)
+      nerr(n, "Values greater than 65535 are not supported!");
     seq_const(static_cast<int>(n->value));
   }
 }

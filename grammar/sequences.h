@@ -34,8 +34,15 @@ void seq_reg_write_head(int reg);
 
 // Expression chain operator codes.
 enum : int {
-  OP_LOAD = 1, OP_MINUS = 2, OP_PLUS = 3, OP_TIMES = 4, OP_DIVIDE = 7,
-  OP_AND = 9, OP_OR = 11, OP_MIN = 14, OP_MAX = 15,
+  OP_LOAD = 1,
+  OP_MINUS = 2,
+  OP_PLUS = 3,
+  OP_TIMES = 4,
+  OP_DIVIDE = 7,
+  OP_AND = 9,
+  OP_OR = 11,
+  OP_MIN = 14,
+  OP_MAX = 15,
 };
 // The let command of a chain: a line record of current_line and 21.
 void seq_chain_begin();

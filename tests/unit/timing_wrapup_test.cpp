@@ -36,7 +36,12 @@ TEST_F(TimingWrapUp, DisabletimeWithServoIsRefusedAtTheDisabletimeLine) {
 
 TEST_F(TimingWrapUp, ServoWithoutDisabletimeIsAccepted) {
   use_servocmd = 1;
-  EXPECT_EXIT({ wrap_up(); exit(0); }, testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      {
+        wrap_up();
+        exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
