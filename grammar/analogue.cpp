@@ -163,10 +163,10 @@ void ultra_measure(node *keyword, node *echo, node *var) {
   seq_const(1);
   emit_bits(seq_scratch(), chip->var_bits);
   token_as(keyword, kLet);
-  seq_chain_scratch_into(var, OP_LOAD);
-  seq_chain_const(1479, OP_MAX);
-  seq_chain_const(10, OP_TIMES);
-  seq_chain_const(58, OP_DIVIDE);
+  seq_chain_scratch_into(var, seq_op::LOAD);
+  seq_chain_const(1479, seq_op::MAX);
+  seq_chain_const(10, seq_op::TIMES);
+  seq_chain_const(58, seq_op::DIVIDE);
   seq_chain_end();
 }
 
@@ -175,14 +175,14 @@ void fvr_temp_bits_on() {
   seq_reg_write_const(kTempSelectRegister, kTempSelectValue);
   seq_reg_read_scratch(kFvrRegister);
   seq_chain_begin();
-  seq_chain_const_into_scratch(kFvrTempBits, OP_OR);
+  seq_chain_const_into_scratch(kFvrTempBits, seq_op::OR);
   seq_chain_end();
   seq_reg_write_scratch(kFvrRegister);
 }
 
 void fvr_temp_bits_off() {
   seq_chain_begin();
-  seq_chain_const_into_scratch(kFvrTempClear, OP_AND);
+  seq_chain_const_into_scratch(kFvrTempClear, seq_op::AND);
   seq_chain_end();
   seq_reg_write_scratch(kFvrRegister);
 }
@@ -305,17 +305,17 @@ void c_touch(node *keyword, node *pin, node *var, node *threshold) {
   seq_const(kTouchConfig);
   emit_bits(seq_scratch(), chip->var_bits);
   seq_chain_begin();
-  seq_chain_scratch_into(var, OP_LOAD);
+  seq_chain_scratch_into(var, seq_op::LOAD);
   if (threshold) {
-    chain_keep(threshold, OP_MIN);
-    chain_keep(threshold, OP_MINUS);
+    chain_keep(threshold, seq_op::MIN);
+    chain_keep(threshold, seq_op::MINUS);
     free_node(threshold);
   } else {
-    seq_chain_const(kTouchThreshold, OP_MIN);
-    seq_chain_const(kTouchThreshold, OP_MINUS);
+    seq_chain_const(kTouchThreshold, seq_op::MIN);
+    seq_chain_const(kTouchThreshold, seq_op::MINUS);
   }
-  seq_chain_const(10, OP_DIVIDE);
-  seq_chain_const(255, OP_MAX);
+  seq_chain_const(10, seq_op::DIVIDE);
+  seq_chain_const(255, seq_op::MAX);
   seq_chain_end();
   seq_poke_const(kStickyAddress, 0);
 }
@@ -349,11 +349,11 @@ void c_readinternaltemp(node *keyword, node *supply, node *offset, node *var, bo
   } else {
     emit_bits(seq_scratch(), chip->var_bits);
     seq_chain_begin();
-    seq_chain_scratch_into(var, OP_LOAD);
-    seq_chain_operand(offset, take ? OP_MINUS : OP_PLUS);
-    seq_chain_const(s->offset, OP_MINUS);
-    seq_chain_const(64, OP_TIMES);
-    seq_chain_const(s->divisor, OP_DIVIDE);
+    seq_chain_scratch_into(var, seq_op::LOAD);
+    seq_chain_operand(offset, take ? seq_op::MINUS : seq_op::PLUS);
+    seq_chain_const(s->offset, seq_op::MINUS);
+    seq_chain_const(64, seq_op::TIMES);
+    seq_chain_const(s->divisor, seq_op::DIVIDE);
     seq_chain_end();
     seq_reg_read_scratch(kFvrRegister);
   }

@@ -33,17 +33,19 @@ void seq_reg_read_scratch(int reg);
 void seq_reg_write_head(int reg);
 
 // Expression chain operator codes.
+namespace seq_op {
 enum : int {
-  OP_LOAD = 1,
-  OP_MINUS = 2,
-  OP_PLUS = 3,
-  OP_TIMES = 4,
-  OP_DIVIDE = 7,
-  OP_AND = 9,
-  OP_OR = 11,
-  OP_MIN = 14,
-  OP_MAX = 15,
+  LOAD = 1,
+  MINUS = 2,
+  PLUS = 3,
+  TIMES = 4,
+  DIVIDE = 7,
+  AND = 9,
+  OR = 11,
+  MIN = 14,
+  MAX = 15
 };
+}
 // The let command of a chain: a line record of current_line and 21.
 void seq_chain_begin();
 // First operation of a chain after its command token: the operand field of

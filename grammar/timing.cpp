@@ -224,8 +224,8 @@ void c_calibfreq_minus(node *keyword, node *minus, node *value) {
   current_line = static_cast<int>(keyword->line);
   seq_poke_const(kStickyAddress, 1);
   seq_chain_begin();
-  seq_chain_const_into_scratch(kCalibBase, OP_LOAD);
-  seq_chain_operand(value, OP_MINUS);
+  seq_chain_const_into_scratch(kCalibBase, seq_op::LOAD);
+  seq_chain_operand(value, seq_op::MINUS);
   seq_chain_end();
   token_as(keyword, kRegisterAccess);
   seq_reg_write_head(kCalibRegister);
