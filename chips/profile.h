@@ -66,6 +66,7 @@ struct ChipProfile {
   // Statements.
   bool q55_notes;                // writes the Q54/Q55 firmware notes (2C, DA, 2B) and counts useq55
   bool end_clears_timer;         // end writes register 24 = 0 before the end command
+  bool sleep_frames_register;    // nap and sleep write register 49 = 0 before and 1 after
   // Memory access statements: the last address of each memory, after which
   // an address that a list or word advances goes on at 0.
   int data_last_address;         // read, write

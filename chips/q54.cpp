@@ -27,6 +27,7 @@ const ChipProfile q54_profile = {
     .revision_message = "#revision - not supported on Q5 parts!\n",
     .q55_notes = true,
     .end_clears_timer = true,
+    .sleep_frames_register = true,
     .data_last_address = 255,
     .ram_last_address = 511,
     .table_last_address = 511,

@@ -300,7 +300,9 @@ cmd
 
     | T_ON cccvvv T_GOSUB { ongosub_head($1, $2); } gosub_label_list  { ongosub_end($1, $2, $3); }
 
-    | T_BUTTON cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' T_VAR ',' cccvvv ',' label  { not_built(); }
+    | T_BUTTON cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' T_VAR ',' cccvvv ',' label
+        { release_punct($3, $5, $7, $9); release_punct($11, $13);
+          c_button($1, $2, $4, $6, $8, $10, $12, $14); }
 
     | T_SLOTFILE T_CONST ',' T_STRING  { free_node($3); d_slotfile($1, $2, $4); }
 
@@ -340,13 +342,13 @@ cmd
     | T_TABLE T_CONST ',' '(' { release_tokens({$3, $4}); table_start($1, $2); } table_list ')'
         { release_tokens({$1, $7}); }
 
-    | T_RUN cccvvv  { not_built(); }
+    | T_RUN cccvvv  { c_run($1, $2); }
 
-    | T_RESUME cccvvv  { not_built(); }
+    | T_RESUME cccvvv  { c_resume($1, $2); }
 
-    | T_SUSPEND cccvvv  { not_built(); }
+    | T_SUSPEND cccvvv  { c_suspend($1, $2); }
 
-    | T_RESTART cccvvv  { not_built(); }
+    | T_RESTART cccvvv  { c_restart($1, $2); }
 
     | T_END  { c_end($1); }
 
@@ -364,61 +366,61 @@ cmd
 
     | T_GOSUB label  { c_gosub($1, $2); }
 
-    | T_SETINT T_OFF  { not_built(); }
+    | T_SETINT T_OFF  { c_setint_off($1, $2); }
 
-    | T_SETINT cccvvv ',' cccvvv  { not_built(); }
+    | T_SETINT cccvvv ',' cccvvv  { free_node($3); c_setint($1, $2, $4); }
 
-    | T_SETINT T_LOG_AND cccvvv ',' cccvvv  { not_built(); }
+    | T_SETINT T_LOG_AND cccvvv ',' cccvvv  { release_punct($2, $4); c_setint($1, $3, $5); }
 
-    | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_C  { not_built(); }
+    | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_C  { release_punct($2, $4, $6, $7); c_setint($1, $3, $5); }
 
-    | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_B  { not_built(); }
+    | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_B  { c_setint_portb(); }
 
-    | T_SETINT T_LOG_OR cccvvv ',' cccvvv  { not_built(); }
+    | T_SETINT T_LOG_OR cccvvv ',' cccvvv  { release_punct($2, $4); c_setint_or($1, $3, $5); }
 
-    | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_C  { not_built(); }
+    | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_C  { release_punct($2, $4, $6, $7); c_setint_or($1, $3, $5); }
 
-    | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_B  { not_built(); }
+    | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_B  { c_setint_portb(); }
 
-    | T_SETINT cccvvv ',' cccvvv ',' T_B  { not_built(); }
+    | T_SETINT cccvvv ',' cccvvv ',' T_B  { c_setint_portb(); }
 
-    | T_SETINT cccvvv ',' cccvvv ',' T_C  { not_built(); }
+    | T_SETINT cccvvv ',' cccvvv ',' T_C  { release_punct($3, $5, $6); c_setint($1, $2, $4); }
 
-    | T_SETINT T_NOT cccvvv ',' cccvvv  { not_built(); }
+    | T_SETINT T_NOT cccvvv ',' cccvvv  { release_punct($2, $4); c_setint_not($1, $3, $5); }
 
-    | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_B  { not_built(); }
+    | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_B  { c_setint_portb(); }
 
-    | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_C  { not_built(); }
+    | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_C  { release_punct($2, $4, $6, $7); c_setint_not($1, $3, $5); }
 
-    | T_SETINTFLAGS cccvvv ',' cccvvv  { not_built(); }
+    | T_SETINTFLAGS cccvvv ',' cccvvv  { c_setintflags(); }
 
-    | T_SETINTFLAGS T_NOT cccvvv ',' cccvvv  { not_built(); }
+    | T_SETINTFLAGS T_NOT cccvvv ',' cccvvv  { c_setintflags(); }
 
     | T_GOTO label  { c_goto($1, $2); }
 
     | T_STOP  { c_stop($1); }
 
-    | T_HIGH cccvvv { /* $@6 */ } high_list  { not_built(); }
+    | T_HIGH cccvvv { c_high($1, $2); } high_list  { $$ = nullptr; }
 
-    | T_HIGH T_PORTB cccvvv { /* $@7 */ } high_list  { not_built(); }
+    | T_HIGH T_PORTB cccvvv { c_high_portb(); } high_list  { $$ = nullptr; }
 
-    | T_HIGH T_PORTC cccvvv { /* $@8 */ } high_list  { not_built(); }
+    | T_HIGH T_PORTC cccvvv { c_high_portc(); } high_list  { $$ = nullptr; }
 
-    | T_SWITCH T_ON cccvvv { /* $@9 */ } high_list  { not_built(); }
+    | T_SWITCH T_ON cccvvv { c_switch_on($1, $2, $3); } high_list  { $$ = nullptr; }
 
-    | T_SWITCH T_OFF cccvvv { /* $@10 */ } high_list  { not_built(); }
+    | T_SWITCH T_OFF cccvvv { c_switch_off($1, $2, $3); } high_list  { $$ = nullptr; }
 
-    | T_FORWARD T_A  { not_built(); }
+    | T_FORWARD T_A  { c_forward_a($1, $2); }
 
-    | T_BACKWARD T_A  { not_built(); }
+    | T_BACKWARD T_A  { c_backward_a($1, $2); }
 
-    | T_HALT T_A  { not_built(); }
+    | T_HALT T_A  { c_halt_a($1, $2); }
 
-    | T_FORWARD T_B  { not_built(); }
+    | T_FORWARD T_B  { c_forward_b($1, $2); }
 
-    | T_BACKWARD T_B  { not_built(); }
+    | T_BACKWARD T_B  { c_backward_b($1, $2); }
 
-    | T_HALT T_B  { not_built(); }
+    | T_HALT T_B  { c_halt_b($1, $2); }
 
     | T_DO { do_head($1); } do_list  { $$ = nullptr; }
 
@@ -462,7 +464,7 @@ cmd
 
     | T_IF T_PORTA { if_port_refused("porta"); } log_list  { $$ = nullptr; }
 
-    | T_INPUT cccvvv { /* $@23 */ } high_list  { not_built(); }
+    | T_INPUT cccvvv { c_input($1, $2); } high_list  { $$ = nullptr; }
 
     | T_LOOKDOWN cccvvv ',' '(' { look_head($1, $2, $3, $4, 2); } cv_list ')' ','
         { look_list_end($7, $8); } fixup_var  { look_dest($10); }
@@ -470,67 +472,70 @@ cmd
     | T_LOOKUP cccvvv ',' '(' { look_head($1, $2, $3, $4, 1); } cv_list ')' ','
         { look_list_end($7, $8); } fixup_var  { look_dest($10); }
 
-    | T_LOW cccvvv { /* $@28 */ } high_list  { not_built(); }
+    | T_LOW cccvvv { c_low($1, $2); } high_list  { $$ = nullptr; }
 
-    | T_LOW T_PORTB cccvvv { /* $@29 */ } high_list  { not_built(); }
+    | T_LOW T_PORTB cccvvv { c_low_portb(); } high_list  { $$ = nullptr; }
 
-    | T_LOW T_PORTC cccvvv { /* $@30 */ } high_list  { not_built(); }
+    | T_LOW T_PORTC cccvvv { c_low_portc(); } high_list  { $$ = nullptr; }
 
     | T_NEXT  { c_next($1, nullptr); $$ = nullptr; }
 
     | T_NEXT T_VAR  { c_next($1, $2); $$ = nullptr; }
 
-    | T_OUTPUT cccvvv { /* $@31 */ } high_list  { not_built(); }
+    | T_OUTPUT cccvvv { c_output($1, $2); } high_list  { $$ = nullptr; }
 
-    | T_PAUSE_INT cccvvv  { not_built(); }
+    | T_PAUSE_INT cccvvv  { c_pause_int($1, $2); }
 
-    | T_PAUSE cccvvv  { not_built(); }
+    | T_PAUSE cccvvv  { c_pause($1, $2); }
 
-    | T_WAIT T_CONST  { not_built(); }
+    | T_WAIT T_CONST  { c_wait($1, $2); }
 
-    | T_POT cccvvv ',' cccvvv ',' T_VAR  { not_built(); }
+    | T_POT cccvvv ',' cccvvv ',' T_VAR  { c_pot(); }
 
-    | T_TOUCH cccvvv ',' T_VAR  { not_built(); }
+    | T_TOUCH cccvvv ',' T_VAR  { free_node($3); c_touch($1, $2, $4, nullptr); }
 
-    | T_TOUCH cccvvv ',' T_VAR '-' T_CONST  { not_built(); }
+    | T_TOUCH cccvvv ',' T_VAR '-' T_CONST  { release_punct($3, $5); c_touch($1, $2, $4, $6); }
 
-    | T_TOUCH16 cccvvv ',' T_VAR  { not_built(); }
+    | T_TOUCH16 cccvvv ',' T_VAR  { free_node($3); c_touch16($1, $2, $4); }
 
-    | T_TOUCH16 '[' cccvvv ']' ',' cccvvv ',' T_VAR  { not_built(); }
+    | T_TOUCH16 '[' cccvvv ']' ',' cccvvv ',' T_VAR
+        { release_punct($2, $4, $5, $7); c_touch16_config($1, $3, $6, $8); }
 
-    | T_READADC cccvvv ',' T_VAR  { not_built(); }
+    | T_READADC cccvvv ',' T_VAR  { free_node($3); c_readadc($1, $2, $4); }
 
-    | T_READADC10 cccvvv ',' T_VAR  { not_built(); }
+    | T_READADC10 cccvvv ',' T_VAR  { free_node($3); c_readadc10($1, $2, $4); }
 
-    | T_READINTERNALTEMP T_CONST ',' cccvvv ',' T_VAR  { not_built(); }
+    | T_READINTERNALTEMP T_CONST ',' cccvvv ',' T_VAR
+        { release_punct($3, $5); c_readinternaltemp($1, $2, $4, $6, false); }
 
-    | T_READINTERNALTEMP T_CONST ',' '-' cccvvv ',' T_VAR  { not_built(); }
+    | T_READINTERNALTEMP T_CONST ',' '-' cccvvv ',' T_VAR
+        { release_punct($3, $4, $6); c_readinternaltemp($1, $2, $5, $7, true); }
 
-    | T_CALIBADC10 T_VAR  { not_built(); }
+    | T_CALIBADC10 T_VAR  { c_calibadc10($1, $2); }
 
-    | T_CALIBADC T_VAR  { not_built(); }
+    | T_CALIBADC T_VAR  { c_calibadc($1, $2); }
 
-    | T_READDAC10 T_VAR  { not_built(); }
+    | T_READDAC10 T_VAR  { c_readdac10($1, $2); }
 
-    | T_READDAC T_VAR  { not_built(); }
+    | T_READDAC T_VAR  { c_readdac($1, $2); }
 
-    | T_HIGH T_A0  { not_built(); }
+    | T_HIGH T_A0  { c_high_a0(); }
 
-    | T_SWITCH T_ON T_A0  { not_built(); }
+    | T_SWITCH T_ON T_A0  { c_switch_on_a0(); }
 
-    | T_LOW T_A0  { not_built(); }
+    | T_LOW T_A0  { c_low_a0(); }
 
-    | T_SWITCH T_OFF T_A0  { not_built(); }
+    | T_SWITCH T_OFF T_A0  { c_switch_off_a0(); }
 
-    | T_ADCCONFIG cccvvv  { not_built(); }
+    | T_ADCCONFIG cccvvv  { c_adcconfig($1, $2); }
 
-    | T_FVRSETUP cccvvv  { not_built(); }
+    | T_FVRSETUP cccvvv  { c_fvrsetup($1, $2); }
 
-    | T_FVRSETUP T_OFF  { not_built(); }
+    | T_FVRSETUP T_OFF  { c_fvrsetup_off($1, $2); }
 
-    | T_ENABLETIME  { not_built(); }
+    | T_ENABLETIME  { c_enabletime($1); }
 
-    | T_DISABLETIME  { not_built(); }
+    | T_DISABLETIME  { c_disabletime($1); }
 
     | T_INFRAIN  { c_infrain($1); }
 
@@ -589,11 +594,11 @@ cmd
 
     | T_HSPIIN '(' { hspiin_refused(); } i2cin_list ')'
 
-    | T_SETUPTIMER cccvvv  { not_built(); }
+    | T_SETUPTIMER cccvvv  { c_settimer(); }
 
-    | T_SETUPTIMER T_COUNT cccvvv  { not_built(); }
+    | T_SETUPTIMER T_COUNT cccvvv  { c_settimer(); }
 
-    | T_SETUPTIMER T_OFF  { not_built(); }
+    | T_SETUPTIMER T_OFF  { c_settimer(); }
 
     | T_SETUPSERIAL T_OFF  { c_hsersetup_off($1, $2); }
 
@@ -642,9 +647,9 @@ cmd
 
     | T_GET cccvvv ',' T_WORD T_VAR { get_head($1); } read_list  { memory_list_end(); }
 
-    | T_STICKY_TASK T_ON  { not_built(); }
+    | T_STICKY_TASK T_ON  { c_sticky_task($1, $2, 1); }
 
-    | T_STICKY_TASK T_OFF  { not_built(); }
+    | T_STICKY_TASK T_OFF  { c_sticky_task($1, $2, 0); }
 
     | T_SECRETPOKE cccvvv ',' cccvvv  { free_node($3); c_secretpoke($1, $2, $4); }
 
@@ -652,43 +657,43 @@ cmd
 
     | T_POKE cccvvv ',' T_WORD T_VAR { free_node($3); poke_head($1, $2, $4, $5); } write_list  { memory_list_end(); }
 
-    | T_DACLEVEL cccvvv  { not_built(); }
+    | T_DACLEVEL cccvvv  { c_daclevel($1, $2); }
 
-    | T_DACSETUP cccvvv  { not_built(); }
+    | T_DACSETUP cccvvv  { c_dacsetup($1, $2); }
 
-    | T_DACSETUP T_OFF  { not_built(); }
+    | T_DACSETUP T_OFF  { c_dacsetup_off($1, $2); }
 
-    | T_SRLATCH cccvvv ',' cccvvv  { not_built(); }
+    | T_SRLATCH cccvvv ',' cccvvv  { free_node($3); c_srlatch($1, $2, $4); }
 
-    | T_SRLATCH T_OFF  { not_built(); }
+    | T_SRLATCH T_OFF  { c_srlatch_off($1, $2); }
 
-    | T_INPUTTYPE cccvvv  { not_built(); }
+    | T_INPUTTYPE cccvvv  { c_inputtype(); }
 
-    | T_PULLUP cccvvv ',' T_A  { not_built(); }
+    | T_PULLUP cccvvv ',' T_A  { c_pullup_a(); }
 
-    | T_PULLUP cccvvv ',' T_B  { not_built(); }
+    | T_PULLUP cccvvv ',' T_B  { free_node($3); c_pullup_b($1, $2, $4); }
 
-    | T_PULLUP cccvvv  { not_built(); }
+    | T_PULLUP cccvvv  { c_pullup($1, $2); }
 
-    | T_PULLUP cccvvv ',' T_C  { not_built(); }
+    | T_PULLUP cccvvv ',' T_C  { c_pullup_c(); }
 
-    | T_PULLUP T_ON  { not_built(); }
+    | T_PULLUP T_ON  { c_pullup_on($1, $2); }
 
-    | T_PULLUP T_OFF  { not_built(); }
+    | T_PULLUP T_OFF  { c_pullup_off($1, $2); }
 
     | T_BOOTI2C cccvvv  { booti2c_refused(); }
 
-    | T_READREVISION T_VAR  { not_built(); }
+    | T_READREVISION T_VAR  { c_readrevision(); }
 
-    | T_READFIRMWARE T_VAR  { not_built(); }
+    | T_READFIRMWARE T_VAR  { c_readfirmware(); }
 
-    | T_READSILICON T_VAR  { not_built(); }
+    | T_READSILICON T_VAR  { c_readsilicon(); }
 
-    | T_HINTSETUP cccvvv  { not_built(); }
+    | T_HINTSETUP cccvvv  { c_hintsetup(); }
 
-    | T_COMPSETUP cccvvv ',' cccvvv  { not_built(); }
+    | T_COMPSETUP cccvvv ',' cccvvv  { c_compsetup(); }
 
-    | T_TMR3SETUP cccvvv  { not_built(); }
+    | T_TMR3SETUP cccvvv  { c_tmr3setup(); }
 
     | T_POKESFR cccvvv ',' cccvvv { free_node($3); pokesfr_head($1, $2, nullptr, $4); } write_list  { memory_list_end(); }
 
@@ -698,9 +703,9 @@ cmd
 
     | T_PUT cccvvv ',' T_WORD T_VAR { put_head($1); } write_list  { memory_list_end(); }
 
-    | T_PULSIN cccvvv ',' cccvvv ',' T_VAR  { not_built(); }
+    | T_PULSIN cccvvv ',' cccvvv ',' T_VAR  { release_punct($3, $5); c_pulsin($1, $2, $4, $6); }
 
-    | T_COUNT cccvvv ',' cccvvv ',' T_VAR  { not_built(); }
+    | T_COUNT cccvvv ',' cccvvv ',' T_VAR  { release_punct($3, $5); c_count($1, $2, $4, $6); }
 
     | T_PWMOUT cccvvv ',' T_OFF  { free_node($3); free_node($4); c_pwmout_off($1, $2); }
 
@@ -731,13 +736,13 @@ cmd
 
     | T_HPWM T_OFF  { c_hpwm($1); }
 
-    | T_ULTRA cccvvv ',' cccvvv ',' T_VAR  { not_built(); }
+    | T_ULTRA cccvvv ',' cccvvv ',' T_VAR  { release_punct($3, $5); c_ultra($1, $2, $4, $6); }
 
-    | T_ULTRA cccvvv ',' T_VAR  { not_built(); }
+    | T_ULTRA cccvvv ',' T_VAR  { free_node($3); c_ultra_single($1, $2, $4); }
 
-    | T_READTEMP cccvvv ',' T_VAR  { not_built(); }
+    | T_READTEMP cccvvv ',' T_VAR  { free_node($3); c_readtemp($1, $2, $4); }
 
-    | T_READTEMP12 cccvvv ',' T_VAR  { not_built(); }
+    | T_READTEMP12 cccvvv ',' T_VAR  { free_node($3); c_readtemp12($1, $2, $4); }
 
     | T_PLAY cccvvv ',' cccvvv  { free_node($3); c_play($1, $2, $4, nullptr); }
 
@@ -750,9 +755,9 @@ cmd
         { free_node($3); free_node($5); free_node($7); free_node($8); tune_head($1, $2, $4, $6); }
         i2c_list ')'  { free_node($11); tune_end(); }
 
-    | T_PAUSEU cccvvv  { not_built(); }
+    | T_PAUSEU cccvvv  { c_pauseus($1, $2); }
 
-    | T_PULSOUT cccvvv ',' cccvvv  { not_built(); }
+    | T_PULSOUT cccvvv ',' cccvvv  { free_node($3); c_pulsout($1, $2, $4); }
 
     | T_PWM cccvvv ',' cccvvv ',' cccvvv  { free_node($3); free_node($5); c_pwm($1, $2, $4, $6); }
 
@@ -772,7 +777,7 @@ cmd
 
     | T_RETURN  { c_return($1); }
 
-    | T_REVERSE cccvvv { /* $@60 */ } high_list  { not_built(); }
+    | T_REVERSE cccvvv { c_reverse($1, $2); } high_list  { $$ = nullptr; }
 
     | T_OWIN cccvvv ',' cccvvv ',' '(' { owin_refused(); } i2cin_list ')'
 
@@ -881,25 +886,25 @@ cmd
           release_tokens({$3, $5, $7, $9, $11, $13, $15, $17});
           c_rfin($1, $2, vars); }
 
-    | T_SETFREQ cccvvv  { not_built(); }
+    | T_SETFREQ cccvvv  { c_setfreq($1, $2); }
 
-    | T_CALIBFREQ cccvvv  { not_built(); }
+    | T_CALIBFREQ cccvvv  { c_calibfreq($1, $2); }
 
-    | T_READOUTPUTS T_VAR  { not_built(); }
+    | T_READOUTPUTS T_VAR  { c_readoutputs(); }
 
-    | T_READPORTC T_VAR  { not_built(); }
+    | T_READPORTC T_VAR  { c_readportc(); }
 
-    | T_RECONNECT  { not_built(); }
+    | T_RECONNECT  { c_reconnect($1); }
 
-    | T_DISCONNECT  { not_built(); }
+    | T_DISCONNECT  { c_disconnect($1); }
 
-    | T_DISABLEBOD  { not_built(); }
+    | T_DISABLEBOD  { c_disablebod($1); }
 
-    | T_ENABLEBOD  { not_built(); }
+    | T_ENABLEBOD  { c_enablebod($1); }
 
-    | T_SRSET  { not_built(); }
+    | T_SRSET  { c_srset($1); }
 
-    | T_SRRESET  { not_built(); }
+    | T_SRRESET  { c_srreset($1); }
 
     | T_PUSH { push_refused(); } i2c_list
 
@@ -917,15 +922,15 @@ cmd
 
     | T_POPVAR  { popram_refused(); }
 
-    | T_CALIBFREQ '-' cccvvv  { not_built(); }
+    | T_CALIBFREQ '-' cccvvv  { c_calibfreq_minus($1, $2, $3); }
 
-    | T_NAP cccvvv  { not_built(); }
+    | T_NAP cccvvv  { c_nap($1, $2); }
 
-    | T_SLEEP cccvvv  { not_built(); }
+    | T_SLEEP cccvvv  { c_sleep($1, $2); }
 
-    | T_HIBERNATE cccvvv  { not_built(); }
+    | T_HIBERNATE cccvvv  { c_hibernate(); }
 
-    | T_DOZE cccvvv  { not_built(); }
+    | T_DOZE cccvvv  { c_doze(); }
 
     | T_SHIFTIN cccvvv ',' cccvvv ',' cccvvv ',' '(' { shiftin_refused(); } shiftin_list ')'
 
@@ -938,9 +943,9 @@ cmd
 
     | T_SYMBOL T_VAR '=' cccvvv math_operator cccvvv  { c_symbol_stmt_add($1, $2, $3, $4, $5, $6); }
 
-    | T_TOGGLE cccvvv { /* $@107 */ } high_list  { not_built(); }
+    | T_TOGGLE cccvvv { c_toggle($1, $2); } high_list  { $$ = nullptr; }
 
-    | T_TOGGLE T_A0  { not_built(); }
+    | T_TOGGLE T_A0  { c_toggle_a0(); }
 
     | T_WRITE cccvvv ',' cccvvv { free_node($3); write_head($1, $2, nullptr, $4); } write_list  { memory_list_end(); }
 
@@ -1014,17 +1019,17 @@ assign
 
     | T_LET T_VAR '=' '-' cccvvv  { assign_negate($1, $2, $3, $4, $5); }
 
-    | T_LET T_PORTC '=' cccvvv  { not_built(); }
+    | T_LET T_PORTC '=' cccvvv  { c_portc_assign(); }
 
-    | T_PORTC '=' cccvvv  { not_built(); }
+    | T_PORTC '=' cccvvv  { c_portc_assign(); }
 
-    | T_LET T_DIRSC '=' cccvvv  { not_built(); }
+    | T_LET T_DIRSC '=' cccvvv  { c_dirsc_assign(); }
 
-    | T_DIRSC '=' cccvvv  { not_built(); }
+    | T_DIRSC '=' cccvvv  { c_dirsc_assign(); }
 
-    | T_LET T_TRISC '=' cccvvv  { not_built(); }
+    | T_LET T_TRISC '=' cccvvv  { c_trisc_assign(); }
 
-    | T_TRISC '=' cccvvv  { not_built(); }
+    | T_TRISC '=' cccvvv  { c_trisc_assign(); }
     ;
 
 label
@@ -1158,7 +1163,7 @@ write_list
 
 high_list
     : %empty  { $$ = nullptr; }
-    | ',' cccvvv { /* $@133 */ } high_list
+    | ',' cccvvv { pin_list_item($1, $2); } high_list
     ;
 
 serv2_list

@@ -1,0 +1,386 @@
+// Analogue and sensor commands. Most of them have no command of their own:
+// they are written as reads of an analogue channel, register and memory
+// writes and expression chains through the scratch word.
+#include "grammar/analogue.h"
+
+#include <cstdint>
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+#include "grammar/notes.h"
+#include "grammar/sequences.h"
+#include "grammar/state.h"
+
+namespace {
+
+constexpr int kHigh = 64;            // token code of high (command 0)
+constexpr int kTouch16 = 66;         // token code of touch16 (command 2)
+constexpr int kReadadc = 71;         // token code of readadc (command 7)
+constexpr int kPulsout = 72;         // command 8
+constexpr int kPulsin = 73;          // command 9
+constexpr int kWrite = 76;           // token code of write (command 12)
+constexpr int kDisconnect = 77;      // token code of command 13
+constexpr int kReadtemp = 81;        // token code of readtemp (command 17)
+constexpr int kLet = 85;             // token code of let (command 21)
+constexpr int kRegisterAccess = 95;  // token code of command 31
+
+constexpr int kTouchConfig = 9;
+constexpr int kTouchThreshold = 4000;
+constexpr int kAdcConfigAddress = 68;
+constexpr int kFvrRegister = 87;
+constexpr int kDacSetupRegister = 88;
+constexpr int kDacLevelRegister = 89;
+constexpr int kSrLatchRegister1 = 90;
+constexpr int kSrLatchRegister2 = 91;
+constexpr int kStickyAddress = 36;
+constexpr int kCalibChannel = 31;
+constexpr int kDacChannel = 30;
+constexpr int kTempChannel = 29;
+constexpr int kTempSelectRegister = 61;
+constexpr int kTempSelectValue = 117;
+constexpr int kFvrTempBits = 48;  // bits 4 and 5 of register 87
+constexpr int kFvrTempClear = 207;
+
+// Conversion of the internal temperature reading for one supply voltage.
+struct Supply {
+  int value;    // the supply constant
+  int range;    // range bit of the reading
+  bool raw;     // the reading goes straight into the variable
+  int offset;   // A: subtracted after the user's offset
+  int divisor;  // D: divides the reading times 64
+};
+
+constexpr Supply kSupplies[] = {
+    {0, 1, true, 0, 0},      {1, 0, true, 0, 0},      {30, 1, false, 610, 57},
+    {33, 1, false, 647, 53}, {35, 1, false, 669, 49}, {40, 0, false, 403, 86},
+    {45, 0, false, 472, 77}, {50, 0, false, 527, 69},
+};
+
+const Supply *find_supply(int64_t value) {
+  for (const Supply &s : kSupplies)
+    if (s.value == value) return &s;
+  return nullptr;
+}
+
+void sim_start(node *keyword, const char *mnemonic) {
+  ass_line(keyword);
+  ass_text(mnemonic);
+}
+
+void sim_var(node *var) {
+  ass_text("\t");
+  ass_var(var);
+}
+
+void token_as(node *keyword, int code) {
+  keyword->tok = static_cast<uint8_t>(code);
+  emit_token(keyword);
+}
+
+// A read of a fixed analogue channel into a variable.
+void read_channel(node *keyword, node *var, const char *mnemonic, int channel, int wide) {
+  sim_start(keyword, mnemonic);
+  ass_var(var);
+  token_as(keyword, kReadadc);
+  seq_const(channel);
+  emit_bit(wide);
+  emit_var(var);
+}
+
+void read_pin(node *keyword, node *pin, node *var, const char *mnemonic, int wide) {
+  sim_start(keyword, mnemonic);
+  token_as(keyword, kReadadc);
+  emit_convar_pin_adc(pin);
+  sim_var(var);
+  emit_bit(wide);
+  emit_var(var);
+}
+
+// A register write whose command token comes from the keyword.
+void register_write(node *keyword, int reg, node *value) {
+  token_as(keyword, kRegisterAccess);
+  seq_reg_write_head(reg);
+  emit_convar(value);
+}
+
+void register_write_zero(node *keyword, int reg) {
+  token_as(keyword, kRegisterAccess);
+  seq_reg_write_head(reg);
+  seq_const(0);
+}
+
+void register_statement(node *keyword, node *value, const char *mnemonic, int reg) {
+  sim_start(keyword, mnemonic);
+  ass_convar(value);
+  register_write(keyword, reg, value);
+}
+
+void register_off(node *keyword, node *off, const char *text, int reg) {
+  free_node(off);
+  sim_start(keyword, text);
+  register_write_zero(keyword, reg);
+}
+
+// The echo pin of ultra and the pin of readtemp cannot be C.3, C.4 or C.5.
+void refuse_sensor_pin(const node *pin) {
+  if (pin->tok != leaf::T_CONST) return;
+  if (pin->value == 11) yyerror("Pin C.3 cannot be used in this command\n");
+  if (pin->value == 12) yyerror("Pin C.4 cannot be used in this command\n");
+  if (pin->value == 13) yyerror("Pin C.5 cannot be used in this command\n");
+}
+
+void read_temp(node *keyword, node *pin, node *var, const char *mnemonic, int wide) {
+  refuse_sensor_pin(pin);
+  sim_start(keyword, mnemonic);
+  token_as(keyword, kReadtemp);
+  emit_convar_pin_in(pin);
+  sim_var(var);
+  emit_bit(wide);
+  emit_var(var);
+}
+
+// A chain operation with a constant node that is written more than once.
+void chain_keep(node *n, int op) {
+  emit_bit(1);
+  seq_operand(n);
+  emit_bits(op, 4);
+}
+
+// A pin written as it stands, without pin checks or mapping; a variable
+// must be a defined name.
+void raw_pin(node *pin) {
+  if (pin->tok == leaf::T_VAR && pin->sp && (pin->sp->flags & F_UNDEF)) yyerror("Unknown symbol\n");
+  seq_operand(pin);
+}
+
+// Scratch word = pulsin echo; var = scratch max 1479 * 10 / 58.
+void ultra_measure(node *keyword, node *echo, node *var) {
+  seq_command(kPulsin);
+  emit_convar_pin_in(echo);
+  sim_var(var);
+  seq_const(1);
+  emit_bits(seq_scratch(), chip->var_bits);
+  token_as(keyword, kLet);
+  seq_chain_scratch_into(var, seq_op::LOAD);
+  seq_chain_const(1479, seq_op::MAX);
+  seq_chain_const(10, seq_op::TIMES);
+  seq_chain_const(58, seq_op::DIVIDE);
+  seq_chain_end();
+}
+
+// Register 87's temperature bits: set before the reading, cleared after.
+void fvr_temp_bits_on() {
+  seq_reg_write_const(kTempSelectRegister, kTempSelectValue);
+  seq_reg_read_scratch(kFvrRegister);
+  seq_chain_begin();
+  seq_chain_const_into_scratch(kFvrTempBits, seq_op::OR);
+  seq_chain_end();
+  seq_reg_write_scratch(kFvrRegister);
+}
+
+void fvr_temp_bits_off() {
+  seq_chain_begin();
+  seq_chain_const_into_scratch(kFvrTempClear, seq_op::AND);
+  seq_chain_end();
+  seq_reg_write_scratch(kFvrRegister);
+}
+
+}  // namespace
+
+void c_readadc(node *keyword, node *pin, node *var) {
+  read_pin(keyword, pin, var, "\treadadc\t", 0);
+}
+
+void c_readadc10(node *keyword, node *pin, node *var) {
+  read_pin(keyword, pin, var, "\treadadc10\t", 1);
+}
+
+void c_touch16(node *keyword, node *pin, node *var) {
+  sim_start(keyword, "\ttouch16\t");
+  emit_token(keyword);
+  emit_convar_pin_adc(pin);
+  ass_text("\t9");
+  sim_var(var);
+  seq_const(kTouchConfig);
+  emit_var(var);
+}
+
+void c_touch16_config(node *keyword, node *config, node *pin, node *var) {
+  sim_start(keyword, "\ttouch16\t");
+  emit_token(keyword);
+  emit_convar_pin_adc(pin);
+  ass_text("\t");
+  ass_convar(config);
+  sim_var(var);
+  emit_convar(config);
+  emit_var(var);
+}
+
+void c_calibadc10(node *keyword, node *var) {
+  read_channel(keyword, var, "\tcalibadc10\t", kCalibChannel, 1);
+}
+void c_calibadc(node *keyword, node *var) {
+  read_channel(keyword, var, "\tcalibadc\t", kCalibChannel, 0);
+}
+void c_readdac10(node *keyword, node *var) {
+  read_channel(keyword, var, "\treaddac10\t", kDacChannel, 1);
+}
+void c_readdac(node *keyword, node *var) {
+  read_channel(keyword, var, "\treaddac\t", kDacChannel, 0);
+}
+
+void c_readtemp(node *keyword, node *pin, node *var) {
+  read_temp(keyword, pin, var, "\treadtemp\t", 0);
+}
+void c_readtemp12(node *keyword, node *pin, node *var) {
+  read_temp(keyword, pin, var, "\treadtemp12\t", 1);
+}
+
+// A memory write of the value at the ADC configuration address.
+void c_adcconfig(node *keyword, node *value) {
+  sim_start(keyword, "\tadcconfig\t");
+  ass_convar(value);
+  token_as(keyword, kWrite);
+  seq_const(kAdcConfigAddress);
+  emit_convar(value);
+  emit_bits(3, 2);
+}
+
+void c_fvrsetup(node *keyword, node *value) {
+  register_statement(keyword, value, "\tfvrsetup\t", kFvrRegister);
+}
+void c_fvrsetup_off(node *keyword, node *off) {
+  register_off(keyword, off, "\tfvrsetup\t0", kFvrRegister);
+}
+void c_daclevel(node *keyword, node *value) {
+  register_statement(keyword, value, "\tdaclevel\t", kDacLevelRegister);
+}
+void c_dacsetup(node *keyword, node *value) {
+  register_statement(keyword, value, "\tdacsetup\t", kDacSetupRegister);
+}
+void c_dacsetup_off(node *keyword, node *off) {
+  register_off(keyword, off, "\tDACSETUP\t0", kDacSetupRegister);
+}
+
+// Two register writes; the second records no line of its own.
+void c_srlatch(node *keyword, node *first, node *second) {
+  sim_start(keyword, "\tsrlatch\t");
+  ass_convar(first);
+  ass_text("\t");
+  ass_convar(second);
+  register_write(keyword, kSrLatchRegister1, first);
+  emit_bits(31, chip->token_bits);
+  seq_reg_write_head(kSrLatchRegister2);
+  emit_convar(second);
+}
+
+void c_srlatch_off(node *keyword, node *off) {
+  register_off(keyword, off, "\tsrlatch\t0\t0", kSrLatchRegister1);
+}
+
+void c_srset(node *keyword) {
+  sim_start(keyword, "\tsrset");
+  token_as(keyword, kDisconnect);
+  emit_bits(4, 3);
+}
+
+void c_srreset(node *keyword) {
+  sim_start(keyword, "\tsrreset");
+  token_as(keyword, kDisconnect);
+  emit_bits(5, 3);
+}
+
+// A touch16 reading into the scratch word, scaled into the variable:
+// var = scratch min K - K / 10 max 255, with the task kept sticky.
+void c_touch(node *keyword, node *pin, node *var, node *threshold) {
+  current_line = static_cast<int>(keyword->line);
+  sim_start(keyword, "\ttouch\t");
+  seq_poke_const(kStickyAddress, 1);
+  token_as(keyword, kTouch16);
+  emit_convar_pin_adc(pin);
+  ass_text("\t9");
+  sim_var(var);
+  seq_const(kTouchConfig);
+  emit_bits(seq_scratch(), chip->var_bits);
+  seq_chain_begin();
+  seq_chain_scratch_into(var, seq_op::LOAD);
+  if (threshold) {
+    chain_keep(threshold, seq_op::MIN);
+    chain_keep(threshold, seq_op::MINUS);
+    free_node(threshold);
+  } else {
+    seq_chain_const(kTouchThreshold, seq_op::MIN);
+    seq_chain_const(kTouchThreshold, seq_op::MINUS);
+  }
+  seq_chain_const(10, seq_op::DIVIDE);
+  seq_chain_const(255, seq_op::MAX);
+  seq_chain_end();
+  seq_poke_const(kStickyAddress, 0);
+}
+
+// The reading of channel 29 with register 87's temperature bits set, then
+// (for a converted supply) var = (reading +/- offset - A) * 64 / D. A
+// converted reading leaves the scratch word, so register 87 is read again
+// before its bits are cleared: the register gets its own value back, never
+// the reading.
+void c_readinternaltemp(node *keyword, node *supply, node *offset, node *var, bool take) {
+  note_q55(keyword, "readinternaltemp");
+  sim_start(keyword, "\treadinternaltemp\t");
+  ass_var(var);
+  ass_text("\t");
+  ass_const(supply);
+  ass_text(take ? "\ttake\t" : "\tplus\t");
+  ass_convar(offset);
+  current_line = static_cast<int>(keyword->line);
+  fvr_temp_bits_on();
+  token_as(keyword, kReadadc);
+  seq_const(kTempChannel);
+  const Supply *s = find_supply(supply->value);
+  if (!s)
+    yyerror("supply voltage cannot be converted, use IT_RAW_H or IT_RAW_L and convert manually!");
+  free_node(supply);
+  emit_bit(s->range);
+  emit_bit(1);
+  if (s->raw) {
+    emit_var(var);
+    free_node(offset);
+  } else {
+    emit_bits(seq_scratch(), chip->var_bits);
+    seq_chain_begin();
+    seq_chain_scratch_into(var, seq_op::LOAD);
+    seq_chain_operand(offset, take ? seq_op::MINUS : seq_op::PLUS);
+    seq_chain_const(s->offset, seq_op::MINUS);
+    seq_chain_const(64, seq_op::TIMES);
+    seq_chain_const(s->divisor, seq_op::DIVIDE);
+    seq_chain_end();
+    seq_reg_read_scratch(kFvrRegister);
+  }
+  fvr_temp_bits_off();
+}
+
+// A pulse of 2 on the trigger pin, then the echo measured.
+void c_ultra(node *keyword, node *trigger, node *echo, node *var) {
+  refuse_sensor_pin(echo);
+  current_line = static_cast<int>(keyword->line);
+  sim_start(keyword, "\tultra\t");
+  seq_command(kPulsout);
+  raw_pin(trigger);
+  free_node(trigger);
+  seq_const(2);
+  ultra_measure(keyword, echo, var);
+}
+
+// One pin for both: set high, then the echo measured on the same pin.
+void c_ultra_single(node *keyword, node *pin, node *var) {
+  refuse_sensor_pin(pin);
+  current_line = static_cast<int>(keyword->line);
+  sim_start(keyword, "\tultra\t");
+  seq_command(kHigh);
+  raw_pin(pin);
+  ultra_measure(keyword, pin, var);
+}
+
+void c_pot() { yyerror("'Pot' command not supported by this chip!"); }
+void c_compsetup() { yyerror("'compsetup' command not supported by this chip!"); }

@@ -1,0 +1,205 @@
+// Pin statements (high, low, switch on/off, toggle, input, output, reverse)
+// with their pin lists, the motor shorthands, the pull-ups and the pin, port
+// and timer statements this chip refuses by name.
+#include "grammar/pins.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+#include "grammar/sequences.h"
+#include "grammar/state.h"
+
+namespace {
+
+constexpr int kHigh = 64;
+constexpr int kLow = 65;
+constexpr int kToggle = 68;
+constexpr int kInput = 278;
+constexpr int kOutput = 279;
+constexpr int kReverse = 280;
+constexpr int kRegisterAccess = 95;  // token code of command 31
+constexpr int kPullupRegister = 141;
+constexpr int kPinC3 = 11;
+
+// One pin command: how its first pin and each further pin of its list are
+// written. The command token is the low bits of `token`.
+struct PinCommand {
+  int cmd;  // current_cmd while its list is read
+  const char *mnemonic;
+  int token;
+  void (*first)(node *);
+  void (*further)(node *);
+  int subcode;  // 3 bits after the pin, -1 for none
+};
+
+const PinCommand kPinCommands[] = {
+    {kHigh, "\thigh\t", kHigh, emit_convar_pin_out, emit_convar_pin_out, -1},
+    {kLow, "\tlow\t", kLow, emit_convar_pin_out, emit_convar_pin_out, -1},
+    {kToggle, "\ttoggle\t", kToggle, emit_convar_pin_out, emit_convar_pin_out, 0},
+    {kInput, "\tinput\t", kToggle, emit_convar_pin, emit_convar_pin, 1},
+    {kOutput, "\toutput\t", kToggle, emit_convar_pin_out, emit_convar_pin_out, 2},
+    {kReverse, "\treverse\t", kToggle, emit_convar_pin_out, emit_convar_pin, 3},
+};
+
+const PinCommand &pin_command(int cmd) {
+  for (const PinCommand &c : kPinCommands)
+    if (c.cmd == cmd) return c;
+  return kPinCommands[0];
+}
+
+bool is_constant(const node *n, int64_t value) {
+  return n->tok == leaf::T_CONST && n->value == value;
+}
+
+void pin_subcode(const PinCommand &c) {
+  if (c.subcode >= 0) emit_bits(c.subcode, 3);
+}
+
+// The first pin's command. `statement` is the keyword whose line the list
+// records (switch for switch on/off); `output_only` refuses C.3 after the
+// simulation line has been started (reverse).
+void pin_first(node *statement, node *pin, int cmd, const char *output_only) {
+  const PinCommand &c = pin_command(cmd);
+  current_line = static_cast<int>(statement->line);
+  ass_line(statement);
+  ass_text(c.mnemonic);
+  ass_convar(pin);
+  if (output_only && is_constant(pin, kPinC3)) yyerror(output_only);
+  statement->tok = static_cast<uint8_t>(c.token);
+  emit_token(statement);
+  c.first(pin);
+  pin_subcode(c);
+  current_cmd = c.cmd;
+}
+
+// Forward, backward and halt: two commands on the pins `pin` and `pin` + 1.
+void motor(node *keyword, node *motor_name, int first, int second, int pin) {
+  current_line = static_cast<int>(keyword->line);
+  ass_line(keyword);
+  ass_text(pin_command(first).mnemonic);
+  ass_number(pin);
+  ass_line(keyword);
+  ass_text(pin_command(second).mnemonic);
+  ass_number(pin + 1);
+  fake_highlow(first, pin, second, pin + 1);
+  free_node(keyword);
+  free_node(motor_name);
+}
+
+// A write of the pull-up register with the operand's value.
+void pullup_write(node *keyword, node *value) {
+  keyword->tok = kRegisterAccess;
+  emit_token(keyword);
+  seq_reg_write_head(kPullupRegister);
+  emit_convar(value);
+}
+
+void pullup_fixed(node *keyword, node *word, int value) {
+  ass_line(keyword);
+  ass_text("\tpullup\t");
+  ass_number(value);
+  free_node(word);
+  keyword->tok = kRegisterAccess;
+  emit_token(keyword);
+  seq_reg_write_head(kPullupRegister);
+  seq_const(value);
+}
+
+}  // namespace
+
+void c_high(node *keyword, node *pin) { pin_first(keyword, pin, kHigh, nullptr); }
+
+void c_low(node *keyword, node *pin) { pin_first(keyword, pin, kLow, nullptr); }
+
+void c_switch_on(node *keyword, node *on, node *pin) {
+  free_node(on);
+  pin_first(keyword, pin, kHigh, nullptr);
+}
+
+void c_switch_off(node *keyword, node *off, node *pin) {
+  free_node(off);
+  pin_first(keyword, pin, kLow, nullptr);
+}
+
+void c_toggle(node *keyword, node *pin) { pin_first(keyword, pin, kToggle, nullptr); }
+
+// Only the first pin is checked against C.3; the list's pins are not.
+void c_input(node *keyword, node *pin) {
+  if (is_constant(pin, kPinC3)) yyerror("Pin C.3 cannot be an input");
+  pin_first(keyword, pin, kInput, nullptr);
+}
+
+void c_output(node *keyword, node *pin) { pin_first(keyword, pin, kOutput, nullptr); }
+
+void c_reverse(node *keyword, node *pin) {
+  pin_first(keyword, pin, kReverse, "Pin C.3 is output only");
+}
+
+void pin_list_item(node *comma, node *pin) {
+  const PinCommand &c = pin_command(current_cmd);
+  ass_line(comma);
+  ass_text(c.mnemonic);
+  ass_convar(pin);
+  free_node(comma);
+  seq_command(c.token);
+  c.further(pin);
+  pin_subcode(c);
+}
+
+void c_forward_a(node *keyword, node *motor_name) { motor(keyword, motor_name, kHigh, kLow, 4); }
+void c_backward_a(node *keyword, node *motor_name) { motor(keyword, motor_name, kLow, kHigh, 4); }
+void c_halt_a(node *keyword, node *motor_name) { motor(keyword, motor_name, kLow, kLow, 4); }
+void c_forward_b(node *keyword, node *motor_name) { motor(keyword, motor_name, kHigh, kLow, 6); }
+void c_backward_b(node *keyword, node *motor_name) { motor(keyword, motor_name, kLow, kHigh, 6); }
+void c_halt_b(node *keyword, node *motor_name) { motor(keyword, motor_name, kLow, kLow, 6); }
+
+void c_pullup(node *keyword, node *mask) {
+  current_line = static_cast<int>(keyword->line);
+  ass_line(keyword);
+  ass_text("\tpullupb\t");
+  ass_convar(mask);
+  pullup_write(keyword, mask);
+}
+
+// The same register write as pullup mask, without a simulation line.
+void c_pullup_b(node *keyword, node *mask, node *port) {
+  free_node(port);
+  pullup_write(keyword, mask);
+}
+
+void c_pullup_on(node *keyword, node *on) { pullup_fixed(keyword, on, 255); }
+
+void c_pullup_off(node *keyword, node *off) { pullup_fixed(keyword, off, 0); }
+
+void c_high_portb() { yyerror("'high portb' command not supported by this chip!"); }
+void c_high_portc() { yyerror("'high portc' command not supported by this chip!"); }
+void c_low_portb() { yyerror("'low portb' command not supported by this chip!"); }
+void c_low_portc() { yyerror("'low portc' command not supported by this chip!"); }
+void c_high_a0() { yyerror("'high A.0' command not supported, use 'high PORT.PIN'!"); }
+void c_switch_on_a0() { yyerror("'switch on A.0' command not supported, use 'high PORT.PIN'!"); }
+void c_low_a0() { yyerror("'low A.0' command not supported, use 'low PORT.PIN'!"); }
+void c_switch_off_a0() { yyerror("'switch off A.0' command not supported, use 'low PORT.PIN'!"); }
+void c_toggle_a0() { yyerror("'toggle A.0' command not supported, use 'toggle PORT.PIN'!"); }
+void c_settimer() { yyerror("'settimer' command not supported by this chip!"); }
+void c_tmr3setup() { yyerror("'tmr3setup' command not supported by this chip!"); }
+void c_inputtype() { yyerror("'inputtype' command not supported by this chip!"); }
+void c_pullup_a() { yyerror("'pullup A' command not supported by this chip!"); }
+void c_pullup_c() { yyerror("'pullup x,c' command not supported by this chip!"); }
+void c_readrevision() { yyerror("'readrevision' command not supported by this chip!"); }
+void c_readfirmware() { yyerror("'readfirmware' command not supported by this chip!"); }
+void c_readsilicon() { yyerror("'readsilicon' command not supported by this chip!"); }
+void c_readoutputs() { yyerror("'readoutputs' command not supported by this chip, use pinsB!"); }
+void c_readportc() { yyerror("'readportc' command not supported by this chip, use pinsC!"); }
+void c_hibernate() { yyerror("'hibernate' command not supported by this chip!"); }
+void c_doze() { yyerror("'Doze' command not supported by this chip!"); }
+void c_portc_assign() { yyerror("'portc' command not supported by this chip!"); }
+void c_dirsc_assign() { yyerror("This command not supported by this chip!"); }
+void c_trisc_assign() { yyerror("trisc command not supported by this chip!"); }
+
+void release_punct(node *a, node *b, node *c, node *d) {
+  for (node *n : {a, b, c, d}) free_node(n);
+}

@@ -1,0 +1,132 @@
+// Tasks and interrupts: run, resume, suspend, restart, setint and
+// _sticky_task. They leave the records from which the wrap-up demands the
+// labels start1-start7 and interrupt.
+#include "grammar/tasks.h"
+
+#include <cstdint>
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+#include "grammar/notes.h"
+#include "grammar/sequences.h"
+#include "grammar/state.h"
+
+namespace {
+
+constexpr int kTaskCommand = 68;     // token code of command 4
+constexpr int kPoke = 76;            // token code of command 12
+constexpr int kRegisterAccess = 95;  // token code of command 31
+constexpr int kRunRegister = 116;
+constexpr int kStickyAddress = 36;
+constexpr uint64_t kLastSlot = 1;
+constexpr uint64_t kLastTask = 7;
+constexpr uint64_t kLastOlderTask = 3;  // tasks above need the Q55 part
+constexpr int64_t kMaskC3 = 8;
+
+void sim_start(node *keyword, const char *mnemonic) {
+  ass_line(keyword);
+  ass_text(mnemonic);
+}
+
+void token_as(node *keyword, int code) {
+  keyword->tok = static_cast<uint8_t>(code);
+  emit_token(keyword);
+}
+
+// resume, suspend, restart: command 4, the task number, the sub-code. A
+// constant task records that its start label is required.
+void task_command(node *keyword, node *task, const char *mnemonic, int subcode) {
+  if (static_cast<uint64_t>(task->value) > kLastOlderTask) note_q55(keyword, "tasks 4-7");
+  if (task->tok == leaf::T_VAR) yyerror("use program task number only");
+  if (static_cast<uint64_t>(task->value) > kLastTask) yyerror("invalid program task on this part!");
+  int number = static_cast<int>(task->value);
+  emit_label_start(number, task);
+  use_start[number]++;
+  sim_start(keyword, mnemonic);
+  ass_convar(task);
+  token_as(keyword, kTaskCommand);
+  emit_convar(task);
+  emit_bits(subcode, 3);
+}
+
+void interrupt_required(node *at) {
+  emit_label_int(at);
+  use_interrupt++;
+}
+
+// The setint forms: simulation line, C.3 check, command 28, the interrupt
+// requirement, value and mask, and the form's final bit.
+void setint_form(node *keyword, node *value, node *mask, const char *mnemonic, bool check_c3,
+                 bool complement, int final_bit) {
+  sim_start(keyword, mnemonic);
+  ass_convar(value);
+  ass_text("\t");
+  ass_convar(mask);
+  ass_text("\t2");
+  if (check_c3 && mask->tok == leaf::T_CONST && (mask->value & kMaskC3))
+    yyerror("setint may not be used on C.3 on Q54!");
+  emit_token(keyword);
+  if (complement) {
+    if (value->tok != leaf::T_CONST) yyerror("setint 'OR' only supports constants");
+    value->value = (value->value ^ 255) & 255;
+  }
+  interrupt_required(value);
+  emit_convar(value);
+  emit_convar(mask);
+  emit_bit(final_bit);
+}
+
+}  // namespace
+
+// A write of the slot into the run register; every run needs the Q55 part.
+void c_run(node *keyword, node *slot) {
+  note_q55(keyword, "run");
+  if (slot->tok == leaf::T_CONST && static_cast<uint64_t>(slot->value) > kLastSlot)
+    yyerror("invalid run program slot on this part!");
+  sim_start(keyword, "\trun\t");
+  ass_convar(slot);
+  token_as(keyword, kRegisterAccess);
+  seq_const(kRunRegister);
+  emit_convar(slot);
+}
+
+void c_resume(node *keyword, node *task) { task_command(keyword, task, "\tresume\t", 6); }
+void c_suspend(node *keyword, node *task) { task_command(keyword, task, "\tsuspend\t", 7); }
+void c_restart(node *keyword, node *task) { task_command(keyword, task, "\trestart\t", 5); }
+
+void c_setint_off(node *keyword, node *off) {
+  sim_start(keyword, "\tsetint\t0\t0\t2");
+  emit_token(keyword);
+  interrupt_required(off);
+  free_node(off);
+  seq_const(0);
+  seq_const(0);
+  emit_bit(0);
+}
+
+void c_setint(node *keyword, node *value, node *mask) {
+  setint_form(keyword, value, mask, "\tsetint\t", true, false, 0);
+}
+
+void c_setint_or(node *keyword, node *value, node *mask) {
+  setint_form(keyword, value, mask, "\tsetintor\t", true, true, 1);
+}
+
+void c_setint_not(node *keyword, node *value, node *mask) {
+  setint_form(keyword, value, mask, "\tsetintnot\t", false, false, 1);
+}
+
+void c_sticky_task(node *keyword, node *on_off, int value) {
+  free_node(on_off);
+  sim_start(keyword, value ? "\tpoke\t68\t1" : "\tpoke\t68\t0");
+  token_as(keyword, kPoke);
+  seq_const(kStickyAddress);
+  seq_const(value);
+  emit_bits(3, 2);
+}
+
+void c_setint_portb() { yyerror("setint may only be used on portC!"); }
+void c_setintflags() { yyerror("'setintflags' command not supported by this chip!"); }
+void c_hintsetup() { yyerror("'hintsetup' command not supported by this chip!"); }

@@ -1,0 +1,252 @@
+// Pulse, wait, power and clock statements: button, pulsin, count, pulsout,
+// pauseus, pause, wait, pause_int, nap, sleep, setfreq, calibfreq,
+// enabletime, disabletime, disconnect, reconnect, disablebod, enablebod.
+#include <cstdint>
+
+#include "chips/profile.h"
+#include "emitter/emitter.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+#include "grammar/notes.h"
+#include "grammar/pins.h"
+#include "grammar/sequences.h"
+#include "grammar/state.h"
+
+namespace {
+
+constexpr int kEscape = 90;          // token code of the escape command 26
+constexpr int kPulsout = 72;         // token code of pulsout (command 8)
+constexpr int kPause = 79;           // token code of pause (command 15)
+constexpr int kSleep = 93;           // token code of command 29
+constexpr int kDisconnect = 77;      // token code of command 13
+constexpr int kRegisterAccess = 95;  // token code of command 31
+
+constexpr int kButtonSub = 3;
+constexpr int kCountSub = 6;
+constexpr int kSetfreqSub = 7;
+
+constexpr int kPauseusPin = 13;
+constexpr int kWaitLimit = 65;
+constexpr int kPauseIntAddress = 47;
+constexpr int kStickyAddress = 36;
+constexpr int kTimerRegister = 24;
+constexpr int kSleepRegister = 49;
+constexpr int kCalibRegister = 56;
+constexpr int kCalibBase = 64;
+constexpr int kCalibPause = 2;
+
+void sim_start(node *keyword, const char *mnemonic) {
+  ass_line(keyword);
+  ass_text(mnemonic);
+}
+
+void sim_operand(node *n) {
+  ass_text("\t");
+  ass_convar(n);
+}
+
+void sim_var(node *n) {
+  ass_text("\t");
+  ass_var(n);
+}
+
+void token_as(node *keyword, int code) {
+  keyword->tok = static_cast<uint8_t>(code);
+  emit_token(keyword);
+}
+
+// The pause command 15 with its operand, as a further command of a sequence.
+void pause_command(node *time) {
+  seq_command(kPause);
+  seq_operand(time);
+}
+
+void pause_const(int value) {
+  seq_command(kPause);
+  seq_const(value);
+}
+
+// nap and sleep: the sleep command, framed by writes of 0 and 1 into the
+// sleep register when the chip needs them.
+void sleep_command(node *keyword, node *period, const char *mnemonic, int nap_bit) {
+  current_line = static_cast<int>(keyword->line);
+  sim_start(keyword, mnemonic);
+  ass_convar(period);
+  if (chip->sleep_frames_register) seq_reg_write_const(kSleepRegister, 0);
+  token_as(keyword, kSleep);
+  emit_convar(period);
+  emit_bit(nap_bit);
+  if (chip->sleep_frames_register) seq_reg_write_const(kSleepRegister, 1);
+}
+
+void timer_write(node *keyword, int value) {
+  token_as(keyword, kRegisterAccess);
+  seq_reg_write_head(kTimerRegister);
+  seq_const(value);
+}
+
+void escape_13(node *keyword, const char *mnemonic, int subcode) {
+  sim_start(keyword, mnemonic);
+  token_as(keyword, kDisconnect);
+  emit_bits(subcode, 3);
+}
+
+}  // namespace
+
+void c_button(node *keyword, node *pin, node *down, node *max, node *rate, node *var, node *target,
+              node *label) {
+  note_2c(keyword);
+  sim_start(keyword, "\tbutton\t");
+  token_as(keyword, kEscape);
+  emit_bits(kButtonSub, 4);
+  emit_convar_pin_in(pin);
+  sim_operand(down);
+  sim_operand(max);
+  sim_operand(rate);
+  ass_text("\t");
+  ass_line(var);
+  ass_text("\tbutton_1\t");
+  ass_var(var);
+  sim_operand(target);
+  ass_text("\t");
+  ass_label(label);
+  emit_convar(down);
+  emit_convar(max);
+  emit_convar(rate);
+  emit_var(var);
+  emit_convar(target);
+  emit_label(label);
+}
+
+void c_pulsin(node *keyword, node *pin, node *state, node *var) {
+  sim_start(keyword, "\tpulsin\t");
+  emit_token(keyword);
+  emit_convar_pin_in(pin);
+  sim_operand(state);
+  sim_var(var);
+  emit_convar(state);
+  emit_var(var);
+}
+
+void c_count(node *keyword, node *pin, node *period, node *var) {
+  note_2c(keyword);
+  sim_start(keyword, "\tcount\t");
+  token_as(keyword, kEscape);
+  emit_bits(kCountSub, 4);
+  emit_convar_pin_in(pin);
+  sim_operand(period);
+  sim_var(var);
+  emit_convar(period);
+  emit_var(var);
+}
+
+void c_pulsout(node *keyword, node *pin, node *time) {
+  sim_start(keyword, "\tpulsout\t");
+  ass_convar(pin);
+  sim_operand(time);
+  emit_token(keyword);
+  emit_convar_pin_out(pin);
+  emit_convar(time);
+}
+
+// A pulsout on the fixed pin 13.
+void c_pauseus(node *keyword, node *time) {
+  sim_start(keyword, "\tpauseu\t");
+  ass_convar(time);
+  token_as(keyword, kPulsout);
+  seq_const(kPauseusPin);
+  emit_convar(time);
+}
+
+void c_pause(node *keyword, node *time) {
+  sim_start(keyword, "\tpause\t");
+  ass_convar(time);
+  emit_token(keyword);
+  emit_convar(time);
+}
+
+// A pause of the number of seconds times 1000; a negative constant counts
+// as too large.
+void c_wait(node *keyword, node *seconds) {
+  sim_start(keyword, "\twait\t");
+  ass_const(seconds);
+  if (static_cast<uint64_t>(seconds->value) > kWaitLimit) yyerror("Time must be less than 65");
+  token_as(keyword, kPause);
+  seq_const(static_cast<int>(seconds->value) * 1000);
+  free_node(seconds);
+}
+
+// Saves address 47 in the scratch word, clears it, pauses four times and
+// restores it.
+void c_pause_int(node *keyword, node *time) {
+  sim_start(keyword, "\tpause\t");
+  ass_convar(time);
+  current_line = static_cast<int>(keyword->line);
+  seq_peek_scratch(kPauseIntAddress);
+  seq_poke_const(kPauseIntAddress, 0);
+  for (int i = 0; i < 3; i++) pause_command(time);
+  token_as(keyword, kPause);
+  emit_convar(time);
+  seq_poke_scratch(kPauseIntAddress);
+}
+
+void c_nap(node *keyword, node *period) { sleep_command(keyword, period, "\tnap\t", 1); }
+
+void c_sleep(node *keyword, node *period) { sleep_command(keyword, period, "\tsleep\t", 0); }
+
+void c_setfreq(node *keyword, node *freq) {
+  note_2c(keyword);
+  sim_start(keyword, "\tsetfreq\t");
+  ass_convar(freq);
+  use_setfreq = static_cast<int>(freq->line);
+  token_as(keyword, kEscape);
+  emit_bits(kSetfreqSub, 4);
+  emit_convar(freq);
+}
+
+// A write of the value into the calibration register, then a pause of 2.
+void c_calibfreq(node *keyword, node *value) {
+  current_line = static_cast<int>(keyword->line);
+  sim_start(keyword, "\tcalibfreq\t");
+  ass_convar(value);
+  token_as(keyword, kRegisterAccess);
+  seq_reg_write_head(kCalibRegister);
+  emit_convar(value);
+  pause_const(kCalibPause);
+}
+
+// Writes 64 - value through the scratch word, with the task kept sticky
+// around the sequence.
+void c_calibfreq_minus(node *keyword, node *minus, node *value) {
+  free_node(minus);
+  sim_start(keyword, "\tcalibfreq_1\t");
+  ass_convar(value);
+  current_line = static_cast<int>(keyword->line);
+  seq_poke_const(kStickyAddress, 1);
+  seq_chain_begin();
+  seq_chain_const_into_scratch(kCalibBase, seq_op::LOAD);
+  seq_chain_operand(value, seq_op::MINUS);
+  seq_chain_end();
+  token_as(keyword, kRegisterAccess);
+  seq_reg_write_head(kCalibRegister);
+  emit_bit(0);
+  emit_bits(seq_scratch(), chip->var_bits);
+  pause_const(kCalibPause);
+  seq_poke_const(kStickyAddress, 0);
+}
+
+void c_enabletime(node *keyword) {
+  sim_start(keyword, "\tenabletime");
+  timer_write(keyword, 1);
+}
+
+void c_disabletime(node *keyword) {
+  sim_start(keyword, "\tdisabletime");
+  use_disabletime = static_cast<int>(keyword->line);
+  timer_write(keyword, 0);
+}
+
+void c_disconnect(node *keyword) { escape_13(keyword, "\tdisconnect\t", 0); }
+void c_reconnect(node *keyword) { escape_13(keyword, "\treconnect\t", 1); }
+void c_disablebod(node *keyword) { escape_13(keyword, "\tdisablebod", 2); }
+void c_enablebod(node *keyword) { escape_13(keyword, "\tenablebod", 3); }
