@@ -26,7 +26,6 @@ extern int use_servocmd;
 // Source line of the statement being compiled, for the line records of the
 // commands it writes beyond its first (also a scratch integer of some statements).
 extern int current_line;
-// Command of the pin statement being compiled (token code), read by its pin list.
 
 // Bit address of a field reserved by a statement until a later action of
 // the same statement fills it (lookup/lookdown destination, and others).
