@@ -11,7 +11,6 @@
 #include "grammar/notes.h"
 #include "grammar/state.h"
 
-void not_built() { yyerror("internal error - statement not yet built"); }
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 struct node;
 
-[[noreturn]] void not_built();
 
 void branch_head(node *keyword, node *index);
 void branch_label(node *label);
