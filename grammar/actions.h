@@ -7,6 +7,7 @@
 #include "grammar/blocks.h"
 #include "grammar/brackets.h"
 #include "grammar/bus.h"
+#include "grammar/commands.h"
 #include "grammar/convert.h"
 #include "grammar/data.h"
 #include "grammar/flow.h"

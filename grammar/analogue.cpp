@@ -9,8 +9,9 @@
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+#include "grammar/commands.h"
 #include "grammar/notes.h"
-#include "grammar/sequences.h"
+#include "grammar/simline.h"
 #include "grammar/state.h"
 
 namespace {
@@ -20,11 +21,7 @@ constexpr int kTouch16 = 66;         // token code of touch16 (command 2)
 constexpr int kReadadc = 71;         // token code of readadc (command 7)
 constexpr int kPulsout = 72;         // command 8
 constexpr int kPulsin = 73;          // command 9
-constexpr int kWrite = 76;           // token code of write (command 12)
-constexpr int kDisconnect = 77;      // token code of command 13
 constexpr int kReadtemp = 81;        // token code of readtemp (command 17)
-constexpr int kLet = 85;             // token code of let (command 21)
-constexpr int kRegisterAccess = 95;  // token code of command 31
 
 constexpr int kTouchConfig = 9;
 constexpr int kTouchThreshold = 4000;
@@ -34,7 +31,6 @@ constexpr int kDacSetupRegister = 88;
 constexpr int kDacLevelRegister = 89;
 constexpr int kSrLatchRegister1 = 90;
 constexpr int kSrLatchRegister2 = 91;
-constexpr int kStickyAddress = 36;
 constexpr int kCalibChannel = 31;
 constexpr int kDacChannel = 30;
 constexpr int kTempChannel = 29;
@@ -64,63 +60,35 @@ const Supply *find_supply(int64_t value) {
   return nullptr;
 }
 
-void sim_start(node *keyword, const char *mnemonic) {
-  ass_line(keyword);
-  ass_text(mnemonic);
-}
-
-void sim_var(node *var) {
-  ass_text("\t");
-  ass_var(var);
-}
-
-void token_as(node *keyword, int code) {
-  keyword->tok = static_cast<uint8_t>(code);
-  emit_token(keyword);
-}
-
 // A read of a fixed analogue channel into a variable.
 void read_channel(node *keyword, node *var, const char *mnemonic, int channel, int wide) {
   sim_start(keyword, mnemonic);
   ass_var(var);
-  token_as(keyword, kReadadc);
-  seq_const(channel);
+  emit_token_as(keyword, kReadadc);
+  emit_constant_operand(channel);
   emit_bit(wide);
   emit_var(var);
 }
 
 void read_pin(node *keyword, node *pin, node *var, const char *mnemonic, int wide) {
   sim_start(keyword, mnemonic);
-  token_as(keyword, kReadadc);
+  emit_token_as(keyword, kReadadc);
   emit_convar_pin_adc(pin);
   sim_var(var);
   emit_bit(wide);
   emit_var(var);
 }
 
-// A register write whose command token comes from the keyword.
-void register_write(node *keyword, int reg, node *value) {
-  token_as(keyword, kRegisterAccess);
-  seq_reg_write_head(reg);
-  emit_convar(value);
-}
-
-void register_write_zero(node *keyword, int reg) {
-  token_as(keyword, kRegisterAccess);
-  seq_reg_write_head(reg);
-  seq_const(0);
-}
-
 void register_statement(node *keyword, node *value, const char *mnemonic, int reg) {
   sim_start(keyword, mnemonic);
   ass_convar(value);
-  register_write(keyword, reg, value);
+  register_write(keyword, reg, node_operand(value));
 }
 
 void register_off(node *keyword, node *off, const char *text, int reg) {
   free_node(off);
   sim_start(keyword, text);
-  register_write_zero(keyword, reg);
+  register_write(keyword, reg, value_operand(0));
 }
 
 // The echo pin of ultra and the pin of readtemp cannot be C.3, C.4 or C.5.
@@ -134,57 +102,59 @@ void refuse_sensor_pin(const node *pin) {
 void read_temp(node *keyword, node *pin, node *var, const char *mnemonic, int wide) {
   refuse_sensor_pin(pin);
   sim_start(keyword, mnemonic);
-  token_as(keyword, kReadtemp);
+  emit_token_as(keyword, kReadtemp);
   emit_convar_pin_in(pin);
   sim_var(var);
   emit_bit(wide);
   emit_var(var);
 }
 
-// A chain operation with a constant node that is written more than once.
-void chain_keep(node *n, int op) {
-  emit_bit(1);
-  seq_operand(n);
-  emit_bits(op, 4);
-}
-
 // A pin written as it stands, without pin checks or mapping; a variable
 // must be a defined name.
 void raw_pin(node *pin) {
   if (pin->tok == leaf::T_VAR && pin->sp && (pin->sp->flags & F_UNDEF)) yyerror("Unknown symbol\n");
-  seq_operand(pin);
+  emit_operand(kept_operand(pin));
+}
+
+// A reading that went into the scratch word (its destination code is
+// written here) is scaled into var: a chain var = scratch opens, recorded
+// at current_line; its further operations follow.
+void scale_from_scratch(node *var) {
+  int scratch = h_w0_code();
+  emit_var_code(scratch);
+  chain_start(current_line, code_operand(scratch), var, kOpLoad);
+  free_node(var);
 }
 
 // Scratch word = pulsin echo; var = scratch max 1479 * 10 / 58.
 void ultra_measure(node *keyword, node *echo, node *var) {
-  seq_command(kPulsin);
+  command_at(current_line, kPulsin);
   emit_convar_pin_in(echo);
   sim_var(var);
-  seq_const(1);
-  emit_bits(seq_scratch(), chip->var_bits);
-  token_as(keyword, kLet);
-  seq_chain_scratch_into(var, seq_op::LOAD);
-  seq_chain_const(1479, seq_op::MAX);
-  seq_chain_const(10, seq_op::TIMES);
-  seq_chain_const(58, seq_op::DIVIDE);
-  seq_chain_end();
+  emit_constant_operand(1);
+  scale_from_scratch(var);
+  free_node(keyword);
+  chain_next(value_operand(1479), kOpMax);
+  chain_next(value_operand(10), kOpMul);
+  chain_next(value_operand(58), kOpDiv);
+  chain_end();
 }
 
 // Register 87's temperature bits: set before the reading, cleared after.
 void fvr_temp_bits_on() {
-  seq_reg_write_const(kTempSelectRegister, kTempSelectValue);
-  seq_reg_read_scratch(kFvrRegister);
-  seq_chain_begin();
-  seq_chain_const_into_scratch(kFvrTempBits, seq_op::OR);
-  seq_chain_end();
-  seq_reg_write_scratch(kFvrRegister);
+  int scratch = h_w0_code();
+  register_write(current_line, kTempSelectRegister, value_operand(kTempSelectValue));
+  register_read(current_line, kFvrRegister, scratch);
+  chain_start(current_line, value_operand(kFvrTempBits), scratch, kOpOr);
+  chain_end();
+  register_write(current_line, kFvrRegister, code_operand(scratch));
 }
 
 void fvr_temp_bits_off() {
-  seq_chain_begin();
-  seq_chain_const_into_scratch(kFvrTempClear, seq_op::AND);
-  seq_chain_end();
-  seq_reg_write_scratch(kFvrRegister);
+  int scratch = h_w0_code();
+  chain_start(current_line, value_operand(kFvrTempClear), scratch, kOpAnd);
+  chain_end();
+  register_write(current_line, kFvrRegister, code_operand(scratch));
 }
 
 }  // namespace
@@ -203,7 +173,7 @@ void c_touch16(node *keyword, node *pin, node *var) {
   emit_convar_pin_adc(pin);
   ass_text("\t9");
   sim_var(var);
-  seq_const(kTouchConfig);
+  emit_constant_operand(kTouchConfig);
   emit_var(var);
 }
 
@@ -242,10 +212,8 @@ void c_readtemp12(node *keyword, node *pin, node *var) {
 void c_adcconfig(node *keyword, node *value) {
   sim_start(keyword, "\tadcconfig\t");
   ass_convar(value);
-  token_as(keyword, kWrite);
-  seq_const(kAdcConfigAddress);
-  emit_convar(value);
-  emit_bits(3, 2);
+  poke_write(keyword->line, kAdcConfigAddress, node_operand(value));
+  free_node(keyword);
 }
 
 void c_fvrsetup(node *keyword, node *value) {
@@ -270,10 +238,9 @@ void c_srlatch(node *keyword, node *first, node *second) {
   ass_convar(first);
   ass_text("\t");
   ass_convar(second);
-  register_write(keyword, kSrLatchRegister1, first);
-  emit_bits(31, chip->token_bits);
-  seq_reg_write_head(kSrLatchRegister2);
-  emit_convar(second);
+  register_write(keyword, kSrLatchRegister1, node_operand(first));
+  emit_bits(kRegisterCode, chip->token_bits);
+  register_write_fields(kSrLatchRegister2, node_operand(second));
 }
 
 void c_srlatch_off(node *keyword, node *off) {
@@ -282,14 +249,12 @@ void c_srlatch_off(node *keyword, node *off) {
 
 void c_srset(node *keyword) {
   sim_start(keyword, "\tsrset");
-  token_as(keyword, kDisconnect);
-  emit_bits(4, 3);
+  write_command13(keyword, 4);
 }
 
 void c_srreset(node *keyword) {
   sim_start(keyword, "\tsrreset");
-  token_as(keyword, kDisconnect);
-  emit_bits(5, 3);
+  write_command13(keyword, 5);
 }
 
 // A touch16 reading into the scratch word, scaled into the variable:
@@ -297,27 +262,21 @@ void c_srreset(node *keyword) {
 void c_touch(node *keyword, node *pin, node *var, node *threshold) {
   current_line = static_cast<int>(keyword->line);
   sim_start(keyword, "\ttouch\t");
-  seq_poke_const(kStickyAddress, 1);
-  token_as(keyword, kTouch16);
+  sticky_task(current_line, 1);
+  emit_token_as(keyword, kTouch16);
   emit_convar_pin_adc(pin);
   ass_text("\t9");
   sim_var(var);
-  seq_const(kTouchConfig);
-  emit_bits(seq_scratch(), chip->var_bits);
-  seq_chain_begin();
-  seq_chain_scratch_into(var, seq_op::LOAD);
-  if (threshold) {
-    chain_keep(threshold, seq_op::MIN);
-    chain_keep(threshold, seq_op::MINUS);
-    free_node(threshold);
-  } else {
-    seq_chain_const(kTouchThreshold, seq_op::MIN);
-    seq_chain_const(kTouchThreshold, seq_op::MINUS);
-  }
-  seq_chain_const(10, seq_op::DIVIDE);
-  seq_chain_const(255, seq_op::MAX);
-  seq_chain_end();
-  seq_poke_const(kStickyAddress, 0);
+  emit_constant_operand(kTouchConfig);
+  scale_from_scratch(var);
+  Operand k = threshold ? kept_operand(threshold) : value_operand(kTouchThreshold);
+  chain_next(k, kOpMin);
+  chain_next(k, kOpSub);
+  free_node(threshold);
+  chain_next(value_operand(10), kOpDiv);
+  chain_next(value_operand(255), kOpMax);
+  chain_end();
+  sticky_task(current_line, 0);
 }
 
 // The reading of channel 29 with register 87's temperature bits set, then
@@ -335,8 +294,8 @@ void c_readinternaltemp(node *keyword, node *supply, node *offset, node *var, bo
   ass_convar(offset);
   current_line = static_cast<int>(keyword->line);
   fvr_temp_bits_on();
-  token_as(keyword, kReadadc);
-  seq_const(kTempChannel);
+  emit_token_as(keyword, kReadadc);
+  emit_constant_operand(kTempChannel);
   const Supply *s = find_supply(supply->value);
   if (!s)
     yyerror("supply voltage cannot be converted, use IT_RAW_H or IT_RAW_L and convert manually!");
@@ -347,15 +306,13 @@ void c_readinternaltemp(node *keyword, node *supply, node *offset, node *var, bo
     emit_var(var);
     free_node(offset);
   } else {
-    emit_bits(seq_scratch(), chip->var_bits);
-    seq_chain_begin();
-    seq_chain_scratch_into(var, seq_op::LOAD);
-    seq_chain_operand(offset, take ? seq_op::MINUS : seq_op::PLUS);
-    seq_chain_const(s->offset, seq_op::MINUS);
-    seq_chain_const(64, seq_op::TIMES);
-    seq_chain_const(s->divisor, seq_op::DIVIDE);
-    seq_chain_end();
-    seq_reg_read_scratch(kFvrRegister);
+    scale_from_scratch(var);
+    chain_next(node_operand(offset), take ? kOpSub : kOpAdd);
+    chain_next(value_operand(s->offset), kOpSub);
+    chain_next(value_operand(64), kOpMul);
+    chain_next(value_operand(s->divisor), kOpDiv);
+    chain_end();
+    register_read(current_line, kFvrRegister, h_w0_code());
   }
   fvr_temp_bits_off();
 }
@@ -365,10 +322,10 @@ void c_ultra(node *keyword, node *trigger, node *echo, node *var) {
   refuse_sensor_pin(echo);
   current_line = static_cast<int>(keyword->line);
   sim_start(keyword, "\tultra\t");
-  seq_command(kPulsout);
+  command_at(current_line, kPulsout);
   raw_pin(trigger);
   free_node(trigger);
-  seq_const(2);
+  emit_constant_operand(2);
   ultra_measure(keyword, echo, var);
 }
 
@@ -377,7 +334,7 @@ void c_ultra_single(node *keyword, node *pin, node *var) {
   refuse_sensor_pin(pin);
   current_line = static_cast<int>(keyword->line);
   sim_start(keyword, "\tultra\t");
-  seq_command(kHigh);
+  command_at(current_line, kHigh);
   raw_pin(pin);
   ultra_measure(keyword, pin, var);
 }

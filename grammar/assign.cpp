@@ -1,6 +1,5 @@
 // Assignments: the plain copy, the expression chain in all its source forms,
-// negation, NOT/NAND/NOR, inc and dec, and the refused unary functions; and
-// the chain and assign writers that every value-computing statement uses.
+// negation, NOT/NAND/NOR, inc and dec, and the refused unary functions.
 #include "grammar/assign.h"
 
 #include <cstring>
@@ -15,34 +14,21 @@ using leaf::T_VAR;
 
 namespace {
 
-constexpr int kOperatorBits = 4;
 constexpr int kCodeOutpinsC = 112;
 constexpr int kCodePinsC = 33;
 constexpr int kCodePinsB = 32;
 constexpr int kAllOnes = 65535;
-constexpr int kStickyTaskCode = 76;  // the command of _poke (token 12)
-constexpr int kStickyTaskRegister = 36;
-
-// The destination's code field; an undefined destination is refused here,
-// after the fields written before it (the order the bits are read).
-void dest_field(int code, node *check) {
-  if (check) check_var(check);
-  emit_bits(code, chip->var_bits);
-}
 
 // The first operation of dest = a op b: in place (b, dest, op) when a is the
-// destination itself, else load a and apply op to b. Consumes a and b.
-void first_operation(node *a, node *b, int dest_code, node *dest_check, int op) {
-  if (chain_in_place(a, dest_code)) {
+// destination itself, else load a and apply op to b. Consumes a (and b when
+// it is a node operand).
+void first_operation(node *a, const Operand &b, Destination dest, int op) {
+  if (chain_in_place(a, dest.code)) {
     free_node(a);
-    emit_convar(b);
-    dest_field(dest_code, dest_check);
-    emit_bits(op, kOperatorBits);
+    chain_first(b, dest, op);
     return;
   }
-  emit_convar(a);
-  dest_field(dest_code, dest_check);
-  emit_bits(kOpLoad, kOperatorBits);
+  chain_first(node_operand(a), dest, kOpLoad);
   chain_next(b, op);
 }
 
@@ -54,8 +40,7 @@ void open_command(node *first, const node *dest, int64_t bare_line, int code) {
     command_at(bare_line, code);
     return;
   }
-  first->tok = static_cast<uint8_t>(code);
-  emit_token(first);
+  emit_token_as(first, code);
 }
 
 // The firmware note for a destination that older firmware cannot write.
@@ -90,70 +75,19 @@ void sim_operands(node *a, const char *op_text, node *b) {
   if (b) ass_convar(b);
 }
 
+// The operands of the a op b forms: "\t", A, "\t", the operator, "\t", B.
+void sim_math_operands(node *a, node *op, node *b) {
+  ass_text("\t");
+  ass_convar(a);
+  ass_text("\t");
+  ass_math(op);
+  ass_text("\t");
+  ass_convar(b);
+}
+
 }  // namespace
 
 // ---- Helpers ----
-
-void operand_code(int code) {
-  emit_bit(0);
-  emit_bits(code, chip->var_bits);
-}
-
-void operand_value(int value) {
-  emit_bit(1);
-  emit_word(static_cast<uint32_t>(value));
-}
-
-void command_at(int64_t line, int code) {
-  emit_line(line);
-  emit_bits(code, chip->token_bits);
-}
-
-void assign_write(int64_t line, node *src, int dest_code) {
-  command_at(line, kAssignCode);
-  emit_convar(src);
-  emit_bits(dest_code, chip->var_bits);
-}
-
-void assign_write_code(int64_t line, int src_code, int dest_code) {
-  command_at(line, kAssignCode);
-  operand_code(src_code);
-  emit_bits(dest_code, chip->var_bits);
-}
-
-void chain_start(int64_t line, node *first, int dest_code, int op) {
-  command_at(line, kLetCode);
-  emit_convar(first);
-  emit_bits(dest_code, chip->var_bits);
-  emit_bits(op, kOperatorBits);
-}
-
-void chain_start_code(int64_t line, int first_code, int dest_code, int op) {
-  command_at(line, kLetCode);
-  operand_code(first_code);
-  emit_bits(dest_code, chip->var_bits);
-  emit_bits(op, kOperatorBits);
-}
-
-void chain_next(node *operand, int op) {
-  emit_bit(1);
-  emit_convar(operand);
-  emit_bits(op, kOperatorBits);
-}
-
-void chain_next_value(int value, int op) {
-  emit_bit(1);
-  operand_value(value);
-  emit_bits(op, kOperatorBits);
-}
-
-void chain_next_code(int code, int op) {
-  emit_bit(1);
-  operand_code(code);
-  emit_bits(op, kOperatorBits);
-}
-
-void chain_end() { emit_bit(0); }
 
 bool chain_in_place(const node *first, int dest_code) {
   if (first->tok != T_VAR || first->value != dest_code) return false;
@@ -162,20 +96,7 @@ bool chain_in_place(const node *first, int dest_code) {
 
 void chain_start_binary(int64_t line, node *a, node *b, int dest_code, int op) {
   command_at(line, kLetCode);
-  first_operation(a, b, dest_code, nullptr, op);
-}
-
-void refuse_pointer_destination(const node *var, bool bptr_too) {
-  if (var->value == kCodeAtBptrDec) yyerror("@bptrdec cannot be used as destination variable!");
-  if (var->value == kCodeAtBptrInc) yyerror("@bptrinc cannot be used as destination variable!");
-  if (bptr_too && var->value == kCodeAtBptr) yyerror("@bptr cannot be used as destination variable!");
-}
-
-void sticky_task_fields(int64_t line, int value) {
-  command_at(line, kStickyTaskCode);
-  operand_value(kStickyTaskRegister);
-  operand_value(value);
-  emit_bits(3, 2);
+  first_operation(a, node_operand(b), dest_code, op);
 }
 
 // ---- Chained forms: the mid-rule action writes the line and the first
@@ -183,15 +104,10 @@ void sticky_task_fields(int64_t line, int value) {
 
 void assign_math_head(node *first, node *dest, node *equals, node *a, node *op, node *b) {
   dest_prefix(first, dest, "\tlet\t");
-  ass_text("\t");
-  ass_convar(a);
-  ass_text("\t");
-  ass_math(op);
-  ass_text("\t");
-  ass_convar(b);
+  sim_math_operands(a, op, b);
   open_command(first, dest, equals->line, kLetCode);
   free_node(equals);
-  first_operation(a, b, static_cast<int>(dest->value), dest, op->tok);
+  first_operation(a, node_operand(b), dest, op->tok);
   free_node(op);
   free_node(dest);
 }
@@ -199,19 +115,12 @@ void assign_math_head(node *first, node *dest, node *equals, node *a, node *op, 
 void assign_neg_math_head(node *first, node *dest, node *equals, node *minus, node *a, node *op,
                           node *b) {
   dest_prefix(first, dest, "\tlet_1\t");
-  ass_text("\t");
-  ass_convar(a);
-  ass_text("\t");
-  ass_math(op);
-  ass_text("\t");
-  ass_convar(b);
+  sim_math_operands(a, op, b);
   open_command(first, dest, dest->line, kLetCode);
   free_node(equals);
   free_node(minus);
-  emit_convar(a);
-  dest_field(static_cast<int>(dest->value), dest);
-  emit_bits(kOpNegLoad, kOperatorBits);
-  chain_next(b, op->tok);
+  chain_first(node_operand(a), dest, kOpNegLoad);
+  chain_next(node_operand(b), op->tok);
   free_node(op);
   free_node(dest);
 }
@@ -223,18 +132,7 @@ void assign_not_head(node *first, node *dest, node *equals, node *not_word, node
   open_command(first, dest, dest->line, kLetCode);
   free_node(equals);
   free_node(not_word);
-  int code = static_cast<int>(dest->value);
-  if (chain_in_place(a, code)) {
-    free_node(a);
-    operand_value(kAllOnes);
-    dest_field(code, dest);
-    emit_bits(kOpXor, kOperatorBits);
-  } else {
-    emit_convar(a);
-    dest_field(code, dest);
-    emit_bits(kOpLoad, kOperatorBits);
-    chain_next_value(kAllOnes, kOpXor);
-  }
+  first_operation(a, value_operand(kAllOnes), dest, kOpXor);
   free_node(dest);
 }
 
@@ -249,8 +147,8 @@ void assign_nandnor_head(node *first, node *dest, node *equals, node *a, node *w
   open_command(first, dest, dest->line, kLetCode);
   free_node(equals);
   free_node(word);
-  first_operation(a, b, static_cast<int>(dest->value), dest, op_code);
-  chain_next_value(kAllOnes, kOpXor);
+  first_operation(a, node_operand(b), dest, op_code);
+  chain_next(value_operand(kAllOnes), kOpXor);
   free_node(dest);
 }
 
@@ -265,7 +163,7 @@ void assign_op_item(node *op, node *operand) {
   ass_math(op);
   ass_text("\t");
   ass_convar(operand);
-  chain_next(operand, op->tok);
+  chain_next(node_operand(operand), op->tok);
   free_node(op);
 }
 
@@ -279,8 +177,8 @@ void assign_copy(node *let_word, node *dest, node *equals, node *src) {
   sim_operands(src, nullptr, nullptr);
   open_command(first, dest, dest->line, kAssignCode);
   free_node(equals);
-  emit_convar(src);
-  dest_field(static_cast<int>(dest->value), dest);
+  emit_operand(node_operand(src));
+  emit_destination(dest);
   free_node(dest);
 }
 
@@ -291,9 +189,7 @@ void assign_negate(node *let_word, node *dest, node *equals, node *minus, node *
   open_command(first, dest, dest->line, kLetCode);
   free_node(equals);
   free_node(minus);
-  emit_convar(src);
-  dest_field(static_cast<int>(dest->value), dest);
-  emit_bits(kOpNegLoad, kOperatorBits);
+  chain_first(node_operand(src), dest, kOpNegLoad);
   chain_end();
   free_node(dest);
 }
@@ -308,13 +204,11 @@ void step_by_one(node *keyword, node *dest, const char *sim_op, int op) {
   ass_text("\t");
   ass_var(dest);
   ass_text(sim_op);
-  refuse_pointer_destination(dest, false);
-  keyword->tok = kLetCode;
-  emit_token(keyword);
-  operand_value(1);
-  emit_var(dest);
-  emit_bits(op, kOperatorBits);
+  refuse_pointer_variable(dest, "destination", false);
+  emit_token_as(keyword, kLetCode);
+  chain_first(value_operand(1), dest, op);
   chain_end();
+  free_node(dest);
 }
 
 }  // namespace

@@ -1,58 +1,19 @@
-// Assignments, the expression chain, operators, inc/dec.
-//
-// The chip computes values only through two commands: the assign command
-// (token 10: source operand field, destination code) and the expression
-// chain (token 21: first operand field, destination code, first operator,
-// then per further operation 1, operand field, operator, and the end bit 0).
-// Every statement that computes a value writes them through the helpers below.
+// Assignments: the plain copy, the expression chain in all its source forms,
+// negation, NOT/NAND/NOR, inc and dec.
 #pragma once
 #include <cstdint>
 
+#include "grammar/commands.h"
+
 struct node;
 
-// Keyword codes whose low bits are the let (21) and assign (10) command tokens.
-constexpr int kLetCode = 85;
-constexpr int kAssignCode = 74;
-// First-operator codes that are no source operator: the load and the negated load.
-constexpr int kOpLoad = 1;
-constexpr int kOpNegLoad = 0;
-// Operator codes the statements add themselves.
-constexpr int kOpSub = 2, kOpAdd = 3, kOpMod = 6, kOpDiv = 7, kOpAnd = 9, kOpOr = 11, kOpXor = 13;
-// Variable codes with rules of their own.
-constexpr int kCodeAtBptr = 121, kCodeAtBptrInc = 123, kCodeAtBptrDec = 125;
-constexpr int kCodeScratch = 113;  // level-1 bracket temporary, scratch word of compiled sequences
-
-// ---- Helpers for every statement that writes these commands ----
-// Operand field of a variable code (flag 0, code).
-void operand_code(int code);
-// Operand field of a constant value (flag 1, constant field).
-void operand_value(int value);
-// Line record and the command token of a keyword code (kLetCode, kAssignCode...).
-void command_at(int64_t line, int code);
-// Assign command: line record, token 10, source operand field (consumes src), destination code.
-void assign_write(int64_t line, node *src, int dest_code);
-// Assign command with a variable code as its source.
-void assign_write_code(int64_t line, int src_code, int dest_code);
-// Opens a chain: line record, token 21, first operand field (consumes first), destination code, operator.
-void chain_start(int64_t line, node *first, int dest_code, int op);
-// Opens a chain whose first operand is a variable code.
-void chain_start_code(int64_t line, int first_code, int dest_code, int op);
-// Continues an open chain: 1, operand field (consumes operand), operator.
-void chain_next(node *operand, int op);
-// Continues an open chain with a constant operand.
-void chain_next_value(int value, int op);
-// Continues an open chain with a variable-code operand.
-void chain_next_code(int code, int op);
-// Ends an open chain with the end bit 0.
-void chain_end();
-// True when a chain may start in place: first is the variable dest_code, not a pointer-access code.
+// ---- Chains of the assignment forms (the writers are in grammar/commands.h) ----
+// True when a chain may start in place: first is the variable dest_code, not
+// a pointer-access code.
 bool chain_in_place(const node *first, int dest_code);
-// Opens a chain for dest = a op b: the in-place start (b, dest, op) or load a then op b; consumes a and b.
+// Opens a chain for dest = a op b: the in-place start (b, dest, op) or load a
+// then op b; consumes a and b.
 void chain_start_binary(int64_t line, node *a, node *b, int dest_code, int op);
-// Refuses @bptrdec and @bptrinc (and @bptr when bptr_too) as a destination variable.
-void refuse_pointer_destination(const node *var, bool bptr_too);
-// The _sticky_task fields (token 12, constants 36 and value, bits 1 1) with a line record.
-void sticky_task_fields(int64_t line, int value);
 
 // ---- Statement actions ----
 // x = a op b ... (row M) and the let form; first is the variable or let.

@@ -11,6 +11,7 @@
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+#include "grammar/commands.h"
 #include "grammar/state.h"
 
 std::vector<int32_t> if_stack;
@@ -23,10 +24,6 @@ int do_shift = 0;
 namespace {
 
 constexpr int kBlockNestingLimit = 20;
-constexpr int kIfKeyword = 88;    // token code of if: command 24, the conditional jump
-constexpr int kGotoKeyword = 89;  // token code of goto: command 25, the jump
-constexpr int kGosubCommand = 14;
-constexpr int kGosubIndexBits = 8;
 constexpr int kCodeBits = 3;
 constexpr int kConnectorBits = 2;
 constexpr int kLastGosubIndex = 255;
@@ -125,9 +122,9 @@ endif_entry &innermost_block() { return block_at(endif_idx); }
 
 void fill_jump(int32_t field) { insert_bits(field, next, chip->label_bits); }
 
-void emit_jump_token() { emit_bits(kGotoKeyword, chip->token_bits); }
+void emit_jump_token() { emit_bits(kGotoCode, chip->token_bits); }
 
-void emit_conditional_token() { emit_bits(kIfKeyword, chip->token_bits); }
+void emit_conditional_token() { emit_bits(kIfCode, chip->token_bits); }
 
 void emit_condition_end(int connector, int code) {
   emit_bits(connector, kConnectorBits);
@@ -174,8 +171,7 @@ void if_head(node *keyword) {
   ass_line(keyword);
   ass_text("\tif\t");
   andor_flag = 0;
-  keyword->tok = kIfKeyword;
-  emit_token(keyword);
+  emit_token_as(keyword, kIfCode);
 }
 
 void if_port_refused(const char *port) {
@@ -234,7 +230,7 @@ void if_then_gosub(node *op, node *then, node *gosub, node *label) {
   }
   if (next_gosub > kLastGosubIndex) yyerror("Only 255 gosub commands allowed!");
   emit_line(line);
-  emit_bits(kGosubCommand, chip->token_bits);
+  emit_bits(kGosubCode, chip->token_bits);
   emit_bits(next_gosub, kGosubIndexBits);
   int32_t return_address = next + chip->label_bits;
   insert_bits(skip, return_address, chip->label_bits);
@@ -282,8 +278,7 @@ void elseif_head(node *keyword, node *if_word, const char *refusal, const char *
   ass_line(keyword);
   ass_text("\telseif\t");
   fill_jump(previous);
-  keyword->tok = kIfKeyword;
-  emit_token(keyword);
+  emit_token_as(keyword, kIfCode);
   free_node(if_word);
 }
 
@@ -327,8 +322,7 @@ void c_else(node *keyword) {
   ass_line(keyword);
   ass_text("\telse\t");
   ass_block_number();
-  keyword->tok = kGotoKeyword;
-  emit_token(keyword);
+  emit_token_as(keyword, kGotoCode);
   push_next_branch(next);
   inc_next(chip->label_bits);
   fill_jump(previous);
@@ -346,8 +340,7 @@ void c_endif(node *keyword, const char *refusal) {
 
 // Select writes no bits; the first case records where its code begins.
 void c_select(node *keyword, node *case_word, node *var) {
-  if (var->value == kBptrDec) yyerror("@bptrdec cannot be used as for variable!");
-  if (var->value == kBptrInc) yyerror("@bptrinc cannot be used as for variable!");
+  refuse_pointer_variable(var, "for", false);
   open_block();
   ass_line(keyword);
   ass_text("\tselect\t");
@@ -376,8 +369,7 @@ void case_op(node *keyword, node *op, node *value) {
     innermost_block().block_kind = kSelectAfterCase;
   else
     next_case(keyword->line);
-  keyword->tok = kIfKeyword;
-  emit_token(keyword);
+  emit_token_as(keyword, kIfCode);
   emit_convar(value);
   emit_select_var();
   emit_condition_end(CONNECT_LAST, op->tok ^ kNegate);
@@ -400,8 +392,7 @@ void case_head(node *keyword) {
   } else {
     next_case(keyword->line);
   }
-  keyword->tok = kIfKeyword;
-  emit_token(keyword);
+  emit_token_as(keyword, kIfCode);
   case_list_flag = 0;
 }
 

@@ -19,11 +19,6 @@ enum CompareCode : int {
 };
 constexpr int kNegate = 7;
 
-// Pointer-access variable codes, refused as loop and select variables.
-constexpr int kBptr = 121;
-constexpr int kBptrInc = 123;
-constexpr int kBptrDec = 125;
-
 // Connectors between condition items.
 enum Connector : int { CONNECT_LAST = 0, CONNECT_AND = 2, CONNECT_OR = 3 };
 

@@ -15,8 +15,6 @@ namespace {
 // The kind of the previous item.
 enum BracketState : int { S_START = 0, S_OPEN = 1, S_CLOSE = 2, S_OPERATOR = 3, S_OPERAND = 4 };
 
-constexpr int kOperatorBits = 4;
-
 void sim_line(node *at, const char *text) {
   ass_line(at);
   ass_text(text);
@@ -32,8 +30,7 @@ void bracket_operand(int level) {
 void open_level_command(node *bracket) {
   sim_line(bracket, "\tlet_push");
   sim_line(bracket, "\tlet\t");
-  bracket->tok = kLetCode;
-  emit_token(bracket);
+  emit_token_as(bracket, kLetCode);
 }
 
 }  // namespace
@@ -51,8 +48,7 @@ void lett_start(node *keyword, node *dest, node *equals) {
   ass_text("\tlet\t");
   ass_var(dest);
   ass_text("\t");
-  keyword->tok = kLetCode;
-  emit_token(keyword);
+  emit_token_as(keyword, kLetCode);
   free_node(dest);
   free_node(equals);
 }
@@ -104,8 +100,7 @@ void lett_close(node *bracket) {
   ass_text("\t");
   ass_bracket(level);
   ass_text("\t");
-  bracket->tok = kLetCode;
-  emit_token(bracket);
+  emit_token_as(bracket, kLetCode);
   bracket_operand(level);
   emit_bracket(level);
   emit_bits(kOpLoad, kOperatorBits);
@@ -131,7 +126,7 @@ void lett_operand(node *operand) {
     ass_math_value(bracket_maths_last);
     ass_text("\t");
     ass_convar(operand);
-    chain_next(operand, bracket_maths_last);
+    chain_next(node_operand(operand), bracket_maths_last);
   } else {
     // Start or '(' : the operand is loaded into the level's variable.
     if (bracket_pointer == S_OPEN) {

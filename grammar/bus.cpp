@@ -9,6 +9,7 @@
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+#include "grammar/commands.h"
 #include "grammar/notes.h"
 #include "grammar/state.h"
 
@@ -16,8 +17,6 @@ using leaf::T_CONST;
 using leaf::T_STRING;
 
 namespace {
-
-constexpr int kEscapeToken = 90;  // low five bits: 26
 
 constexpr int kSubReadowsn = 5;
 constexpr int kSubReadi2c = 8;
@@ -68,21 +67,6 @@ int input_pin_written(const node *pin) {
 std::string_view string_bytes(const node *s) {
   if (!s->text || s->len <= 0) return {kEmptyString, 1};
   return {s->text, static_cast<size_t>(s->len)};
-}
-
-void write_constant_operand(int value) {
-  emit_bit(1);
-  emit_word(static_cast<uint32_t>(value));
-}
-
-void write_escape(node *keyword, int sub_code) {
-  keyword->tok = kEscapeToken;
-  emit_token(keyword);
-  emit_bits(sub_code, 4);
-}
-
-void release_tokens(std::initializer_list<node *> nodes) {
-  for (node *n : nodes) free_node(n);
 }
 
 void readi2c_head(node *keyword, node *location) {
@@ -140,7 +124,7 @@ void i2c_item(node *value) {
     ass_line(value);
     ass_text("\ti2c_d\t");
     ass_string(byte);
-    write_constant_operand(byte);
+    emit_constant_operand(byte);
   }
   free_node(value);
 }
@@ -163,7 +147,7 @@ void c_hi2csetup_off(node *keyword, node *off) {
   ass_line(keyword);
   ass_text("\tsetupi2c\toff\t");
   write_escape(keyword, kSubSetup);
-  write_constant_operand(0);
+  emit_constant_operand(0);
   emit_bit(0);
 }
 

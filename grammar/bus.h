@@ -1,7 +1,6 @@
 // Bus commands: i2c, one-wire, spi, shift, uni; the data lists i2c_list and
 // i2cin_list, which tune and the stack statements share.
 #pragma once
-#include <initializer_list>
 #include <string_view>
 
 struct node;
@@ -9,12 +8,6 @@ struct node;
 // Helpers of the list statements (also used by the serial and data actions).
 // The bytes of a string constant, walked by its length: a zero byte is data.
 std::string_view string_bytes(const node *s);
-// Bit 1 and the constant field of value.
-void write_constant_operand(int value);
-// Escape token 26 (written through the keyword node) and a 4-bit sub-code.
-void write_escape(node *keyword, int sub_code);
-// Releases the punctuation nodes of a statement (null entries are skipped).
-void release_tokens(std::initializer_list<node *> nodes);
 
 // readi2c and writei2c (location null: the forms without one).
 void readi2c_head(node *keyword, node *location);

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kCharZero = 48;  // '0'
 constexpr int kRandomCode = 80;
-constexpr int kEscapeCode = 90;  // command token 26
-constexpr int kSubCodeBits = 4;
 
 // One operation of a digit statement: operator code and constant operand.
 struct DigitOp {
@@ -64,12 +62,6 @@ void check_digits(node *source, const std::vector<node *> &digits) {
   }
 }
 
-void refuse_pointer_for(const node *var) {
-  if (var->value == kCodeAtBptrDec) yyerror("@bptrdec cannot be used as for variable!");
-  if (var->value == kCodeAtBptrInc) yyerror("@bptrinc cannot be used as for variable!");
-  if (var->value == kCodeAtBptr) yyerror("@bptr cannot be used as for variable!");
-}
-
 void digit_sim(node *keyword, node *source, node *digit, const DigitSteps &steps) {
   ass_line(keyword);
   ass_text("\tlet\t");
@@ -92,13 +84,8 @@ void digit_sim(node *keyword, node *source, node *digit, const DigitSteps &steps
 void digit_statement(node *keyword, node *source, node *digit, const DigitSteps &steps,
                      int64_t line) {
   digit_sim(keyword, source, digit, steps);
-  command_at(line, kLetCode);
-  check_var(source);
-  operand_code(static_cast<int>(source->value));
-  check_var(digit);
-  emit_bits(static_cast<int>(digit->value), chip->var_bits);
-  emit_bits(kOpLoad, 4);
-  for (const DigitOp &step : steps) chain_next_value(step.value, step.op);
+  chain_start(line, kept_operand(source), digit, kOpLoad);
+  for (const DigitOp &step : steps) chain_next(value_operand(step.value), step.op);
   chain_end();
 }
 
@@ -107,13 +94,13 @@ void convert_digits(node *keyword, std::initializer_list<node *> vars,
   node *source = *vars.begin();
   std::vector<node *> digits(vars.begin() + 1, vars.end());
   check_digits(source, digits);
-  for (node *var : vars) refuse_pointer_for(var);
+  for (node *var : vars) refuse_pointer_variable(var, "for", true);
   for (size_t i = 0; i < digits.size(); i++) {
     bool last = i + 1 == digits.size();
     digit_statement(keyword, source, digits[i], table[i], last ? keyword->line : source->line);
   }
-  for (node *n : vars) free_node(n);
-  for (node *n : commas) free_node(n);
+  release_tokens(vars);
+  release_tokens(commas);
   free_node(keyword);
 }
 
@@ -136,31 +123,28 @@ void c_swap(node *keyword, node *first, node *comma, node *second) {
   ass_var(first);
   ass_text("\t");
   ass_var(second);
-  refuse_pointer_destination(first, true);
-  refuse_pointer_destination(second, true);
+  refuse_pointer_variable(first, "destination", true);
+  refuse_pointer_variable(second, "destination", true);
   current_line = static_cast<int>(keyword->line);
   int a = static_cast<int>(first->value);
   int b = static_cast<int>(second->value);
-  sticky_task_fields(current_line, 1);
+  int scratch = h_w0_code();
+  sticky_task(current_line, 1);
   check_var(second);
-  assign_write_code(current_line, b, kCodeScratch);
+  assign_write(current_line, code_operand(b), scratch);
   check_var(first);
-  assign_write_code(current_line, a, b);
-  assign_write_code(current_line, kCodeScratch, a);
-  sticky_task_fields(current_line, 0);
-  free_node(keyword);
-  free_node(first);
-  free_node(comma);
-  free_node(second);
+  assign_write(current_line, code_operand(a), b);
+  assign_write(current_line, code_operand(scratch), a);
+  sticky_task(current_line, 0);
+  release_tokens({keyword, first, comma, second});
 }
 
 void c_random(node *keyword, node *var) {
   ass_line(keyword);
   ass_text("\trandom\t");
   ass_var(var);
-  refuse_pointer_destination(var, false);
-  keyword->tok = kRandomCode;
-  emit_token(keyword);
+  refuse_pointer_variable(var, "destination", false);
+  emit_token_as(keyword, kRandomCode);
   emit_var(var);
 }
 
@@ -177,14 +161,11 @@ void look_head(node *keyword, node *value, node *comma, node *bracket, int sub_c
   ass_line(keyword);
   ass_text(sub_code == 1 ? "\tlookup\t" : "\tlookdown\t");
   ass_convar(value);
-  keyword->tok = kEscapeCode;
-  emit_token(keyword);
-  emit_bits(sub_code, kSubCodeBits);
+  write_escape(keyword, sub_code);
   emit_convar(value);
   push = next;
   inc_next(chip->var_bits);
-  free_node(comma);
-  free_node(bracket);
+  release_tokens({comma, bracket});
 }
 
 void look_item(node *item) {
@@ -202,7 +183,7 @@ void look_string(node *text) {
     ass_line(text);
     ass_text("\tlook_d\t");
     ass_string(code);
-    operand_value(code);
+    emit_constant_operand(code);
   }
   free_node(text);
 }
@@ -213,8 +194,7 @@ void look_separator(node *comma) {
 }
 
 void look_list_end(node *bracket, node *comma) {
-  free_node(bracket);
-  free_node(comma);
+  release_tokens({bracket, comma});
   emit_bit(0);
 }
 

@@ -9,6 +9,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/bus.h"
+#include "grammar/commands.h"
 #include "grammar/notes.h"
 #include "grammar/state.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kDataBytes = 256;
 constexpr int kTableBytes = 512;
-constexpr int kTablecopyToken = 95;     // low five bits: 31, register access
 constexpr int kTablecopyRegister = 117;
 
 // Locations written so far. A location holding a stored 0 is taken too, so a
@@ -112,9 +112,8 @@ void c_tablecopy(node *keyword, node *first, node *second) {
   ass_convar(first);
   ass_text("\t");
   ass_convar(second);
-  keyword->tok = kTablecopyToken;
-  emit_token(keyword);
-  write_constant_operand(kTablecopyRegister);
+  emit_token_as(keyword, kRegisterCode);
+  emit_constant_operand(kTablecopyRegister);
   emit_convar(first);
   emit_convar(second);
 }

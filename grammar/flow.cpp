@@ -8,16 +8,16 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "frontend/symdef.h"
+#include "grammar/commands.h"
 #include "grammar/notes.h"
 #include "grammar/state.h"
 
-
 namespace {
 
-void release(node *a, node *b = nullptr) {
-  free_node(a);
-  free_node(b);
-}
+constexpr int kReturnCode = 91;  // command token 27
+constexpr int kBranchSub = 0;    // escape sub-code of branch
+constexpr int kEndSub = 7;       // sub-codes of command token 13
+constexpr int kResetSub = 6;
 
 // Refuses the 256th gosub index, then records where the call returns to.
 void store_return_address() {
@@ -40,9 +40,7 @@ void branch_head(node *keyword, node *index) {
   ass_line(keyword);
   ass_text("\tbranch\t");
   ass_convar(index);
-  keyword->tok = 90;
-  emit_token(keyword);
-  emit_bits(0, 4);
+  write_escape(keyword, kBranchSub);
   emit_convar(index);
 }
 
@@ -68,8 +66,7 @@ void ongosub_head(node *on, node *index) {
   ass_text("\tongosub\t");
   ass_convar(index);
   ongosub_idx = 0;
-  emit_line(on->line);
-  emit_bits(25, chip->token_bits);
+  command_at(on->line, kGotoCode);
   ongosub_at(0) = next;
   emit_bits(0, chip->label_bits);
   saveline = static_cast<int>(on->line);
@@ -78,9 +75,8 @@ void ongosub_head(node *on, node *index) {
 void ongosub_label(node *label) {
   ongosub_idx++;
   ongosub_at(ongosub_idx) = next;
-  emit_line(saveline);
-  emit_bits(14, chip->token_bits);
-  emit_bits(next_gosub, 8);
+  command_at(saveline, kGosubCode);
+  emit_bits(next_gosub, kGosubIndexBits);
   ass_line(label);
   ass_text("\tongosub_1\t");
   ass_label(label);
@@ -89,9 +85,7 @@ void ongosub_label(node *label) {
 
 void ongosub_end(node *on, node *index, node *gosub) {
   insert_bits(ongosub_at(0), next, chip->label_bits);
-  on->tok = 90;
-  emit_token(on);
-  emit_bits(0, 4);
+  write_escape(on, kBranchSub);
   emit_convar(index);
   free_node(gosub);
   emit_bits(ongosub_at(1), chip->label_bits);
@@ -116,7 +110,7 @@ void c_gosub(node *keyword, node *label) {
   ass_text("\tgosub\t");
   ass_label(label);
   emit_token(keyword);
-  emit_bits(next_gosub, 8);
+  emit_bits(next_gosub, kGosubIndexBits);
   emit_label(label);
   store_return_address();
 }
@@ -124,37 +118,28 @@ void c_gosub(node *keyword, node *label) {
 void c_return(node *keyword) {
   ass_line(keyword);
   ass_text("\treturn\t");
-  keyword->tok = 91;
-  emit_token(keyword);
+  emit_token_as(keyword, kReturnCode);
 }
 
 // A jump to itself.
 void c_stop(node *keyword) {
   ass_line(keyword);
   ass_text("\tstop");
-  keyword->tok = 89;
-  emit_token(keyword);
+  emit_token_as(keyword, kGotoCode);
   emit_bits(next - chip->token_bits, chip->label_bits);
 }
 
 void c_end(node *keyword) {
   ass_line(keyword);
   ass_text("\tend");
-  if (chip->end_clears_timer) {
-    emit_line(keyword->line);
-    register_write_const(24, 0);
-  }
-  keyword->tok = 77;
-  emit_token(keyword);
-  emit_bits(7, 3);
+  if (chip->end_clears_timer) register_write(keyword->line, kTimerRegister, value_operand(0));
+  write_command13(keyword, kEndSub);
 }
 
 void c_reset(node *keyword) {
   ass_line(keyword);
   ass_text("\treset");
-  keyword->tok = 77;
-  emit_token(keyword);
-  emit_bits(6, 3);
+  write_command13(keyword, kResetSub);
 }
 
 void c_symbol_stmt(node *keyword, node *name, node *equals, node *value) {
@@ -174,8 +159,7 @@ void d_slotfile(node *keyword, node *slot_no, node *text) {
   firmware_text(head);
   emit_raw(text->text, static_cast<size_t>(text->len));
   firmware_text(position("> line # %ld, char # %d", keyword).c_str());
-  release(keyword, slot_no);
-  free_node(text);
+  release_tokens({keyword, slot_no, text});
 }
 
 void d_pair(node *keyword, const char *name, node *a, node *b) {
@@ -184,8 +168,7 @@ void d_pair(node *keyword, const char *name, node *a, node *b) {
            static_cast<int32_t>(b->value));
   firmware_text(head);
   firmware_text(position(" line # %ld, char # %d", keyword).c_str());
-  release(keyword, a);
-  free_node(b);
+  release_tokens({keyword, a, b});
 }
 
 void d_flowbreak(node *keyword) { d_fixed(keyword, "\n#FIRM 00 flowbreak"); }
@@ -194,7 +177,7 @@ void d_text(node *keyword, const char *head, node *text) {
   firmware_text(head);
   emit_raw(text->text, static_cast<size_t>(text->len));
   firmware_text(position(" ;;;line # %ld, char # %d", keyword).c_str());
-  release(keyword, text);
+  release_tokens({keyword, text});
 }
 
 void d_number(node *keyword, const char *name, node *value, int limit, const char *refusal) {
@@ -203,7 +186,7 @@ void d_number(node *keyword, const char *name, node *value, int limit, const cha
   snprintf(head, sizeof head, "\n#FIRM 00 %s %d", name, static_cast<int32_t>(value->value));
   firmware_text(head);
   firmware_text(position(" line # %ld, char # %d", keyword).c_str());
-  release(keyword, value);
+  release_tokens({keyword, value});
 }
 
 void d_fixed(node *keyword, const char *note) {

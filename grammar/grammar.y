@@ -301,7 +301,7 @@ cmd
     | T_ON cccvvv T_GOSUB { ongosub_head($1, $2); } gosub_label_list  { ongosub_end($1, $2, $3); }
 
     | T_BUTTON cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' T_VAR ',' cccvvv ',' label
-        { release_punct($3, $5, $7, $9); release_punct($11, $13);
+        { release_tokens({$3, $5, $7, $9}); release_tokens({$11, $13});
           c_button($1, $2, $4, $6, $8, $10, $12, $14); }
 
     | T_SLOTFILE T_CONST ',' T_STRING  { free_node($3); d_slotfile($1, $2, $4); }
@@ -370,27 +370,27 @@ cmd
 
     | T_SETINT cccvvv ',' cccvvv  { free_node($3); c_setint($1, $2, $4); }
 
-    | T_SETINT T_LOG_AND cccvvv ',' cccvvv  { release_punct($2, $4); c_setint($1, $3, $5); }
+    | T_SETINT T_LOG_AND cccvvv ',' cccvvv  { release_tokens({$2, $4}); c_setint($1, $3, $5); }
 
-    | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_C  { release_punct($2, $4, $6, $7); c_setint($1, $3, $5); }
+    | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_C  { release_tokens({$2, $4, $6, $7}); c_setint($1, $3, $5); }
 
     | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_B  { c_setint_portb(); }
 
-    | T_SETINT T_LOG_OR cccvvv ',' cccvvv  { release_punct($2, $4); c_setint_or($1, $3, $5); }
+    | T_SETINT T_LOG_OR cccvvv ',' cccvvv  { release_tokens({$2, $4}); c_setint_or($1, $3, $5); }
 
-    | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_C  { release_punct($2, $4, $6, $7); c_setint_or($1, $3, $5); }
+    | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_C  { release_tokens({$2, $4, $6, $7}); c_setint_or($1, $3, $5); }
 
     | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_B  { c_setint_portb(); }
 
     | T_SETINT cccvvv ',' cccvvv ',' T_B  { c_setint_portb(); }
 
-    | T_SETINT cccvvv ',' cccvvv ',' T_C  { release_punct($3, $5, $6); c_setint($1, $2, $4); }
+    | T_SETINT cccvvv ',' cccvvv ',' T_C  { release_tokens({$3, $5, $6}); c_setint($1, $2, $4); }
 
-    | T_SETINT T_NOT cccvvv ',' cccvvv  { release_punct($2, $4); c_setint_not($1, $3, $5); }
+    | T_SETINT T_NOT cccvvv ',' cccvvv  { release_tokens({$2, $4}); c_setint_not($1, $3, $5); }
 
     | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_B  { c_setint_portb(); }
 
-    | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_C  { release_punct($2, $4, $6, $7); c_setint_not($1, $3, $5); }
+    | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_C  { release_tokens({$2, $4, $6, $7}); c_setint_not($1, $3, $5); }
 
     | T_SETINTFLAGS cccvvv ',' cccvvv  { c_setintflags(); }
 
@@ -494,22 +494,22 @@ cmd
 
     | T_TOUCH cccvvv ',' T_VAR  { free_node($3); c_touch($1, $2, $4, nullptr); }
 
-    | T_TOUCH cccvvv ',' T_VAR '-' T_CONST  { release_punct($3, $5); c_touch($1, $2, $4, $6); }
+    | T_TOUCH cccvvv ',' T_VAR '-' T_CONST  { release_tokens({$3, $5}); c_touch($1, $2, $4, $6); }
 
     | T_TOUCH16 cccvvv ',' T_VAR  { free_node($3); c_touch16($1, $2, $4); }
 
     | T_TOUCH16 '[' cccvvv ']' ',' cccvvv ',' T_VAR
-        { release_punct($2, $4, $5, $7); c_touch16_config($1, $3, $6, $8); }
+        { release_tokens({$2, $4, $5, $7}); c_touch16_config($1, $3, $6, $8); }
 
     | T_READADC cccvvv ',' T_VAR  { free_node($3); c_readadc($1, $2, $4); }
 
     | T_READADC10 cccvvv ',' T_VAR  { free_node($3); c_readadc10($1, $2, $4); }
 
     | T_READINTERNALTEMP T_CONST ',' cccvvv ',' T_VAR
-        { release_punct($3, $5); c_readinternaltemp($1, $2, $4, $6, false); }
+        { release_tokens({$3, $5}); c_readinternaltemp($1, $2, $4, $6, false); }
 
     | T_READINTERNALTEMP T_CONST ',' '-' cccvvv ',' T_VAR
-        { release_punct($3, $4, $6); c_readinternaltemp($1, $2, $5, $7, true); }
+        { release_tokens({$3, $4, $6}); c_readinternaltemp($1, $2, $5, $7, true); }
 
     | T_CALIBADC10 T_VAR  { c_calibadc10($1, $2); }
 
@@ -703,9 +703,9 @@ cmd
 
     | T_PUT cccvvv ',' T_WORD T_VAR { put_head($1); } write_list  { memory_list_end(); }
 
-    | T_PULSIN cccvvv ',' cccvvv ',' T_VAR  { release_punct($3, $5); c_pulsin($1, $2, $4, $6); }
+    | T_PULSIN cccvvv ',' cccvvv ',' T_VAR  { release_tokens({$3, $5}); c_pulsin($1, $2, $4, $6); }
 
-    | T_COUNT cccvvv ',' cccvvv ',' T_VAR  { release_punct($3, $5); c_count($1, $2, $4, $6); }
+    | T_COUNT cccvvv ',' cccvvv ',' T_VAR  { release_tokens({$3, $5}); c_count($1, $2, $4, $6); }
 
     | T_PWMOUT cccvvv ',' T_OFF  { free_node($3); free_node($4); c_pwmout_off($1, $2); }
 
@@ -736,7 +736,7 @@ cmd
 
     | T_HPWM T_OFF  { c_hpwm($1); }
 
-    | T_ULTRA cccvvv ',' cccvvv ',' T_VAR  { release_punct($3, $5); c_ultra($1, $2, $4, $6); }
+    | T_ULTRA cccvvv ',' cccvvv ',' T_VAR  { release_tokens({$3, $5}); c_ultra($1, $2, $4, $6); }
 
     | T_ULTRA cccvvv ',' T_VAR  { free_node($3); c_ultra_single($1, $2, $4); }
 

@@ -11,6 +11,7 @@
 #include "frontend/node.h"
 #include "frontend/symdef.h"
 #include "grammar/blocks.h"
+#include "grammar/commands.h"
 #include "grammar/state.h"
 
 std::vector<int> for_stack;
@@ -26,8 +27,6 @@ namespace {
 constexpr int kForReferences = 5;              // loop_stack entries per for loop
 constexpr int kForNestingLimit = 16;
 constexpr int kDoNestingLimit = 20;
-constexpr int kIfKeyword = 88;                 // command 24, the conditional jump
-constexpr int kGotoKeyword = 89;               // command 25, the jump
 
 // Loop kinds of an exit_entry: a next closes only a for loop, a loop only a do loop.
 constexpr int kForLoop = 0;
@@ -68,17 +67,6 @@ void push_reference(node *n) { grow_at(loop_stack, loop_idx++) = n; }
 
 node *pop_reference() { return loop_stack[static_cast<size_t>(--loop_idx)]; }
 
-void check_pointer_var(const node *var, const char *statement) {
-  const char *name = nullptr;
-  if (var->value == kBptrDec) name = "@bptrdec";
-  if (var->value == kBptrInc) name = "@bptrinc";
-  if (var->value == kBptr) name = "@bptr";
-  if (!name) return;
-  char message[64];
-  snprintf(message, sizeof message, "%s cannot be used as %s variable!", name, statement);
-  yyerror(message);
-}
-
 void ass_for_line(node *keyword, bool up, node *var, node *start, node *end, node *step) {
   ass_line(keyword);
   ass_text(up ? "\tfor\t" : "\tfor_1\t");
@@ -104,7 +92,7 @@ void c_for(node *keyword, node *var, node *equals, node *start, node *end, node 
   bool up = form == FOR_TO || form == FOR_TO_STEP;
   ass_for_line(keyword, up, var, start, end, step);
   emit_token(keyword);
-  if (form != FOR_TO_STEP_MINUS && form != FOR_DOWNTO_STEP) check_pointer_var(var, "for");
+  if (form != FOR_TO_STEP_MINUS && form != FOR_DOWNTO_STEP) refuse_pointer_variable(var, "for", true);
   open_loop(kForLoop);
   topfor_idx++;
   for_idx = topfor_idx;
@@ -135,7 +123,7 @@ void c_next(node *keyword, node *var) {
   ass_line(keyword);
   ass_text("\tnext\t");
   emit_token(keyword);
-  if (var) check_pointer_var(var, "next");
+  if (var) refuse_pointer_variable(var, "next", true);
   if (loop_idx == 0) yyerror("Next without For");
   if (innermost_loop().loop_kind != kForLoop) yyerror("Next found inside Do loop - Loop expected first");
   node *body = pop_reference();
@@ -168,8 +156,7 @@ void do_head(node *keyword) {
   innermost_loop().col = keyword->col;
   if (do_idx > kDoNestingLimit) yyerror("Do loop nesting limit (20) exceeded");
   grow_at(do_stack, do_idx) = next;
-  keyword->tok = kIfKeyword;
-  emit_token(keyword);
+  emit_token_as(keyword, kIfCode);
 }
 
 // A do without condition writes nothing: its token is taken back.
@@ -198,8 +185,7 @@ void loop_head(node *keyword) {
   ass_text("\t");
   if (do_idx == 0) yyerror("Loop without Do");
   if (innermost_loop().loop_kind != kDoLoop) yyerror("Loop found inside For loop - Next expected first");
-  keyword->tok = kIfKeyword;
-  emit_token(keyword);
+  emit_token_as(keyword, kIfCode);
 }
 
 // Turns the conditional jump just written (24) into the jump (25).
@@ -245,8 +231,7 @@ void c_exit(node *keyword) {
   ass_line(keyword);
   ass_text("\texit\t");
   ass_number(exit_idx);
-  keyword->tok = kGotoKeyword;
-  emit_token(keyword);
+  emit_token_as(keyword, kGotoCode);
   add_exit_jump();
 }
 

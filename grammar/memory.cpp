@@ -10,6 +10,7 @@
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+#include "grammar/commands.h"
 #include "grammar/notes.h"
 #include "grammar/state.h"
 
@@ -18,8 +19,6 @@ using leaf::T_VAR;
 
 namespace {
 
-constexpr int kLetToken = 21;
-constexpr int kOperatorBits = 4;
 constexpr int kSubCodeBits = 4;
 constexpr int kWordShift = 256;  // a word's high byte times this
 
@@ -42,16 +41,24 @@ struct MemCommand {
   Wrap word_item;        // word list item
 };
 
-constexpr MemCommand kRead = {75, 75, -1, true, "\tread\t", "", "0", WRAP_DATA, WRAP_DATA, WRAP_DATA};
-constexpr MemCommand kPeek = {322, 75, -1, true, "\tpeek\t", "", "10", WRAP_RAM, WRAP_RAM, WRAP_RAM};
-constexpr MemCommand kSecretPeek = {322, 75, -1, true, "\tpeek\t", "", "11", WRAP_RAM, WRAP_RAM, WRAP_RAM};
-constexpr MemCommand kPeeksfr = {320, 95, -1, true, "\tpeeksfr\t", "0", "", NO_WRAP, WRAP_SFR, NO_WRAP};
-constexpr MemCommand kReadtable = {440, 90, 14, true, "\treadtable\t", "1", "", WRAP_TABLE, WRAP_TABLE,
-                                   WRAP_TABLE};
-constexpr MemCommand kWrite = {76, 76, -1, false, "\twrite\t", "", "0", WRAP_DATA, WRAP_DATA, WRAP_DATA};
-constexpr MemCommand kPoke = {323, 76, -1, false, "\tpoke\t", "", "10", WRAP_RAM, WRAP_RAM, WRAP_RAM};
-constexpr MemCommand kSecretPoke = {323, 76, -1, false, "\tpoke\t", "", "11", WRAP_RAM, WRAP_RAM, WRAP_RAM};
-constexpr MemCommand kPokesfr = {95, 95, -1, false, "\tpokesfr\t", "1", "", NO_WRAP, NO_WRAP, WRAP_SFR};
+constexpr MemCommand kRead = {75, kPeekCode, -1, true, "\tread\t", "", "0",
+                              WRAP_DATA, WRAP_DATA, WRAP_DATA};
+constexpr MemCommand kPeek = {322, kPeekCode, -1, true, "\tpeek\t", "", "10",
+                              WRAP_RAM, WRAP_RAM, WRAP_RAM};
+constexpr MemCommand kSecretPeek = {322, kPeekCode, -1, true, "\tpeek\t", "", "11",
+                                    WRAP_RAM, WRAP_RAM, WRAP_RAM};
+constexpr MemCommand kPeeksfr = {320, kRegisterCode, -1, true, "\tpeeksfr\t", "0", "",
+                                 NO_WRAP, WRAP_SFR, NO_WRAP};
+constexpr MemCommand kReadtable = {440, kEscapeCode, 14, true, "\treadtable\t", "1", "",
+                                   WRAP_TABLE, WRAP_TABLE, WRAP_TABLE};
+constexpr MemCommand kWrite = {76, kPokeCode, -1, false, "\twrite\t", "", "0",
+                               WRAP_DATA, WRAP_DATA, WRAP_DATA};
+constexpr MemCommand kPoke = {323, kPokeCode, -1, false, "\tpoke\t", "", "10",
+                              WRAP_RAM, WRAP_RAM, WRAP_RAM};
+constexpr MemCommand kSecretPoke = {323, kPokeCode, -1, false, "\tpoke\t", "", "11",
+                                    WRAP_RAM, WRAP_RAM, WRAP_RAM};
+constexpr MemCommand kPokesfr = {95, kRegisterCode, -1, false, "\tpokesfr\t", "1", "",
+                                 NO_WRAP, NO_WRAP, WRAP_SFR};
 
 // The commands that a list goes on with, found by current_cmd.
 const MemCommand *const kListCommands[] = {&kRead, &kPeek, &kPeeksfr, &kReadtable,
@@ -125,8 +132,8 @@ void advance(Wrap wrap) {
   read_counter++;
   if (address_is_variable()) {
     sim_address_step("\t+\t", 1);
-    mem_chain_begin(current_line, mem_const(1), current_val, MEM_OP_ADD);
-    mem_chain_end();
+    chain_start(current_line, value_operand(1), current_val, kOpAdd);
+    chain_end();
     return;
   }
   current_val++;
@@ -144,31 +151,25 @@ void head_line(const MemCommand &c, node *keyword, node *address) {
 }
 
 void head_fields(const MemCommand &c, node *keyword, node *address) {
-  keyword->tok = static_cast<uint8_t>(c.keyword_code);
-  emit_token(keyword);
+  emit_token_as(keyword, c.keyword_code);
   if (c.escape >= 0) emit_bits(c.escape, kSubCodeBits);
   emit_convar(address);
   emit_fixed(c.before);
 }
 
 void generated_fields(const MemCommand &c) {
-  emit_line(current_line);
-  emit_bits(c.keyword_code, chip->token_bits);
+  command_at(current_line, c.keyword_code);
   if (c.escape >= 0) emit_bits(c.escape, kSubCodeBits);
-  if (address_is_variable()) {
-    emit_bits(0, 1);
-    emit_bits(current_val, chip->var_bits);
-  } else {
-    emit_bits(1, 1);
-    emit_word(static_cast<uint32_t>(current_val));
-  }
+  emit_operand(address_is_variable() ? code_operand(current_val) : value_operand(current_val));
   emit_fixed(c.before);
 }
 
 // A byte of a word: a bare code for the reads, a variable operand for the writes.
 void emit_byte_item(const MemCommand &c, int code) {
-  if (!c.reads) emit_bits(0, 1);
-  emit_bits(code, chip->var_bits);
+  if (c.reads)
+    emit_var_code(code);
+  else
+    emit_operand(code_operand(code));
   emit_fixed(c.after);
 }
 
@@ -217,7 +218,7 @@ WordBytes word_bytes(node *word_var) {
   free_node(word_var);
   WordBytes b{clash_value, clash_value + 1, clash_value, false};
   if (!has_byte_halves(clash_value)) {
-    b.high = mem_scratch0();
+    b.high = h_w0_code();
     b.routed = true;
   }
   return b;
@@ -234,10 +235,10 @@ void merge_high_byte(int word, bool with_lines) {
     ass_text("\tH_W0\t+\t");
     ass_var_value(word);
   }
-  mem_chain_begin(current_line, mem_var(mem_scratch0()), word, MEM_OP_LOAD);
-  mem_chain_step(mem_const(kWordShift), MEM_OP_MUL);
-  mem_chain_step(mem_var(word), MEM_OP_ADD);
-  mem_chain_end();
+  chain_start(current_line, code_operand(h_w0_code()), word, kOpLoad);
+  chain_next(value_operand(kWordShift), kOpMul);
+  chain_next(code_operand(word), kOpAdd);
+  chain_end();
 }
 
 // H_W0 = word / 256, before the high byte is written from H_W0.
@@ -246,9 +247,9 @@ void split_high_byte(int word) {
   ass_text("\tlet\tH_W0\t");
   ass_var_value(word);
   ass_text("\t/\t256");
-  mem_chain_begin(current_line, mem_var(word), mem_scratch0(), MEM_OP_LOAD);
-  mem_chain_step(mem_const(kWordShift), MEM_OP_DIV);
-  mem_chain_end();
+  chain_start(current_line, code_operand(word), h_w0_code(), kOpLoad);
+  chain_next(value_operand(kWordShift), kOpDiv);
+  chain_end();
 }
 
 // ---- Heads ----
@@ -379,63 +380,7 @@ void write_word_item(node *word, node *var) { word_item(word, var); }
 void memory_list_end() {
   if (read_counter <= 0 || !address_is_variable()) return;
   sim_address_step("\t-\t", read_counter);
-  mem_chain_begin(current_line, mem_const(read_counter), current_val, MEM_OP_SUB);
-  mem_chain_end();
+  chain_start(current_line, value_operand(read_counter), current_val, kOpSub);
+  chain_end();
   read_counter = 0;
 }
-
-// ---- Generated commands ----
-
-MemOperand mem_const(int64_t value) { return {true, value}; }
-
-MemOperand mem_var(int code) { return {false, code}; }
-
-MemOperand mem_operand(const node *n) { return {n->tok != T_VAR, n->value}; }
-
-// A constant outside 0-65535 reaches the constant field writer as one that
-// it refuses, not cut to its low bits.
-void mem_emit_operand(MemOperand operand) {
-  if (operand.constant) {
-    emit_bits(1, 1);
-    bool fits = operand.value >= 0 && operand.value <= 65535;
-    emit_word(fits ? static_cast<uint32_t>(operand.value) : 65536u);
-  } else {
-    emit_bits(0, 1);
-    emit_bits(static_cast<int>(operand.value), chip->var_bits);
-  }
-}
-
-void mem_chain_begin(int64_t line, MemOperand first, int destination, int op) {
-  emit_line(line);
-  emit_bits(kLetToken, chip->token_bits);
-  mem_emit_operand(first);
-  emit_bits(destination, chip->var_bits);
-  emit_bits(op, kOperatorBits);
-}
-
-void mem_chain_step(MemOperand operand, int op) {
-  emit_bits(1, 1);
-  mem_emit_operand(operand);
-  emit_bits(op, kOperatorBits);
-}
-
-void mem_chain_end() { emit_bits(0, 1); }
-
-void mem_command(int64_t line, MemCommandKind kind, int64_t address, MemOperand item) {
-  const MemCommand *const kinds[] = {&kSecretPeek, &kSecretPoke, &kPeeksfr, &kPokesfr};
-  const MemCommand &c = *kinds[kind];
-  emit_line(line);
-  emit_bits(c.keyword_code, chip->token_bits);
-  if (c.escape >= 0) emit_bits(c.escape, kSubCodeBits);
-  mem_emit_operand(mem_const(address));
-  emit_fixed(c.before);
-  if (c.reads)
-    emit_bits(static_cast<int>(item.value), chip->var_bits);
-  else
-    mem_emit_operand(item);
-  emit_fixed(c.after);
-}
-
-int mem_scratch0() { return chip->bracket_first_code; }
-
-int mem_scratch1() { return chip->bracket_first_code + 2; }

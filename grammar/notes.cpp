@@ -35,15 +35,6 @@ void note_q55(node *keyword, const char *what) {
   useq55++;
 }
 
-void register_write_const(int reg, int value) {
-  emit_bits(31, chip->token_bits);
-  emit_bits(1, 1);
-  emit_word(static_cast<uint32_t>(reg));
-  emit_bits(1, 1);
-  emit_bits(1, 1);
-  emit_word(static_cast<uint32_t>(value));
-}
-
 int32_t &ongosub_at(int i) {
   static std::vector<int32_t> entries(255);
   if (i >= static_cast<int>(entries.size())) entries.resize(static_cast<size_t>(i) + 1);

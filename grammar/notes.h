@@ -1,5 +1,5 @@
-// Helpers shared by the statement actions: firmware notes, fixed register
-// writes and the growing on ... gosub record.
+// Helpers shared by the statement actions: firmware notes and the growing
+// on ... gosub record.
 #pragma once
 #include <cstdint>
 
@@ -11,8 +11,5 @@ void note_2c(node *keyword);
 void note_q55(node *keyword, const char *what);
 // A firmware note text followed by "line # %ld, char # %d" of the keyword.
 void note_at(node *keyword, const char *text);
-// The register write of command token 31 with constant operands:
-// 31, register operand field, 1, value operand field.
-void register_write_const(int reg, int value);
 // Entry i of the on ... gosub record (grows as needed).
 int32_t &ongosub_at(int i);

@@ -4,13 +4,12 @@
 #include "grammar/pins.h"
 
 #include <cstdint>
-#include <initializer_list>
 
 #include "chips/profile.h"
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
-#include "grammar/sequences.h"
+#include "grammar/commands.h"
 #include "grammar/state.h"
 
 namespace {
@@ -21,7 +20,6 @@ constexpr int kToggle = 68;
 constexpr int kInput = 278;
 constexpr int kOutput = 279;
 constexpr int kReverse = 280;
-constexpr int kRegisterAccess = 95;  // token code of command 31
 constexpr int kPullupRegister = 141;
 constexpr int kPinC3 = 11;
 
@@ -69,8 +67,7 @@ void pin_first(node *statement, node *pin, int cmd, const char *output_only) {
   ass_text(c.mnemonic);
   ass_convar(pin);
   if (output_only && is_constant(pin, kPinC3)) yyerror(output_only);
-  statement->tok = static_cast<uint8_t>(c.token);
-  emit_token(statement);
+  emit_token_as(statement, c.token);
   c.first(pin);
   pin_subcode(c);
   current_cmd = c.cmd;
@@ -90,23 +87,12 @@ void motor(node *keyword, node *motor_name, int first, int second, int pin) {
   free_node(motor_name);
 }
 
-// A write of the pull-up register with the operand's value.
-void pullup_write(node *keyword, node *value) {
-  keyword->tok = kRegisterAccess;
-  emit_token(keyword);
-  seq_reg_write_head(kPullupRegister);
-  emit_convar(value);
-}
-
 void pullup_fixed(node *keyword, node *word, int value) {
   ass_line(keyword);
   ass_text("\tpullup\t");
   ass_number(value);
   free_node(word);
-  keyword->tok = kRegisterAccess;
-  emit_token(keyword);
-  seq_reg_write_head(kPullupRegister);
-  seq_const(value);
+  register_write(keyword, kPullupRegister, value_operand(value));
 }
 
 }  // namespace
@@ -145,7 +131,7 @@ void pin_list_item(node *comma, node *pin) {
   ass_text(c.mnemonic);
   ass_convar(pin);
   free_node(comma);
-  seq_command(c.token);
+  command_at(current_line, c.token);
   c.further(pin);
   pin_subcode(c);
 }
@@ -162,13 +148,13 @@ void c_pullup(node *keyword, node *mask) {
   ass_line(keyword);
   ass_text("\tpullupb\t");
   ass_convar(mask);
-  pullup_write(keyword, mask);
+  register_write(keyword, kPullupRegister, node_operand(mask));
 }
 
 // The same register write as pullup mask, without a simulation line.
 void c_pullup_b(node *keyword, node *mask, node *port) {
   free_node(port);
-  pullup_write(keyword, mask);
+  register_write(keyword, kPullupRegister, node_operand(mask));
 }
 
 void c_pullup_on(node *keyword, node *on) { pullup_fixed(keyword, on, 255); }
@@ -199,7 +185,3 @@ void c_doze() { yyerror("'Doze' command not supported by this chip!"); }
 void c_portc_assign() { yyerror("'portc' command not supported by this chip!"); }
 void c_dirsc_assign() { yyerror("This command not supported by this chip!"); }
 void c_trisc_assign() { yyerror("trisc command not supported by this chip!"); }
-
-void release_punct(node *a, node *b, node *c, node *d) {
-  for (node *n : {a, b, c, d}) free_node(n);
-}

@@ -78,7 +78,3 @@ void c_pullup_off(node *keyword, node *off);
 [[noreturn]] void c_portc_assign();
 [[noreturn]] void c_dirsc_assign();
 [[noreturn]] void c_trisc_assign();
-
-// Releases the nodes of a statement that nothing writes (punctuation and
-// fixed words); null references are skipped.
-void release_punct(node *a, node *b = nullptr, node *c = nullptr, node *d = nullptr);

@@ -12,6 +12,7 @@
 #include "frontend/globals.h"
 #include "frontend/node.h"
 #include "grammar/bus.h"
+#include "grammar/commands.h"
 #include "grammar/notes.h"
 #include "grammar/state.h"
 
@@ -48,11 +49,6 @@ int next_field = -1;
 // Data bytes of the rfout statement being compiled.
 int rfout_count = 0;
 
-void write_token(node *keyword, int code) {
-  keyword->tok = static_cast<uint8_t>(code);
-  emit_token(keyword);
-}
-
 // A simulation line numbered with a line kept from a node already released.
 void sim_line(int64_t line) {
   node at{};
@@ -65,7 +61,7 @@ void sim_line(int64_t line) {
 // time-out and the next-statement address; "[timeout, label]" the label.
 void timed_label(int own, node *timeout, node *label) {
   if (!timeout) {
-    write_constant_operand(kNoTimeout);
+    emit_constant_operand(kNoTimeout);
     emit_bits(own, chip->label_bits);
     return;
   }
@@ -105,10 +101,10 @@ void serin_head(node *keyword, node *pin, node *mode, node *timeout, node *label
     ass_text(timeout ? "\tserrcvto\t" : "\tserrcv\t");
   else
     ass_text(timeout ? "\tserinto\t" : "\tserin\t");
-  write_token(keyword, kSerinToken);
+  emit_token_as(keyword, kSerinToken);
   if (serrxd) {
-    write_constant_operand(chip->serial_in_pin);
-    write_constant_operand(kSerrxdMode);
+    emit_constant_operand(chip->serial_in_pin);
+    emit_constant_operand(kSerrxdMode);
   } else {
     emit_convar_pin_in(pin);
     ass_text("\t");
@@ -134,7 +130,7 @@ void ser_byte(node *at, int byte, const char *line_text) {
   ass_line(at);
   ass_text(line_text);
   ass_string(byte);
-  write_constant_operand(byte);
+  emit_constant_operand(byte);
 }
 
 }  // namespace
@@ -148,7 +144,7 @@ void c_debug(node *keyword, node *var) {
   ass_line(keyword);
   ass_text("\tdebug");
   note_at(keyword, "\n#FIRM 00 debug ");
-  write_token(keyword, kDebugToken);
+  emit_token_as(keyword, kDebugToken);
 }
 
 void c_infrain(node *) { yyerror("'infrain' command not supported - use irin!"); }
@@ -159,9 +155,9 @@ void c_infrain2(node *keyword) {
   ass_text("\tirin_2\t");
   ass_number(chip->infrain2_pin);
   ass_text("\tb13");
-  write_token(keyword, kIrinToken);
-  write_constant_operand(chip->infrain2_pin);
-  write_constant_operand(kNoTimeout);
+  emit_token_as(keyword, kIrinToken);
+  emit_constant_operand(chip->infrain2_pin);
+  emit_constant_operand(kNoTimeout);
   emit_bits(own, chip->label_bits);
   emit_bits(kB13, chip->var_bits);
 }
@@ -178,7 +174,7 @@ void c_irin(node *keyword, node *timeout, node *label, node *pin, node *var) {
     ass_text("\tirin_2");
   }
   ass_text("\t");
-  write_token(keyword, kIrinToken);
+  emit_token_as(keyword, kIrinToken);
   emit_convar_pin_in(pin);
   timed_label(own, timeout, label);
   ass_text("\t");
@@ -195,8 +191,8 @@ void c_infraout(node *keyword, node *device, node *data) {
   ass_convar(device);
   ass_text("\t");
   ass_convar(data);
-  write_token(keyword, kIroutToken);
-  write_constant_operand(chip->infraout_pin);
+  emit_token_as(keyword, kIroutToken);
+  emit_constant_operand(chip->infraout_pin);
   emit_convar(device);
   emit_convar(data);
 }
@@ -209,7 +205,7 @@ void c_irout(node *keyword, node *pin, node *device, node *data) {
   ass_convar(device);
   ass_text("\t");
   ass_convar(data);
-  write_token(keyword, kIroutToken);
+  emit_token_as(keyword, kIroutToken);
   emit_convar_pin_out(pin);
   emit_convar(device);
   emit_convar(data);
@@ -274,7 +270,7 @@ void serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node 
     std::string_view bytes = string_bytes(first);
     int byte = static_cast<unsigned char>(bytes[0]);
     ass_string(byte);
-    write_constant_operand(byte);
+    emit_constant_operand(byte);
     rest = bytes.substr(1);
   } else {
     ass_convar(first);
@@ -286,7 +282,7 @@ void serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node 
     serin_qualifier_line(first);
     ass_string(static_cast<unsigned char>(c));
     emit_bit(1);
-    write_constant_operand(static_cast<unsigned char>(c));
+    emit_constant_operand(static_cast<unsigned char>(c));
   }
   free_node(first);
 }
@@ -303,7 +299,7 @@ void serin_qualifier(node *value) {
     serin_qualifier_line(value);
     ass_string(static_cast<unsigned char>(c));
     emit_bit(1);
-    write_constant_operand(static_cast<unsigned char>(c));
+    emit_constant_operand(static_cast<unsigned char>(c));
   }
   free_node(value);
 }
@@ -339,9 +335,9 @@ void c_hsersetup_off(node *keyword, node *off) {
   ass_line(keyword);
   ass_text("\tsetupserial\t0\t0");
   write_escape(keyword, kSubSerialSetup);
-  write_constant_operand(0);
+  emit_constant_operand(0);
   emit_bit(1);
-  write_constant_operand(0);
+  emit_constant_operand(0);
 }
 
 // A constant mode is checked; a mode in a variable cannot be.
@@ -392,7 +388,7 @@ void serout_head(node *keyword, node *pin, node *mode) {
   ass_text("\t");
   ass_convar(mode);
   ass_text("\t");
-  write_token(keyword, kSeroutToken);
+  emit_token_as(keyword, kSeroutToken);
   emit_convar_pin_out(pin);
   emit_convar(mode);
 }
@@ -400,9 +396,9 @@ void serout_head(node *keyword, node *pin, node *mode) {
 void sertxd_head(node *keyword) {
   ass_line(keyword);
   ass_text("\tsertxd\t\t");
-  write_token(keyword, kSeroutToken);
-  write_constant_operand(chip->serial_out_pin);
-  write_constant_operand(kSertxdMode);
+  emit_token_as(keyword, kSeroutToken);
+  emit_constant_operand(chip->serial_out_pin);
+  emit_constant_operand(kSertxdMode);
 }
 
 void ser_separator() { emit_bit(1); }

@@ -7,8 +7,9 @@
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
-#include "grammar/memory.h"
+#include "grammar/commands.h"
 #include "grammar/notes.h"
+#include "grammar/simline.h"
 #include "grammar/state.h"
 
 using leaf::T_CONST;
@@ -20,16 +21,13 @@ namespace {
 constexpr int kLowCode = 65;
 constexpr int kToggleCode = 68;
 constexpr int kTuneCode = 67;
-constexpr int kEscapeCode = 90;
 
 constexpr int kServoSubCode = 4;  // after the escape token
 constexpr int kPwmSubCode = 4;    // after the pin of command token 4
-constexpr int kSubCodeBits = 4;
 constexpr int kPwmSubCodeBits = 3;
 
 constexpr int kLastPortBPin = 7;        // B.0-B.7 are the pins 0-7
 constexpr int kServoPinsAddress = 9;    // _peek/_poke byte of the servo outputs
-constexpr int kStickyTaskAddress = 36;  // _poke byte that keeps the task running
 constexpr int kControlKeepMask = 15;    // control register bits that pwmduty keeps
 constexpr int kDutyLowBits = 3;         // the duty's two low bits ...
 constexpr int kDutyLowShift = 16;       // ... go to bits 5-4 of the control register
@@ -39,14 +37,8 @@ void refuse_port_c(const node *pin, const char *message) {
   if (pin->tok == T_CONST && pin->value > kLastPortBPin) yyerror(message);
 }
 
-void emit_escape(node *keyword, int sub_code) {
-  keyword->tok = kEscapeCode;
-  emit_token(keyword);
-  emit_bits(sub_code, kSubCodeBits);
-}
-
 // The operand field of the constant 0.
-void emit_zero() { mem_emit_operand(mem_const(0)); }
+void emit_zero() { emit_constant_operand(0); }
 
 // The third operand of tune and play, or the constant 0 in the short forms.
 void emit_third(node *third) {
@@ -66,7 +58,7 @@ void sim_third(node *third) {
 // servo pin, value and servopos pin, value: the same command, told apart by
 // its last bit.
 void servo_command(node *keyword, node *pin, node *value, int last_bit) {
-  emit_escape(keyword, kServoSubCode);
+  write_escape(keyword, kServoSubCode);
   emit_convar_pin_out(pin);
   emit_convar(value);
   emit_bits(last_bit, 1);
@@ -78,6 +70,13 @@ void servo_line(node *keyword, node *pin, node *value) {
   ass_convar(pin);
   ass_text("\t");
   ass_convar(value);
+}
+
+// The duty of pwmduty as it stands, unchecked: its variable code, or its
+// constant (one beyond 0-65535 ends the run when it is written).
+Operand duty_operand(const node *duty) {
+  if (duty->tok == T_VAR) return code_operand(static_cast<int>(duty->value));
+  return value_operand(duty->value);
 }
 
 const PwmDutyChannel *pwmduty_channel(int64_t pin) {
@@ -109,8 +108,7 @@ void c_servo_off(node *keyword, node *pin) {
   ass_text("\tlow\t");
   ass_convar(pin);
   refuse_port_c(pin, "Only portB pins can be used with servo!");
-  keyword->tok = kLowCode;
-  emit_token(keyword);
+  emit_token_as(keyword, kLowCode);
   emit_convar_pin_out(pin);
 }
 
@@ -125,13 +123,12 @@ void c_servopos_off(node *keyword, node *pin) {
   if (pin->tok == T_VAR) yyerror("Variables cannot be used with servopos pin, off!");
   int mask = 255 - (1 << pin->value);
   int64_t line = keyword->line;
-  int h_w0 = mem_scratch0();
-  mem_command(line, MEM_SECRET_PEEK, kServoPinsAddress, mem_var(h_w0));
-  mem_chain_begin(line, mem_const(mask), h_w0, MEM_OP_AND);
-  mem_chain_end();
-  mem_command(line, MEM_SECRET_POKE, kServoPinsAddress, mem_var(h_w0));
-  free_node(keyword);
-  free_node(pin);
+  int h_w0 = h_w0_code();
+  peek_read(line, kServoPinsAddress, h_w0);
+  chain_start(line, value_operand(mask), h_w0, kOpAnd);
+  chain_end();
+  poke_write(line, kServoPinsAddress, code_operand(h_w0));
+  release_tokens({keyword, pin});
 }
 
 void c_servo_preload(node *) { yyerror("'servo' preload not supported!"); }
@@ -148,7 +145,7 @@ void c_pwmout(node *keyword, node *pin, node *period, node *duty, int divider) {
   emit_convar_pin_pwmout(pin);
   emit_convar(period);
   emit_convar(duty);
-  mem_emit_operand(mem_const(divider));
+  emit_constant_operand(divider);
 }
 
 void c_pwmout_off(node *keyword, node *pin) {
@@ -173,30 +170,28 @@ void c_pwmduty(node *keyword, node *pin, node *duty) {
   const PwmDutyChannel *channel = pwmduty_channel(pin->value);
   if (!channel) yyerror(chip->pwmduty_pin_refusal);
   int64_t line = keyword->line;
-  int h_w0 = mem_scratch0(), h_w1 = mem_scratch1();
-  mem_command(line, MEM_SECRET_POKE, kStickyTaskAddress, mem_const(1));
+  int h_w0 = h_w0_code(), h_w1 = h_w1_code();
+  sticky_task(line, 1);
   ass_line(keyword);
   ass_text(channel->sim_text);
   ass_convar(duty);
-  mem_command(line, MEM_PEEKSFR, channel->control_register, mem_var(h_w0));
-  mem_chain_begin(line, mem_const(kControlKeepMask), h_w0, MEM_OP_AND);
-  mem_chain_end();
-  mem_chain_begin(line, mem_operand(duty), h_w1, MEM_OP_LOAD);
-  mem_chain_step(mem_const(kDutyLowBits), MEM_OP_AND);
-  mem_chain_step(mem_const(kDutyLowShift), MEM_OP_MUL);
-  mem_chain_end();
-  mem_chain_begin(line, mem_var(h_w1), h_w0, MEM_OP_OR);
-  mem_chain_end();
+  register_read(line, channel->control_register, h_w0);
+  chain_start(line, value_operand(kControlKeepMask), h_w0, kOpAnd);
+  chain_end();
+  chain_start(line, duty_operand(duty), h_w1, kOpLoad);
+  chain_next(value_operand(kDutyLowBits), kOpAnd);
+  chain_next(value_operand(kDutyLowShift), kOpMul);
+  chain_end();
+  chain_start(line, code_operand(h_w1), h_w0, kOpOr);
+  chain_end();
   check_var(duty);
-  mem_chain_begin(line, mem_operand(duty), h_w1, MEM_OP_LOAD);
-  mem_chain_step(mem_const(kDutyHighDivisor), MEM_OP_DIV);
-  mem_chain_end();
-  mem_command(line, MEM_POKESFR, channel->duty_register, mem_var(h_w1));
-  mem_command(line, MEM_POKESFR, channel->control_register, mem_var(h_w0));
-  mem_command(line, MEM_SECRET_POKE, kStickyTaskAddress, mem_const(0));
-  free_node(keyword);
-  free_node(pin);
-  free_node(duty);
+  chain_start(line, duty_operand(duty), h_w1, kOpLoad);
+  chain_next(value_operand(kDutyHighDivisor), kOpDiv);
+  chain_end();
+  register_write(line, channel->duty_register, code_operand(h_w1));
+  register_write(line, channel->control_register, code_operand(h_w0));
+  sticky_task(line, 0);
+  release_tokens({keyword, pin, duty});
 }
 
 // pwm pin, a, b (Q55 only): command token 4 with its sub-code 4.
@@ -204,8 +199,7 @@ void c_pwm(node *keyword, node *pin, node *period, node *duty) {
   note_q55(keyword, "pwm");
   ass_line(keyword);
   ass_text("\tpwm\t");
-  keyword->tok = kToggleCode;
-  emit_token(keyword);
+  emit_token_as(keyword, kToggleCode);
   emit_convar_pin_in(pin);
   ass_text("\t");
   ass_convar(period);
@@ -253,8 +247,7 @@ void tune_head(node *keyword, node *pin, node *speed, node *third) {
   ass_text("\t");
   sim_third(third);
   ass_text("\t");
-  keyword->tok = kTuneCode;
-  emit_token(keyword);
+  emit_token_as(keyword, kTuneCode);
   emit_convar_pin_out(pin);
   emit_convar(speed);
   emit_third(third);
@@ -271,17 +264,16 @@ void c_play(node *keyword, node *pin, node *number, node *third) {
   ass_convar(number);
   ass_text("\t");
   sim_third(third);
-  keyword->tok = kTuneCode;
-  emit_token(keyword);
+  emit_token_as(keyword, kTuneCode);
   emit_convar_pin_out(pin);
   if (number->tok == T_VAR) yyerror("use song number 0 - 3 only");
   const BuiltInTune &tune = built_in_tune(number->value);
   free_node(number);
-  mem_emit_operand(mem_const(tune.speed));
+  emit_constant_operand(tune.speed);
   emit_third(third);
   for (size_t i = 0; i < tune.count; i++) {
     if (i > 0) emit_bits(1, 1);
-    mem_emit_operand(mem_const(tune.notes[i]));
+    emit_constant_operand(tune.notes[i]);
   }
   emit_bits(0, 1);
 }

@@ -9,31 +9,19 @@
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+#include "grammar/commands.h"
 #include "grammar/notes.h"
-#include "grammar/sequences.h"
+#include "grammar/simline.h"
 #include "grammar/state.h"
 
 namespace {
 
 constexpr int kTaskCommand = 68;     // token code of command 4
-constexpr int kPoke = 76;            // token code of command 12
-constexpr int kRegisterAccess = 95;  // token code of command 31
 constexpr int kRunRegister = 116;
-constexpr int kStickyAddress = 36;
 constexpr uint64_t kLastSlot = 1;
 constexpr uint64_t kLastTask = 7;
 constexpr uint64_t kLastOlderTask = 3;  // tasks above need the Q55 part
 constexpr int64_t kMaskC3 = 8;
-
-void sim_start(node *keyword, const char *mnemonic) {
-  ass_line(keyword);
-  ass_text(mnemonic);
-}
-
-void token_as(node *keyword, int code) {
-  keyword->tok = static_cast<uint8_t>(code);
-  emit_token(keyword);
-}
 
 // resume, suspend, restart: command 4, the task number, the sub-code. A
 // constant task records that its start label is required.
@@ -46,7 +34,7 @@ void task_command(node *keyword, node *task, const char *mnemonic, int subcode) 
   use_start[number]++;
   sim_start(keyword, mnemonic);
   ass_convar(task);
-  token_as(keyword, kTaskCommand);
+  emit_token_as(keyword, kTaskCommand);
   emit_convar(task);
   emit_bits(subcode, 3);
 }
@@ -87,8 +75,8 @@ void c_run(node *keyword, node *slot) {
     yyerror("invalid run program slot on this part!");
   sim_start(keyword, "\trun\t");
   ass_convar(slot);
-  token_as(keyword, kRegisterAccess);
-  seq_const(kRunRegister);
+  emit_token_as(keyword, kRegisterCode);
+  emit_constant_operand(kRunRegister);
   emit_convar(slot);
 }
 
@@ -101,8 +89,8 @@ void c_setint_off(node *keyword, node *off) {
   emit_token(keyword);
   interrupt_required(off);
   free_node(off);
-  seq_const(0);
-  seq_const(0);
+  emit_constant_operand(0);
+  emit_constant_operand(0);
   emit_bit(0);
 }
 
@@ -121,10 +109,8 @@ void c_setint_not(node *keyword, node *value, node *mask) {
 void c_sticky_task(node *keyword, node *on_off, int value) {
   free_node(on_off);
   sim_start(keyword, value ? "\tpoke\t68\t1" : "\tpoke\t68\t0");
-  token_as(keyword, kPoke);
-  seq_const(kStickyAddress);
-  seq_const(value);
-  emit_bits(3, 2);
+  sticky_task(keyword->line, value);
+  free_node(keyword);
 }
 
 void c_setint_portb() { yyerror("setint may only be used on portC!"); }

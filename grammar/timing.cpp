@@ -7,19 +7,17 @@
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+#include "grammar/commands.h"
 #include "grammar/notes.h"
 #include "grammar/pins.h"
-#include "grammar/sequences.h"
+#include "grammar/simline.h"
 #include "grammar/state.h"
 
 namespace {
 
-constexpr int kEscape = 90;          // token code of the escape command 26
 constexpr int kPulsout = 72;         // token code of pulsout (command 8)
 constexpr int kPause = 79;           // token code of pause (command 15)
 constexpr int kSleep = 93;           // token code of command 29
-constexpr int kDisconnect = 77;      // token code of command 13
-constexpr int kRegisterAccess = 95;  // token code of command 31
 
 constexpr int kButtonSub = 3;
 constexpr int kCountSub = 6;
@@ -28,42 +26,15 @@ constexpr int kSetfreqSub = 7;
 constexpr int kPauseusPin = 13;
 constexpr int kWaitLimit = 65;
 constexpr int kPauseIntAddress = 47;
-constexpr int kStickyAddress = 36;
-constexpr int kTimerRegister = 24;
 constexpr int kSleepRegister = 49;
 constexpr int kCalibRegister = 56;
 constexpr int kCalibBase = 64;
 constexpr int kCalibPause = 2;
 
-void sim_start(node *keyword, const char *mnemonic) {
-  ass_line(keyword);
-  ass_text(mnemonic);
-}
-
-void sim_operand(node *n) {
-  ass_text("\t");
-  ass_convar(n);
-}
-
-void sim_var(node *n) {
-  ass_text("\t");
-  ass_var(n);
-}
-
-void token_as(node *keyword, int code) {
-  keyword->tok = static_cast<uint8_t>(code);
-  emit_token(keyword);
-}
-
 // The pause command 15 with its operand, as a further command of a sequence.
-void pause_command(node *time) {
-  seq_command(kPause);
-  seq_operand(time);
-}
-
-void pause_const(int value) {
-  seq_command(kPause);
-  seq_const(value);
+void pause_command(const Operand &time) {
+  command_at(current_line, kPause);
+  emit_operand(time);
 }
 
 // nap and sleep: the sleep command, framed by writes of 0 and 1 into the
@@ -72,23 +43,16 @@ void sleep_command(node *keyword, node *period, const char *mnemonic, int nap_bi
   current_line = static_cast<int>(keyword->line);
   sim_start(keyword, mnemonic);
   ass_convar(period);
-  if (chip->sleep_frames_register) seq_reg_write_const(kSleepRegister, 0);
-  token_as(keyword, kSleep);
+  if (chip->sleep_frames_register) register_write(current_line, kSleepRegister, value_operand(0));
+  emit_token_as(keyword, kSleep);
   emit_convar(period);
   emit_bit(nap_bit);
-  if (chip->sleep_frames_register) seq_reg_write_const(kSleepRegister, 1);
+  if (chip->sleep_frames_register) register_write(current_line, kSleepRegister, value_operand(1));
 }
 
-void timer_write(node *keyword, int value) {
-  token_as(keyword, kRegisterAccess);
-  seq_reg_write_head(kTimerRegister);
-  seq_const(value);
-}
-
-void escape_13(node *keyword, const char *mnemonic, int subcode) {
+void command13(node *keyword, const char *mnemonic, int subcode) {
   sim_start(keyword, mnemonic);
-  token_as(keyword, kDisconnect);
-  emit_bits(subcode, 3);
+  write_command13(keyword, subcode);
 }
 
 }  // namespace
@@ -97,8 +61,7 @@ void c_button(node *keyword, node *pin, node *down, node *max, node *rate, node 
               node *label) {
   note_2c(keyword);
   sim_start(keyword, "\tbutton\t");
-  token_as(keyword, kEscape);
-  emit_bits(kButtonSub, 4);
+  write_escape(keyword, kButtonSub);
   emit_convar_pin_in(pin);
   sim_operand(down);
   sim_operand(max);
@@ -131,8 +94,7 @@ void c_pulsin(node *keyword, node *pin, node *state, node *var) {
 void c_count(node *keyword, node *pin, node *period, node *var) {
   note_2c(keyword);
   sim_start(keyword, "\tcount\t");
-  token_as(keyword, kEscape);
-  emit_bits(kCountSub, 4);
+  write_escape(keyword, kCountSub);
   emit_convar_pin_in(pin);
   sim_operand(period);
   sim_var(var);
@@ -153,8 +115,8 @@ void c_pulsout(node *keyword, node *pin, node *time) {
 void c_pauseus(node *keyword, node *time) {
   sim_start(keyword, "\tpauseu\t");
   ass_convar(time);
-  token_as(keyword, kPulsout);
-  seq_const(kPauseusPin);
+  emit_token_as(keyword, kPulsout);
+  emit_constant_operand(kPauseusPin);
   emit_convar(time);
 }
 
@@ -171,8 +133,8 @@ void c_wait(node *keyword, node *seconds) {
   sim_start(keyword, "\twait\t");
   ass_const(seconds);
   if (static_cast<uint64_t>(seconds->value) > kWaitLimit) yyerror("Time must be less than 65");
-  token_as(keyword, kPause);
-  seq_const(static_cast<int>(seconds->value) * 1000);
+  emit_token_as(keyword, kPause);
+  emit_constant_operand(seconds->value * 1000);
   free_node(seconds);
 }
 
@@ -182,12 +144,13 @@ void c_pause_int(node *keyword, node *time) {
   sim_start(keyword, "\tpause\t");
   ass_convar(time);
   current_line = static_cast<int>(keyword->line);
-  seq_peek_scratch(kPauseIntAddress);
-  seq_poke_const(kPauseIntAddress, 0);
-  for (int i = 0; i < 3; i++) pause_command(time);
-  token_as(keyword, kPause);
+  int scratch = h_w0_code();
+  peek_read(current_line, kPauseIntAddress, scratch);
+  poke_write(current_line, kPauseIntAddress, value_operand(0));
+  for (int i = 0; i < 3; i++) pause_command(kept_operand(time));
+  emit_token_as(keyword, kPause);
   emit_convar(time);
-  seq_poke_scratch(kPauseIntAddress);
+  poke_write(current_line, kPauseIntAddress, code_operand(scratch));
 }
 
 void c_nap(node *keyword, node *period) { sleep_command(keyword, period, "\tnap\t", 1); }
@@ -199,8 +162,7 @@ void c_setfreq(node *keyword, node *freq) {
   sim_start(keyword, "\tsetfreq\t");
   ass_convar(freq);
   use_setfreq = static_cast<int>(freq->line);
-  token_as(keyword, kEscape);
-  emit_bits(kSetfreqSub, 4);
+  write_escape(keyword, kSetfreqSub);
   emit_convar(freq);
 }
 
@@ -209,10 +171,8 @@ void c_calibfreq(node *keyword, node *value) {
   current_line = static_cast<int>(keyword->line);
   sim_start(keyword, "\tcalibfreq\t");
   ass_convar(value);
-  token_as(keyword, kRegisterAccess);
-  seq_reg_write_head(kCalibRegister);
-  emit_convar(value);
-  pause_const(kCalibPause);
+  register_write(keyword, kCalibRegister, node_operand(value));
+  pause_command(value_operand(kCalibPause));
 }
 
 // Writes 64 - value through the scratch word, with the task kept sticky
@@ -222,31 +182,28 @@ void c_calibfreq_minus(node *keyword, node *minus, node *value) {
   sim_start(keyword, "\tcalibfreq_1\t");
   ass_convar(value);
   current_line = static_cast<int>(keyword->line);
-  seq_poke_const(kStickyAddress, 1);
-  seq_chain_begin();
-  seq_chain_const_into_scratch(kCalibBase, seq_op::LOAD);
-  seq_chain_operand(value, seq_op::MINUS);
-  seq_chain_end();
-  token_as(keyword, kRegisterAccess);
-  seq_reg_write_head(kCalibRegister);
-  emit_bit(0);
-  emit_bits(seq_scratch(), chip->var_bits);
-  pause_const(kCalibPause);
-  seq_poke_const(kStickyAddress, 0);
+  int scratch = h_w0_code();
+  sticky_task(current_line, 1);
+  chain_start(current_line, value_operand(kCalibBase), scratch, kOpLoad);
+  chain_next(node_operand(value), kOpSub);
+  chain_end();
+  register_write(keyword, kCalibRegister, code_operand(scratch));
+  pause_command(value_operand(kCalibPause));
+  sticky_task(current_line, 0);
 }
 
 void c_enabletime(node *keyword) {
   sim_start(keyword, "\tenabletime");
-  timer_write(keyword, 1);
+  register_write(keyword, kTimerRegister, value_operand(1));
 }
 
 void c_disabletime(node *keyword) {
   sim_start(keyword, "\tdisabletime");
   use_disabletime = static_cast<int>(keyword->line);
-  timer_write(keyword, 0);
+  register_write(keyword, kTimerRegister, value_operand(0));
 }
 
-void c_disconnect(node *keyword) { escape_13(keyword, "\tdisconnect\t", 0); }
-void c_reconnect(node *keyword) { escape_13(keyword, "\treconnect\t", 1); }
-void c_disablebod(node *keyword) { escape_13(keyword, "\tdisablebod", 2); }
-void c_enablebod(node *keyword) { escape_13(keyword, "\tenablebod", 3); }
+void c_disconnect(node *keyword) { command13(keyword, "\tdisconnect\t", 0); }
+void c_reconnect(node *keyword) { command13(keyword, "\treconnect\t", 1); }
+void c_disablebod(node *keyword) { command13(keyword, "\tdisablebod", 2); }
+void c_enablebod(node *keyword) { command13(keyword, "\tenablebod", 3); }

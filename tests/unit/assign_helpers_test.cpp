@@ -9,6 +9,7 @@
 #include "emitter_testing.h"
 #include "frontend/node.h"
 #include "grammar/assign.h"
+#include "grammar/commands.h"
 
 using leaf::T_CONST;
 using leaf::T_VAR;
@@ -45,9 +46,9 @@ std::string op(int o) { return bits(o, 4); }
 TEST_F(AssignHelpers, ChainFromCodesAndConstants) {
   // b1 = b0 / 10 MOD w2, ended: the layout every digit or word statement uses.
   int start = next;
-  chain_start_code(7, 34, 35, kOpLoad);
-  chain_next_value(10, kOpDiv);
-  chain_next_code(54, kOpMod);
+  chain_start(7, code_operand(34), 35, kOpLoad);
+  chain_next(value_operand(10), kOpDiv);
+  chain_next(code_operand(54), kOpMod);
   chain_end();
   EXPECT_EQ(written_since(start), kLet + "0" + code(34) + code(35) + op(1) + "1" + "1" "01" "1010" +
                                       op(7) + "1" + "0" + code(54) + op(6) + "0");
@@ -58,8 +59,8 @@ TEST_F(AssignHelpers, ChainFromNodesConsumesThem) {
   node *first = constant(2);
   node *second = var("b3");
   int start = next;
-  chain_start(0, first, 40, kOpNegLoad);
-  chain_next(second, kOpAdd);
+  chain_start(0, node_operand(first), 40, kOpNegLoad);
+  chain_next(node_operand(second), kOpAdd);
   chain_end();
   EXPECT_EQ(written_since(start),
             kLet + "1" "01" "0010" + code(40) + op(0) + "1" "0" + code(37) + op(3) + "0");
@@ -96,17 +97,17 @@ TEST_F(AssignHelpers, BinaryStartIsInPlaceOnlyForTheDestinationVariable) {
 
 TEST_F(AssignHelpers, AssignCommandHasNoOperatorAndNoEndBit) {
   int start = next;
-  assign_write(3, constant(0), 36);
-  assign_write_code(3, 113, 37);
+  assign_write(3, node_operand(constant(0)), 36);
+  assign_write(3, code_operand(113), 37);
   EXPECT_EQ(written_since(start),
             kAssign + "1" "00" "0" + code(36) + kAssign + "0" + code(113) + code(37));
 }
 
 TEST_F(AssignHelpers, StickyTaskFieldsBracketScratchUse) {
   int start = next;
-  sticky_task_fields(2, 1);
+  sticky_task(2, 1);
   int middle = next;
-  sticky_task_fields(2, 0);
+  sticky_task(2, 0);
   EXPECT_EQ(stream_text(start, middle), bits(12, 5) + "1" "10" + bits(36, 8) + "1" "00" "1" + "11");
   EXPECT_EQ(written_since(middle), bits(12, 5) + "1" "10" + bits(36, 8) + "1" "00" "0" + "11");
   EXPECT_EQ(LINE[start], 3);

@@ -1,0 +1,18 @@
+#include "grammar/simline.h"
+
+#include "emitter/emitter.h"
+
+void sim_start(node *keyword, const char *mnemonic) {
+  ass_line(keyword);
+  ass_text(mnemonic);
+}
+
+void sim_operand(node *n) {
+  ass_text("\t");
+  ass_convar(n);
+}
+
+void sim_var(node *var) {
+  ass_text("\t");
+  ass_var(var);
+}
