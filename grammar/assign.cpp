@@ -43,6 +43,13 @@ void open_command(node *first, const node *dest, int64_t bare_line, int code) {
   emit_token_as(first, code);
 }
 
+// The let command of the negated forms and its first operation, dest = -a.
+void negated_load(node *first, node *dest, node *equals, node *minus, node *a) {
+  open_command(first, dest, dest->line, kLetCode);
+  release_tokens({equals, minus});
+  chain_first(node_operand(a), dest, kOpNegLoad);
+}
+
 // The firmware note for a destination that older firmware cannot write.
 void note_outpins(node *first, const node *dest) {
   if (!chip->q55_notes || dest->value != kCodeOutpinsC) return;
@@ -116,10 +123,7 @@ void assign_neg_math_head(node *first, node *dest, node *equals, node *minus, no
                           node *b) {
   dest_prefix(first, dest, "\tlet_1\t");
   sim_math_operands(a, op, b);
-  open_command(first, dest, dest->line, kLetCode);
-  free_node(equals);
-  free_node(minus);
-  chain_first(node_operand(a), dest, kOpNegLoad);
+  negated_load(first, dest, equals, minus, a);
   chain_next(node_operand(b), op->tok);
   free_node(op);
   free_node(dest);
@@ -186,10 +190,7 @@ void assign_negate(node *let_word, node *dest, node *equals, node *minus, node *
   node *first = let_word ? let_word : dest;
   dest_prefix(first, dest, "\tassign_1\t");
   sim_operands(src, nullptr, nullptr);
-  open_command(first, dest, dest->line, kLetCode);
-  free_node(equals);
-  free_node(minus);
-  chain_first(node_operand(src), dest, kOpNegLoad);
+  negated_load(first, dest, equals, minus, src);
   chain_end();
   free_node(dest);
 }

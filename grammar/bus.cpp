@@ -50,6 +50,20 @@ void i2c_setup(node *keyword, node *address, node *speed, node *mode, const char
   emit_convar(mode);
 }
 
+// The 2C note and the simulation line of readi2c and writei2c: the mnemonic
+// and the location, or the mnemonic of the form without one.
+void i2c_head_line(node *keyword, node *location, const char *with_location,
+                   const char *without) {
+  note_2c(keyword);
+  ass_line(keyword);
+  if (location) {
+    ass_text(with_location);
+    ass_convar(location);
+  } else {
+    ass_text(without);
+  }
+}
+
 // The pin that the input-pin operand will write for a constant, or -1 when
 // it is a variable or the operand check refuses it anyway.
 int input_pin_written(const node *pin) {
@@ -69,16 +83,23 @@ std::string_view string_bytes(const node *s) {
   return {s->text, static_cast<size_t>(s->len)};
 }
 
+void operand_element(node *value, const char *line_text) {
+  ass_line(value);
+  ass_text(line_text);
+  ass_convar(value);
+  emit_convar(value);
+}
+
+void string_byte_element(node *at, int byte, const char *line_text) {
+  ass_line(at);
+  ass_text(line_text);
+  ass_string(byte);
+  emit_constant_operand(byte);
+}
+
 void readi2c_head(node *keyword, node *location) {
   list_owner = LIST_READI2C;
-  note_2c(keyword);
-  ass_line(keyword);
-  if (location) {
-    ass_text("\treadi2c\t");
-    ass_convar(location);
-  } else {
-    ass_text("\treadi2c_1\t");
-  }
+  i2c_head_line(keyword, location, "\treadi2c\t", "\treadi2c_1\t");
   write_escape(keyword, kSubReadi2c);
   emit_bit(location ? 1 : 0);
   if (location) emit_convar(location);
@@ -87,14 +108,7 @@ void readi2c_head(node *keyword, node *location) {
 // The location is written like a first element of the value list.
 void writei2c_head(node *keyword, node *location) {
   list_owner = LIST_WRITEI2C;
-  note_2c(keyword);
-  ass_line(keyword);
-  if (location) {
-    ass_text("\twritei2c\t");
-    ass_convar(location);
-  } else {
-    ass_text("\twritei2c_1\t");
-  }
+  i2c_head_line(keyword, location, "\twritei2c\t", "\twritei2c_1\t");
   write_escape(keyword, kSubWritei2c);
   if (location) {
     emit_convar(location);
@@ -110,21 +124,14 @@ void i2c_separator() { emit_bit(1); }
 // taken as 0-255.
 void i2c_item(node *value) {
   if (value->tok != T_STRING) {
-    ass_line(value);
-    ass_text("\ti2c_d\t");
-    ass_convar(value);
-    emit_convar(value);
+    operand_element(value, "\ti2c_d\t");
     return;
   }
   bool first = true;
   for (char c : string_bytes(value)) {
-    int byte = static_cast<unsigned char>(c);
     if (!first) emit_bit(1);
     first = false;
-    ass_line(value);
-    ass_text("\ti2c_d\t");
-    ass_string(byte);
-    emit_constant_operand(byte);
+    string_byte_element(value, static_cast<unsigned char>(c), "\ti2c_d\t");
   }
   free_node(value);
 }

@@ -5,9 +5,15 @@
 
 struct node;
 
-// Helpers of the list statements (also used by the serial and data actions).
+// Helpers of the list statements (also used by the serial, data and lookup actions).
 // The bytes of a string constant, walked by its length: a zero byte is data.
 std::string_view string_bytes(const node *s);
+// A list element of a constant or variable: its simulation line (line_text,
+// then the operand) and its operand field; consumes value.
+void operand_element(node *value, const char *line_text);
+// A list element of one byte of the string at: its simulation line
+// (line_text, then the byte) and the byte's constant operand field.
+void string_byte_element(node *at, int byte, const char *line_text);
 
 // readi2c and writei2c (location null: the forms without one).
 void readi2c_head(node *keyword, node *location);

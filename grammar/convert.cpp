@@ -10,6 +10,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/assign.h"
+#include "grammar/bus.h"
 #include "grammar/notes.h"
 #include "grammar/state.h"
 
@@ -168,22 +169,14 @@ void look_head(node *keyword, node *value, node *comma, node *bracket, int sub_c
   release_tokens({comma, bracket});
 }
 
-void look_item(node *item) {
-  ass_line(item);
-  ass_text("\tlook_d\t");
-  ass_convar(item);
-  emit_convar(item);
-}
+void look_item(node *item) { operand_element(item, "\tlook_d\t"); }
 
 // One item per character, by the string's length (a zero byte is a character).
 void look_string(node *text) {
   for (int64_t i = 0; i < text->len; i++) {
     int code = static_cast<unsigned char>(text->text[i]);
     if (i > 0) emit_bit(1);
-    ass_line(text);
-    ass_text("\tlook_d\t");
-    ass_string(code);
-    emit_constant_operand(code);
+    string_byte_element(text, code, "\tlook_d\t");
   }
   free_node(text);
 }

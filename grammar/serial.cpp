@@ -125,12 +125,14 @@ void serin_qualifier_line(node *at) {
   ass_text("\tserin_d\t");
 }
 
-// One constant element of an output list: the constant and its format bit 0.
-void ser_byte(node *at, int byte, const char *line_text) {
-  ass_line(at);
-  ass_text(line_text);
-  ass_string(byte);
-  emit_constant_operand(byte);
+// Qualifiers after the first, one per byte of a string: 1, the byte.
+void further_qualifier_bytes(node *at, std::string_view bytes) {
+  for (char c : bytes) {
+    serin_qualifier_line(at);
+    ass_string(static_cast<unsigned char>(c));
+    emit_bit(1);
+    emit_constant_operand(static_cast<unsigned char>(c));
+  }
 }
 
 }  // namespace
@@ -278,12 +280,7 @@ void serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node 
     first = nullptr;
   }
   emit_bits(next + chip->label_bits, chip->label_bits);
-  for (char c : rest) {
-    serin_qualifier_line(first);
-    ass_string(static_cast<unsigned char>(c));
-    emit_bit(1);
-    emit_constant_operand(static_cast<unsigned char>(c));
-  }
+  further_qualifier_bytes(first, rest);
   free_node(first);
 }
 
@@ -295,12 +292,7 @@ void serin_qualifier(node *value) {
     emit_convar(value);
     return;
   }
-  for (char c : string_bytes(value)) {
-    serin_qualifier_line(value);
-    ass_string(static_cast<unsigned char>(c));
-    emit_bit(1);
-    emit_constant_operand(static_cast<unsigned char>(c));
-  }
+  further_qualifier_bytes(value, string_bytes(value));
   free_node(value);
 }
 
@@ -407,10 +399,7 @@ void ser_separator() { emit_bit(1); }
 // decimal digits); a string is one element per byte with a 1 bit between.
 void ser_item(node *value, bool hex) {
   if (value->tok != T_STRING) {
-    ass_line(value);
-    ass_text(hex ? "\tserout_h\t" : "\tserout_d\t");
-    ass_convar(value);
-    emit_convar(value);
+    operand_element(value, hex ? "\tserout_h\t" : "\tserout_d\t");
     emit_bit(hex ? 1 : 0);
     return;
   }
@@ -418,7 +407,7 @@ void ser_item(node *value, bool hex) {
   for (char c : string_bytes(value)) {
     if (!first) emit_bit(1);
     first = false;
-    ser_byte(value, static_cast<unsigned char>(c), "\tserout_d\t");
+    string_byte_element(value, static_cast<unsigned char>(c), "\tserout_d\t");
     emit_bit(0);
   }
   free_node(value);
@@ -441,15 +430,12 @@ void rfout_head(node *keyword, node *pin) {
 // Data bytes follow one another with no separator; each counts one.
 void rfout_item(node *value) {
   if (value->tok != T_STRING) {
-    ass_line(value);
-    ass_text("\trfout_d\t");
-    ass_convar(value);
-    emit_convar(value);
+    operand_element(value, "\trfout_d\t");
     rfout_count++;
     return;
   }
   for (char c : string_bytes(value)) {
-    ser_byte(value, static_cast<unsigned char>(c), "\trfout_d\t");
+    string_byte_element(value, static_cast<unsigned char>(c), "\trfout_d\t");
     rfout_count++;
   }
   free_node(value);

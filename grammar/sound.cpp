@@ -9,7 +9,6 @@
 #include "frontend/node.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
-#include "grammar/simline.h"
 #include "grammar/state.h"
 
 using leaf::T_CONST;
@@ -53,6 +52,18 @@ void sim_third(node *third) {
     ass_convar(third);
   else
     ass_text("0");
+}
+
+// The simulation line of tune and play: mnemonic, pin, second operand,
+// third operand or 0.
+void tune_line(node *keyword, const char *mnemonic, node *pin, node *second, node *third) {
+  ass_line(keyword);
+  ass_text(mnemonic);
+  ass_convar(pin);
+  ass_text("\t");
+  ass_convar(second);
+  ass_text("\t");
+  sim_third(third);
 }
 
 // servo pin, value and servopos pin, value: the same command, told apart by
@@ -239,13 +250,7 @@ void sound_next_note() { emit_bits(1, 1); }
 void sound_end() { emit_bits(0, 1); }
 
 void tune_head(node *keyword, node *pin, node *speed, node *third) {
-  ass_line(keyword);
-  ass_text("\ttune\t");
-  ass_convar(pin);
-  ass_text("\t");
-  ass_convar(speed);
-  ass_text("\t");
-  sim_third(third);
+  tune_line(keyword, "\ttune\t", pin, speed, third);
   ass_text("\t");
   emit_token_as(keyword, kTuneCode);
   emit_convar_pin_out(pin);
@@ -257,13 +262,7 @@ void tune_end() { emit_bits(0, 1); }
 
 // The tune command with the note list of a built-in tune.
 void c_play(node *keyword, node *pin, node *number, node *third) {
-  ass_line(keyword);
-  ass_text("\tplay\t");
-  ass_convar(pin);
-  ass_text("\t");
-  ass_convar(number);
-  ass_text("\t");
-  sim_third(third);
+  tune_line(keyword, "\tplay\t", pin, number, third);
   emit_token_as(keyword, kTuneCode);
   emit_convar_pin_out(pin);
   if (number->tok == T_VAR) yyerror("use song number 0 - 3 only");
