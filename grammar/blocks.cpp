@@ -33,20 +33,11 @@ constexpr int kIfBlock = 0;
 constexpr int kSelectAfterCase = 1;
 constexpr int kSelectBeforeCase = 2;
 
-endif_entry &block_at(int level) {
-  if (level >= static_cast<int>(endif_array.size())) endif_array.resize(static_cast<size_t>(level) + 1);
-  return endif_array[static_cast<size_t>(level)];
-}
+endif_entry &block_at(int level) { return grow_at(endif_array, level); }
 
-int &block_number(int level) {
-  if (level >= static_cast<int>(endif_u.size())) endif_u.resize(static_cast<size_t>(level) + 1);
-  return endif_u[static_cast<size_t>(level)];
-}
+int &block_number(int level) { return grow_at(endif_u, level); }
 
-void push_next_branch(int32_t field) {
-  if (if_idx >= static_cast<int>(if_stack.size())) if_stack.resize(static_cast<size_t>(if_idx) + 1);
-  if_stack[static_cast<size_t>(if_idx++)] = field;
-}
+void push_next_branch(int32_t field) { grow_at(if_stack, if_idx++) = field; }
 
 // Callers have checked that a next-branch jump is pending.
 int32_t pop_next_branch() { return if_stack[static_cast<size_t>(--if_idx)]; }
@@ -58,9 +49,7 @@ void add_end_jump(int64_t line) {
   emit_jump_token();
   endif_entry &block = innermost_block();
   block.jump_count++;
-  if (block.jump_count >= static_cast<int>(block.end_jumps.size()))
-    block.end_jumps.resize(static_cast<size_t>(block.jump_count) + 1);
-  block.end_jumps[static_cast<size_t>(block.jump_count)] = next;
+  grow_at(block.end_jumps, block.jump_count) = next;
   inc_next(chip->label_bits);
 }
 

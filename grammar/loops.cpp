@@ -32,12 +32,6 @@ constexpr int kDoNestingLimit = 20;
 constexpr int kForLoop = 0;
 constexpr int kDoLoop = 1;
 
-template <typename T>
-T &grow_at(std::vector<T> &list, int i) {
-  if (i >= static_cast<int>(list.size())) list.resize(static_cast<size_t>(i) + 1);
-  return list[static_cast<size_t>(i)];
-}
-
 exit_entry &innermost_loop() { return grow_at(exit_array, exit_idx); }
 
 // A for loop leaves the line and column of the record as they were.

@@ -37,6 +37,5 @@ void note_q55(node *keyword, const char *what) {
 
 int32_t &ongosub_at(int i) {
   static std::vector<int32_t> entries(255);
-  if (i >= static_cast<int>(entries.size())) entries.resize(static_cast<size_t>(i) + 1);
-  return entries[static_cast<size_t>(i)];
+  return grow_at(entries, i);
 }

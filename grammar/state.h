@@ -1,6 +1,7 @@
 // State that the statement compiler leaves for the wrap-up, the page ordering
 // and the download, and working values shared by the statement actions.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,14 @@ extern int useq55;
 // the value lets an item tell its statement apart where a chip needs it.
 enum ListOwner : int { LIST_NONE, LIST_READI2C, LIST_WRITEI2C, LIST_TUNE, LIST_PUSH, LIST_POP };
 extern int list_owner;
+
+// Element i of a record list, which grows as needed so that no program runs
+// out of records.
+template <typename T>
+T &grow_at(std::vector<T> &list, int i) {
+  if (i >= static_cast<int>(list.size())) list.resize(static_cast<size_t>(i) + 1);
+  return list[static_cast<size_t>(i)];
+}
 
 // Block and loop records. The lists grow as needed; the counters say how
 // many records are in use, and record 0 is never written.
