@@ -11,32 +11,9 @@
 #include "grammar/assign.h"
 #include "grammar/commands.h"
 
-using leaf::T_CONST;
-using leaf::T_VAR;
-
 namespace {
 
-class AssignHelpers : public testing::Test {
- protected:
-  void SetUp() override {
-    reset_emitter();
-    init_symbols();
-  }
-};
-
-node *constant(int64_t value) {
-  node *n = new_node(T_CONST);
-  n->value = value;
-  return n;
-}
-
-node *var(const char *name) { return sym_ref(name, T_VAR); }
-
-std::string bits(int value, int width) {
-  std::string text;
-  for (int i = width - 1; i >= 0; i--) text += ((value >> i) & 1) ? '1' : '0';
-  return text;
-}
+class AssignHelpers : public EmitterTest {};
 
 const std::string kLet = bits(21, 5);
 const std::string kAssign = bits(10, 5);

@@ -8,35 +8,13 @@
 #include "frontend/node.h"
 #include "frontend/symdef.h"
 
-using leaf::T_CONST;
 using leaf::T_STRING;
-using leaf::T_VAR;
 
 namespace {
 
-class EmitterEncode : public testing::Test {
- protected:
-  void SetUp() override {
-    reset_emitter();
-    init_symbols();
-  }
-};
-
-node *constant(int64_t value) {
-  node *n = new_node(T_CONST);
-  n->value = value;
-  return n;
-}
-
-node *var(const char *name) { return sym_ref(name, T_VAR); }
+class EmitterEncode : public EmitterTest {};
 
 bool consumed(const node *n) { return !(n->flags & F_USED); }
-
-std::string bits(uint32_t value, int width) {
-  std::string text;
-  for (int i = width - 1; i >= 0; i--) text += ((value >> i) & 1) ? '1' : '0';
-  return text;
-}
 
 TEST_F(EmitterEncode, ConstantFieldTakesTheSmallestSizeClass) {
   struct Case {

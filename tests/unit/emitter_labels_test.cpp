@@ -15,13 +15,7 @@ using leaf::T_VAR;
 
 namespace {
 
-class EmitterLabels : public testing::Test {
- protected:
-  void SetUp() override {
-    reset_emitter();
-    init_symbols();
-  }
-};
+class EmitterLabels : public EmitterTest {};
 
 // A reference to a name as the scanner makes it at a line and column.
 node *reference_at(const char *name, int64_t line, int column) {

@@ -14,13 +14,7 @@ using leaf::T_VAR;
 
 namespace {
 
-class EmitterPins : public testing::Test {
- protected:
-  void SetUp() override {
-    reset_emitter();
-    init_symbols();
-  }
-};
+class EmitterPins : public EmitterTest {};
 
 using Encoder = void (*)(node *);
 

@@ -13,12 +13,8 @@ using leaf::T_VAR;
 
 namespace {
 
-class EmitterSim : public testing::Test {
+class EmitterSim : public EmitterTest {
  protected:
-  void SetUp() override {
-    reset_emitter();
-    init_symbols();
-  }
   SimCapture sim;
 };
 

@@ -1,6 +1,9 @@
-// Helpers of the token emitter tests: reading the stream back from the word
-// image, a fresh emitter state, and a captured simulation file.
+// Helpers of the token emitter and statement tests: reading the stream back
+// from the word image, a fresh emitter state, operand nodes, and a captured
+// simulation file.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +11,7 @@
 
 #include "emitter/emitter.h"
 #include "frontend/globals.h"
+#include "frontend/node.h"
 #include "grammar/state.h"
 
 // Stream bit p as the bit writers left it in MEM (before the odd bytes are
@@ -49,6 +53,32 @@ inline void reset_emitter() {
   bracket_original = 0;
   current_line = 0;
   shift_line_numbers = 1;
+}
+
+// A test that starts from a fresh emitter and the predefined symbols.
+class EmitterTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    reset_emitter();
+    init_symbols();
+  }
+};
+
+// A constant node of the value.
+inline node *constant(int64_t value) {
+  node *n = new_node(leaf::T_CONST);
+  n->value = value;
+  return n;
+}
+
+// A variable node referring to the name.
+inline node *var(const char *name) { return sym_ref(name, leaf::T_VAR); }
+
+// The value's low `width` bits as a text of '0' and '1', most significant first.
+inline std::string bits(uint32_t value, int width) {
+  std::string text;
+  for (int i = width - 1; i >= 0; i--) text += ((value >> i) & 1) ? '1' : '0';
+  return text;
 }
 
 // The simulation file of a test: a temporary file behind ofp.

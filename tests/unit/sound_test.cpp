@@ -13,8 +13,6 @@
 #include "grammar/sound.h"
 #include "grammar/state.h"
 
-using leaf::T_CONST;
-
 namespace {
 
 struct TuneRow {
@@ -58,20 +56,10 @@ TEST(BuiltInTunes, AnyOtherNumberIsTuneZero) {
     EXPECT_EQ(&built_in_tune(number), &built_in_tune(0)) << number;
 }
 
-class SoundStatement : public testing::Test {
+class SoundStatement : public EmitterTest {
  protected:
-  void SetUp() override {
-    reset_emitter();
-    init_symbols();
-  }
   SimCapture sim;
 };
-
-node *constant(int64_t value) {
-  node *n = new_node(T_CONST);
-  n->value = value;
-  return n;
-}
 
 node *tune_keyword() { return new_node(67); }
 

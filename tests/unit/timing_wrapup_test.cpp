@@ -13,13 +13,7 @@ namespace {
 
 constexpr int kDisabletimeToken = 397;
 
-class TimingWrapUp : public testing::Test {
- protected:
-  void SetUp() override {
-    reset_emitter();
-    init_symbols();
-  }
-};
+class TimingWrapUp : public EmitterTest {};
 
 node *disabletime_at(int64_t line) {
   node *keyword = new_node(kDisabletimeToken);
