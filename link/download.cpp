@@ -34,6 +34,18 @@ void send_or_die(const uint8_t *buffer, int n) {
   if (sendData(buffer, n) < 0) close_and_die();
 }
 
+// "PASS - <what> <firmware> vX.Y<tail>" after an empty line on standard
+// output and, with -p, in the error report file.
+void report_pass_line(const char *what, uint8_t firm, const char *tail) {
+  const char *format = "PASS - %s %s v%01X.%01X%s\n";
+  printf("\n");
+  printf(format, what, lookUpFirware(firm), firm >> 4, firm & 0x0F, tail);
+  if (report_pass && oferr) {
+    fprintf(oferr, format, what, lookUpFirware(firm), firm >> 4, firm & 0x0F, tail);
+    fflush(oferr);
+  }
+}
+
 }  // namespace
 
 void download_steps_multitask() {
@@ -60,11 +72,7 @@ void program_KORVEL() {
   handshake_or_die(&firm);
   chip->download_steps();
   closeSerialPort();
-  printf("\nPASS - programmed %s v%01X.%01X successfully.\n", lookUpFirware(firm), firm >> 4, firm & 0x0F);
-  if (report_pass && oferr) {
-    fprintf(oferr, "PASS - programmed %s v%01X.%01X successfully.\n", lookUpFirware(firm), firm >> 4, firm & 0x0F);
-    fflush(oferr);
-  }
+  report_pass_line("programmed", firm, " successfully.");
   flush_streams();
 }
 
@@ -75,10 +83,6 @@ void KORVEL_firmware() {
   flush_streams();
   handshake_or_die(&firm);
   closeSerialPort();
-  printf("\nPASS - firmware %s v%01X.%01X\n", lookUpFirware(firm), firm >> 4, firm & 0x0F);
-  if (report_pass && oferr) {
-    fprintf(oferr, "PASS - firmware %s v%01X.%01X\n", lookUpFirware(firm), firm >> 4, firm & 0x0F);
-    fflush(oferr);
-  }
+  report_pass_line("firmware", firm, "");
   flush_streams();
 }
