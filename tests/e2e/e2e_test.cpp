@@ -12,6 +12,7 @@
 
 #include "tests/e2e/case_file.h"
 #include "tests/e2e/run_program.h"
+#include "tests/tools/read_file.h"
 
 namespace fs = std::filesystem;
 
@@ -28,13 +29,6 @@ std::vector<std::string> all_cases() {
       paths.push_back(entry.path().string());
   std::sort(paths.begin(), paths.end());
   return paths;
-}
-
-std::string read_file(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 std::string hex_of(const std::string &bytes, size_t limit) {

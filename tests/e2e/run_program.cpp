@@ -13,17 +13,11 @@
 #include <thread>
 
 #include "tests/tools/chip_double_process.h"
+#include "tests/tools/read_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Waits for the child, killing it when the time is up. With a chip double,
 // standard input is a pipe that receives its text once the double has run
@@ -113,8 +107,8 @@ RunResult run_program(const fs::path &program, const std::vector<std::string> &a
   if (stdin_pipe[0] >= 0) close(stdin_pipe[0]);
   result.status = wait_with_timeout(pid, timeout_seconds, &chip, stdin_pipe[1], stdin_text);
   if (!chip_script.empty()) result.chip_received = chip.finish();
-  result.out = slurp(out_path);
-  result.err = slurp(err_path);
+  result.out = read_file(out_path);
+  result.err = read_file(err_path);
   fs::remove(in_path);
   fs::remove(out_path);
   fs::remove(err_path);

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/tools/read_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -94,10 +96,7 @@ std::string ChipDoubleProcess::finish() {
   out_ = -1;
   std::string bytes;
   if (!dir_.empty()) {
-    std::ifstream in(dir_ + "/received", std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    bytes = s.str();
+    bytes = read_file(dir_ + "/received");
     fs::remove_all(dir_);
     dir_.clear();
   }

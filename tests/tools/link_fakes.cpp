@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "frontend/globals.h"
+#include "tests/tools/read_file.h"
 
 namespace fs = std::filesystem;
 
@@ -124,13 +125,6 @@ void save_received() {
             static_cast<std::streamsize>(child_chip->received.size()));
 }
 
-std::string slurp(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void redirect(int fd, const fs::path &path) {
   FILE *f = fopen(path.c_str(), "w");
   if (!f) _exit(126);
@@ -161,11 +155,11 @@ ChildRun run_child(FakeChip *chip, const std::function<void()> &body) {
   waitpid(pid, &status, 0);
   ChildRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = slurp(out);
-  run.err = slurp(err);
-  std::string r = slurp(recv);
+  run.out = read_file(out);
+  run.err = read_file(err);
+  std::string r = read_file(recv);
   run.received.assign(r.begin(), r.end());
-  run.errfile = slurp(errfile);
+  run.errfile = read_file(errfile);
   fs::remove_all(dir);
   return run;
 }

@@ -11,17 +11,11 @@
 #include "grammar/state.h"
 #include "link/link.h"
 #include "tests/tools/link_fakes.h"
+#include "tests/tools/read_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_file(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Fills MEM with a recognisable pattern over the given pages.
 void fill_pages(int pages) {

@@ -14,6 +14,29 @@ namespace {
 
 using Ms = std::chrono::milliseconds;
 
+// Enter is pressed once the chip double has run its script, and a little later.
+class EnterWhenChipDone : public Clock {
+ public:
+  explicit EnterWhenChipDone(ChipDoubleProcess &chip, bool never = false) : chip_(chip), never_(never) {}
+  long seconds() override { return posix_clock().seconds(); }
+  void sleep_ms(int ms) override { posix_clock().sleep_ms(ms); }
+  bool stdin_ready() override {
+    auto now = std::chrono::steady_clock::now();
+    if (!done_ && chip_.done()) {
+      done_ = true;
+      done_at_ = now;
+    }
+    return !never_ && done_ && now - done_at_ > Ms(150);
+  }
+  void take_stdin_line() override {}
+
+ private:
+  ChipDoubleProcess &chip_;
+  bool never_;
+  bool done_ = false;
+  std::chrono::steady_clock::time_point done_at_;
+};
+
 class LinkPty : public testing::Test {
  protected:
   void start(const std::string &script) {
@@ -39,31 +62,30 @@ class LinkPty : public testing::Test {
     return s + "\x69";
   }
 
+  // What a display or the terminal printed, and its result.
+  struct DisplayRun {
+    int result;
+    std::string out, err;
+  };
+
+  // Runs a display or the terminal in the given mode on the chip double's
+  // port; Enter is pressed once the chip is done, or never.
+  DisplayRun display(int (*run)(const std::string &), int mode, bool never_enter = false) {
+    EnterWhenChipDone clock(chip_, never_enter);
+    link_clock = &clock;
+    use_terminal = mode;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    DisplayRun r;
+    r.result = run(device);
+    r.out = testing::internal::GetCapturedStdout();
+    r.err = testing::internal::GetCapturedStderr();
+    link_clock = &posix_clock();
+    return r;
+  }
+
   ChipDoubleProcess chip_;
   uint8_t page_[512];
-};
-
-// Enter is pressed once the chip double has run its script, and a little later.
-class EnterWhenChipDone : public Clock {
- public:
-  explicit EnterWhenChipDone(ChipDoubleProcess &chip, bool never = false) : chip_(chip), never_(never) {}
-  long seconds() override { return posix_clock().seconds(); }
-  void sleep_ms(int ms) override { posix_clock().sleep_ms(ms); }
-  bool stdin_ready() override {
-    auto now = std::chrono::steady_clock::now();
-    if (!done_ && chip_.done()) {
-      done_ = true;
-      done_at_ = now;
-    }
-    return !never_ && done_ && now - done_at_ > Ms(150);
-  }
-  void take_stdin_line() override {}
-
- private:
-  ChipDoubleProcess &chip_;
-  bool never_;
-  bool done_ = false;
-  std::chrono::steady_clock::time_point done_at_;
 };
 
 }  // namespace
@@ -131,42 +153,22 @@ TEST_F(LinkPty, DebugDisplay) {
     if (p >= 8 && p < 22) line += shown;
   }
   start("open; sleep 50; send 01 02 " + frame);
-  EnterWhenChipDone clock(chip_);
-  link_clock = &clock;
-  use_terminal = 1;
-  testing::internal::CaptureStdout();
-  int result = KORVEL_debug(device);
-  std::string out = testing::internal::GetCapturedStdout();
-  link_clock = &posix_clock();
-  EXPECT_EQ(result, 0);
-  EXPECT_NE(out.find("=\n" + line + "\r\n"), std::string::npos) << out;
+  DisplayRun r = display(KORVEL_debug, 1);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_NE(r.out.find("=\n" + line + "\r\n"), std::string::npos) << r.out;
 }
 
 TEST_F(LinkPty, TerminalInHex) {
   start("open; sleep 20; send 48 69 00 FF");
-  EnterWhenChipDone clock(chip_);
-  link_clock = &clock;
-  use_terminal = 4;
-  testing::internal::CaptureStdout();
-  int result = KORVEL_terminal(device);
-  std::string out = testing::internal::GetCapturedStdout();
-  link_clock = &posix_clock();
-  EXPECT_EQ(result, 0);
-  EXPECT_EQ(out, "\nTerminal open (4800,n,8,1) - Press <Enter> to exit...\n\n48 69 00 ff \n");
+  DisplayRun r = display(KORVEL_terminal, 4);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_EQ(r.out, "\nTerminal open (4800,n,8,1) - Press <Enter> to exit...\n\n48 69 00 ff \n");
 }
 
 TEST_F(LinkPty, DisplayEndsWhenTheChipGoesAway) {
   start("open; sleep 20; send 41; sleep 20; hangup");
-  EnterWhenChipDone never(chip_, true);
-  link_clock = &never;
-  use_terminal = 3;
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  int result = KORVEL_terminal(device);
-  std::string out = testing::internal::GetCapturedStdout();
-  std::string err = testing::internal::GetCapturedStderr();
-  link_clock = &posix_clock();
-  EXPECT_EQ(result, -1);
-  EXPECT_EQ(err, "Can't read from port " + device + "\n");
-  EXPECT_NE(out.find("A"), std::string::npos);
+  DisplayRun r = display(KORVEL_terminal, 3, true);
+  EXPECT_EQ(r.result, -1);
+  EXPECT_EQ(r.err, "Can't read from port " + device + "\n");
+  EXPECT_NE(r.out.find("A"), std::string::npos);
 }
