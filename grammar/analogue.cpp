@@ -16,10 +16,8 @@
 
 namespace {
 
-constexpr int kHigh = 64;            // token code of high (command 0)
 constexpr int kTouch16 = 66;         // token code of touch16 (command 2)
 constexpr int kReadadc = 71;         // token code of readadc (command 7)
-constexpr int kPulsout = 72;         // command 8
 constexpr int kPulsin = 73;          // command 9
 constexpr int kReadtemp = 81;        // token code of readtemp (command 17)
 
@@ -322,7 +320,7 @@ void c_ultra(node *keyword, node *trigger, node *echo, node *var) {
   refuse_sensor_pin(echo);
   current_line = static_cast<int>(keyword->line);
   sim_start(keyword, "\tultra\t");
-  command_at(current_line, kPulsout);
+  command_at(current_line, kPulsoutCode);
   raw_pin(trigger);
   free_node(trigger);
   emit_constant_operand(2);
@@ -334,7 +332,7 @@ void c_ultra_single(node *keyword, node *pin, node *var) {
   refuse_sensor_pin(pin);
   current_line = static_cast<int>(keyword->line);
   sim_start(keyword, "\tultra\t");
-  command_at(current_line, kHigh);
+  command_at(current_line, kHighCode);
   raw_pin(pin);
   ultra_measure(keyword, pin, var);
 }

@@ -97,6 +97,16 @@ void string_byte_element(node *at, int byte, const char *line_text) {
   emit_constant_operand(byte);
 }
 
+void string_elements(node *s, const char *line_text, bool format_bit) {
+  bool first = true;
+  for (char c : string_bytes(s)) {
+    if (!first) emit_bit(1);
+    first = false;
+    string_byte_element(s, static_cast<unsigned char>(c), line_text);
+    if (format_bit) emit_bit(0);
+  }
+}
+
 void readi2c_head(node *keyword, node *location) {
   list_owner = LIST_READI2C;
   i2c_head_line(keyword, location, "\treadi2c\t", "\treadi2c_1\t");
@@ -127,12 +137,7 @@ void i2c_item(node *value) {
     operand_element(value, "\ti2c_d\t");
     return;
   }
-  bool first = true;
-  for (char c : string_bytes(value)) {
-    if (!first) emit_bit(1);
-    first = false;
-    string_byte_element(value, static_cast<unsigned char>(c), "\ti2c_d\t");
-  }
+  string_elements(value, "\ti2c_d\t", false);
   free_node(value);
 }
 

@@ -14,6 +14,9 @@ void operand_element(node *value, const char *line_text);
 // A list element of one byte of the string at: its simulation line
 // (line_text, then the byte) and the byte's constant operand field.
 void string_byte_element(node *at, int byte, const char *line_text);
+// A string as list elements, one per byte with a 1 bit between; each element
+// followed by its format bit 0 when the list has one (output lists).
+void string_elements(node *s, const char *line_text, bool format_bit);
 
 // readi2c and writei2c (location null: the forms without one).
 void readi2c_head(node *keyword, node *location);

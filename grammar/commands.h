@@ -14,6 +14,10 @@
 struct node;
 
 // ---- Command tokens: keyword codes whose low bits are the token ----
+constexpr int kHighCode = 64;       // 0: high
+constexpr int kLowCode = 65;        // 1: low
+constexpr int kCommand4Code = 68;   // 4: an operand, then a 3-bit sub-code (toggle, tasks, pwm)
+constexpr int kPulsoutCode = 72;    // 8: pulsout
 constexpr int kAssignCode = 74;     // 10: assign
 constexpr int kPeekCode = 75;       // 11: memory read (read, peek, _peek)
 constexpr int kPokeCode = 76;       // 12: memory write (write, poke, _poke)

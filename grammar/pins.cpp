@@ -14,9 +14,7 @@
 
 namespace {
 
-constexpr int kHigh = 64;
-constexpr int kLow = 65;
-constexpr int kToggle = 68;
+constexpr int kToggle = kCommand4Code;  // toggle's keyword is command 4 itself
 constexpr int kInput = 278;
 constexpr int kOutput = 279;
 constexpr int kReverse = 280;
@@ -35,12 +33,12 @@ struct PinCommand {
 };
 
 const PinCommand kPinCommands[] = {
-    {kHigh, "\thigh\t", kHigh, emit_convar_pin_out, emit_convar_pin_out, -1},
-    {kLow, "\tlow\t", kLow, emit_convar_pin_out, emit_convar_pin_out, -1},
-    {kToggle, "\ttoggle\t", kToggle, emit_convar_pin_out, emit_convar_pin_out, 0},
-    {kInput, "\tinput\t", kToggle, emit_convar_pin, emit_convar_pin, 1},
-    {kOutput, "\toutput\t", kToggle, emit_convar_pin_out, emit_convar_pin_out, 2},
-    {kReverse, "\treverse\t", kToggle, emit_convar_pin_out, emit_convar_pin, 3},
+    {kHighCode, "\thigh\t", kHighCode, emit_convar_pin_out, emit_convar_pin_out, -1},
+    {kLowCode, "\tlow\t", kLowCode, emit_convar_pin_out, emit_convar_pin_out, -1},
+    {kToggle, "\ttoggle\t", kCommand4Code, emit_convar_pin_out, emit_convar_pin_out, 0},
+    {kInput, "\tinput\t", kCommand4Code, emit_convar_pin, emit_convar_pin, 1},
+    {kOutput, "\toutput\t", kCommand4Code, emit_convar_pin_out, emit_convar_pin_out, 2},
+    {kReverse, "\treverse\t", kCommand4Code, emit_convar_pin_out, emit_convar_pin, 3},
 };
 
 const PinCommand &pin_command(int cmd) {
@@ -97,18 +95,18 @@ void pullup_fixed(node *keyword, node *word, int value) {
 
 }  // namespace
 
-void c_high(node *keyword, node *pin) { pin_first(keyword, pin, kHigh, nullptr); }
+void c_high(node *keyword, node *pin) { pin_first(keyword, pin, kHighCode, nullptr); }
 
-void c_low(node *keyword, node *pin) { pin_first(keyword, pin, kLow, nullptr); }
+void c_low(node *keyword, node *pin) { pin_first(keyword, pin, kLowCode, nullptr); }
 
 void c_switch_on(node *keyword, node *on, node *pin) {
   free_node(on);
-  pin_first(keyword, pin, kHigh, nullptr);
+  pin_first(keyword, pin, kHighCode, nullptr);
 }
 
 void c_switch_off(node *keyword, node *off, node *pin) {
   free_node(off);
-  pin_first(keyword, pin, kLow, nullptr);
+  pin_first(keyword, pin, kLowCode, nullptr);
 }
 
 void c_toggle(node *keyword, node *pin) { pin_first(keyword, pin, kToggle, nullptr); }
@@ -136,12 +134,24 @@ void pin_list_item(node *comma, node *pin) {
   pin_subcode(c);
 }
 
-void c_forward_a(node *keyword, node *motor_name) { motor(keyword, motor_name, kHigh, kLow, 4); }
-void c_backward_a(node *keyword, node *motor_name) { motor(keyword, motor_name, kLow, kHigh, 4); }
-void c_halt_a(node *keyword, node *motor_name) { motor(keyword, motor_name, kLow, kLow, 4); }
-void c_forward_b(node *keyword, node *motor_name) { motor(keyword, motor_name, kHigh, kLow, 6); }
-void c_backward_b(node *keyword, node *motor_name) { motor(keyword, motor_name, kLow, kHigh, 6); }
-void c_halt_b(node *keyword, node *motor_name) { motor(keyword, motor_name, kLow, kLow, 6); }
+void c_forward_a(node *keyword, node *motor_name) {
+  motor(keyword, motor_name, kHighCode, kLowCode, 4);
+}
+void c_backward_a(node *keyword, node *motor_name) {
+  motor(keyword, motor_name, kLowCode, kHighCode, 4);
+}
+void c_halt_a(node *keyword, node *motor_name) {
+  motor(keyword, motor_name, kLowCode, kLowCode, 4);
+}
+void c_forward_b(node *keyword, node *motor_name) {
+  motor(keyword, motor_name, kHighCode, kLowCode, 6);
+}
+void c_backward_b(node *keyword, node *motor_name) {
+  motor(keyword, motor_name, kLowCode, kHighCode, 6);
+}
+void c_halt_b(node *keyword, node *motor_name) {
+  motor(keyword, motor_name, kLowCode, kLowCode, 6);
+}
 
 void c_pullup(node *keyword, node *mask) {
   current_line = static_cast<int>(keyword->line);

@@ -403,13 +403,7 @@ void ser_item(node *value, bool hex) {
     emit_bit(hex ? 1 : 0);
     return;
   }
-  bool first = true;
-  for (char c : string_bytes(value)) {
-    if (!first) emit_bit(1);
-    first = false;
-    string_byte_element(value, static_cast<unsigned char>(c), "\tserout_d\t");
-    emit_bit(0);
-  }
+  string_elements(value, "\tserout_d\t", true);
   free_node(value);
 }
 

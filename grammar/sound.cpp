@@ -17,8 +17,6 @@ using leaf::T_VAR;
 namespace {
 
 // Token codes whose low bits are the command tokens written here.
-constexpr int kLowCode = 65;
-constexpr int kToggleCode = 68;
 constexpr int kTuneCode = 67;
 
 constexpr int kServoSubCode = 4;  // after the escape token
@@ -210,7 +208,7 @@ void c_pwm(node *keyword, node *pin, node *period, node *duty) {
   note_q55(keyword, "pwm");
   ass_line(keyword);
   ass_text("\tpwm\t");
-  emit_token_as(keyword, kToggleCode);
+  emit_token_as(keyword, kCommand4Code);
   emit_convar_pin_in(pin);
   ass_text("\t");
   ass_convar(period);

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kTaskCommand = 68;     // token code of command 4
 constexpr int kRunRegister = 116;
 constexpr uint64_t kLastSlot = 1;
 constexpr uint64_t kLastTask = 7;
@@ -34,7 +33,7 @@ void task_command(node *keyword, node *task, const char *mnemonic, int subcode) 
   use_start[number]++;
   sim_start(keyword, mnemonic);
   ass_convar(task);
-  emit_token_as(keyword, kTaskCommand);
+  emit_token_as(keyword, kCommand4Code);
   emit_convar(task);
   emit_bits(subcode, 3);
 }

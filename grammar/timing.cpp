@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kPulsout = 72;         // token code of pulsout (command 8)
 constexpr int kPause = 79;           // token code of pause (command 15)
 constexpr int kSleep = 93;           // token code of command 29
 
@@ -115,7 +114,7 @@ void c_pulsout(node *keyword, node *pin, node *time) {
 void c_pauseus(node *keyword, node *time) {
   sim_start(keyword, "\tpauseu\t");
   ass_convar(time);
-  emit_token_as(keyword, kPulsout);
+  emit_token_as(keyword, kPulsoutCode);
   emit_constant_operand(kPauseusPin);
   emit_convar(time);
 }
