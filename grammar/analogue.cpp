@@ -179,8 +179,7 @@ void c_touch16_config(node *keyword, node *config, node *pin, node *var) {
   sim_start(keyword, "\ttouch16\t");
   emit_token(keyword);
   emit_convar_pin_adc(pin);
-  ass_text("\t");
-  ass_convar(config);
+  sim_operand(config);
   sim_var(var);
   emit_convar(config);
   emit_var(var);
@@ -234,8 +233,7 @@ void c_dacsetup_off(node *keyword, node *off) {
 void c_srlatch(node *keyword, node *first, node *second) {
   sim_start(keyword, "\tsrlatch\t");
   ass_convar(first);
-  ass_text("\t");
-  ass_convar(second);
+  sim_operand(second);
   register_write(keyword, kSrLatchRegister1, node_operand(first));
   emit_bits(kRegisterCode, chip->token_bits);
   register_write_fields(kSrLatchRegister2, node_operand(second));

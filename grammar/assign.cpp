@@ -9,6 +9,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/notes.h"
+#include "grammar/simline.h"
 
 using leaf::T_VAR;
 
@@ -62,8 +63,7 @@ void note_outpins(node *first, const node *dest) {
 // with the code of PINSC becomes PINSB.
 void dest_prefix(node *first, node *dest, const char *mnemonic) {
   note_outpins(first, dest);
-  ass_line(first);
-  ass_text(mnemonic);
+  sim_start(first, mnemonic);
   if (dest->value == kCodePinsC && dest->sp && strcmp(dest->sp->name, "PINS") == 0) {
     dest->value = kCodePinsB;
     ass_text("PINSB");
@@ -75,8 +75,7 @@ void dest_prefix(node *first, node *dest, const char *mnemonic) {
 // The simulation line's operands after the destination: "\t", A, then the
 // operator text when given and B when given.
 void sim_operands(node *a, const char *op_text, node *b) {
-  ass_text("\t");
-  ass_convar(a);
+  sim_operand(a);
   if (!op_text) return;
   ass_text(op_text);
   if (b) ass_convar(b);
@@ -84,12 +83,10 @@ void sim_operands(node *a, const char *op_text, node *b) {
 
 // The operands of the a op b forms: "\t", A, "\t", the operator, "\t", B.
 void sim_math_operands(node *a, node *op, node *b) {
-  ass_text("\t");
-  ass_convar(a);
+  sim_operand(a);
   ass_text("\t");
   ass_math(op);
-  ass_text("\t");
-  ass_convar(b);
+  sim_operand(b);
 }
 
 }  // namespace
@@ -144,8 +141,7 @@ void assign_not_head(node *first, node *dest, node *equals, node *not_word, node
 // the outpinsC note nor the PINS rule.
 void assign_nandnor_head(node *first, node *dest, node *equals, node *a, node *word, node *b,
                          const char *name, int op_code) {
-  ass_line(first);
-  ass_text("\tlet\t");
+  sim_start(first, "\tlet\t");
   ass_var(dest);
   sim_operands(a, name, b);
   open_command(first, dest, dest->line, kLetCode);
@@ -162,11 +158,9 @@ void assign_unary(node *first, node *dest) {
 }
 
 void assign_op_item(node *op, node *operand) {
-  ass_line(operand);
-  ass_text("\tlet_2\t");
+  sim_start(operand, "\tlet_2\t");
   ass_math(op);
-  ass_text("\t");
-  ass_convar(operand);
+  sim_operand(operand);
   chain_next(node_operand(operand), op->tok);
   free_node(op);
 }
@@ -199,11 +193,9 @@ namespace {
 
 // inc and dec: dest = dest op 1, in place.
 void step_by_one(node *keyword, node *dest, const char *sim_op, int op) {
-  ass_line(keyword);
-  ass_text("\tlet\t");
+  sim_start(keyword, "\tlet\t");
   ass_var(dest);
-  ass_text("\t");
-  ass_var(dest);
+  sim_var(dest);
   ass_text(sim_op);
   refuse_pointer_variable(dest, "destination", false);
   emit_token_as(keyword, kLetCode);

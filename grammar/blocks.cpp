@@ -12,6 +12,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/commands.h"
+#include "grammar/simline.h"
 #include "grammar/state.h"
 
 std::vector<int32_t> if_stack;
@@ -48,9 +49,7 @@ void add_end_jump(int64_t line) {
   emit_line(line);
   emit_jump_token();
   endif_entry &block = innermost_block();
-  block.jump_count++;
-  grow_at(block.end_jumps, block.jump_count) = next;
-  inc_next(chip->label_bits);
+  reserve_jump(block.end_jumps, block.jump_count);
 }
 
 // Opens a block record; the simulation number is written by the caller.
@@ -77,8 +76,15 @@ void init_block(int kind, const node *at) {
 void close_block() {
   fill_jump(pop_next_branch());
   endif_entry &block = innermost_block();
-  for (int k = block.jump_count; k >= 1; k--) fill_jump(block.end_jumps[static_cast<size_t>(k)]);
+  fill_jumps(block.end_jumps, block.jump_count);
   endif_idx--;
+}
+
+// "'<prefix><name>' command not supported by this chip!"
+[[noreturn]] void refuse_command(const char *prefix, const char *name) {
+  char message[64];
+  snprintf(message, sizeof message, "'%s%s' command not supported by this chip!", prefix, name);
+  yyerror(message);
 }
 
 void ass_code(int code) {
@@ -111,6 +117,16 @@ endif_entry &innermost_block() { return block_at(endif_idx); }
 
 void fill_jump(int32_t field) { insert_bits(field, next, chip->label_bits); }
 
+void reserve_jump(std::vector<int32_t> &jumps, int32_t &count) {
+  count++;
+  grow_at(jumps, count) = next;
+  inc_next(chip->label_bits);
+}
+
+void fill_jumps(const std::vector<int32_t> &jumps, int32_t count) {
+  for (int k = count; k >= 1; k--) fill_jump(jumps[static_cast<size_t>(k)]);
+}
+
 void emit_jump_token() { emit_bits(kGotoCode, chip->token_bits); }
 
 void emit_conditional_token() { emit_bits(kIfCode, chip->token_bits); }
@@ -129,8 +145,7 @@ node *not_log_op(node *op, int code) { return log_op(op, code ^ kNegate); }
 
 node *compare(node *var, node *op, node *operand) {
   ass_var(var);
-  ass_text("\t");
-  ass_convar(operand);
+  sim_operand(operand);
   emit_convar(operand);
   emit_var(var);
   return op;
@@ -150,24 +165,15 @@ node *on_off(node *word, int value) {
   return word;
 }
 
-void compare_bit_refused(const char *which) {
-  char message[64];
-  snprintf(message, sizeof message, "'bit %s' command not supported by this chip!", which);
-  yyerror(message);
-}
+void compare_bit_refused(const char *which) { refuse_command("bit ", which); }
 
 void if_head(node *keyword) {
-  ass_line(keyword);
-  ass_text("\tif\t");
+  sim_start(keyword, "\tif\t");
   andor_flag = 0;
   emit_token_as(keyword, kIfCode);
 }
 
-void if_port_refused(const char *port) {
-  char message[64];
-  snprintf(message, sizeof message, "'%s' command not supported by this chip!", port);
-  yyerror(message);
-}
+void if_port_refused(const char *port) { refuse_command("", port); }
 
 void if_andor(node *op, node *keyword, int connector, const char *word) {
   ass_code(op->tok);
@@ -175,8 +181,7 @@ void if_andor(node *op, node *keyword, int connector, const char *word) {
   ass_text(word);
   ass_text("\t");
   ass_number(endif_idx + 1);
-  ass_line(keyword);
-  ass_text("\t");
+  sim_start(keyword, "\t");
   ass_text(word);
   ass_text("\t");
   andor_flag = 1;
@@ -264,8 +269,7 @@ void elseif_head(node *keyword, node *if_word, const char *refusal, const char *
   if (innermost_block().else_count > 0) yyerror("Endif must follow Else");
   int32_t previous = pop_next_branch();
   add_end_jump(keyword->line);
-  ass_line(keyword);
-  ass_text("\telseif\t");
+  sim_start(keyword, "\telseif\t");
   fill_jump(previous);
   emit_token_as(keyword, kIfCode);
   free_node(if_word);
@@ -279,8 +283,7 @@ void elseif_andor(node *op, node *keyword, int connector, const char *word) {
   ass_text(word);
   ass_text("\t");
   ass_block_number();
-  ass_line(keyword);
-  ass_text("\t");
+  sim_start(keyword, "\t");
   ass_text(word);
   ass_text("\t");
   emit_condition_end(connector, op->tok);
@@ -308,8 +311,7 @@ void c_else(node *keyword) {
   if (innermost_block().else_count > 0) yyerror("Endif must follow Else");
   innermost_block().else_count++;
   int32_t previous = pop_next_branch();
-  ass_line(keyword);
-  ass_text("\telse\t");
+  sim_start(keyword, "\telse\t");
   ass_block_number();
   emit_token_as(keyword, kGotoCode);
   push_next_branch(next);
@@ -319,8 +321,7 @@ void c_else(node *keyword) {
 
 // No command: every jump of the block lands on whatever follows.
 void c_endif(node *keyword, const char *refusal) {
-  ass_line(keyword);
-  ass_text("\tendif\t");
+  sim_start(keyword, "\tendif\t");
   ass_block_number();
   if (if_idx == 0 || innermost_block().block_kind != kIfBlock) yyerror(refusal);
   close_block();
@@ -331,11 +332,9 @@ void c_endif(node *keyword, const char *refusal) {
 void c_select(node *keyword, node *case_word, node *var) {
   refuse_pointer_variable(var, "for", false);
   open_block();
-  ass_line(keyword);
-  ass_text("\tselect\t");
+  sim_start(keyword, "\tselect\t");
   ass_number(endif_unique);
-  ass_text("\t");
-  ass_var(var);
+  sim_var(var);
   check_var(var);
   check_nesting();
   init_block(kSelectBeforeCase, case_word ? case_word : var);
@@ -346,13 +345,11 @@ void c_select(node *keyword, node *case_word, node *var) {
 }
 
 void case_op(node *keyword, node *op, node *value) {
-  ass_line(keyword);
-  ass_text("\tcase\t");
+  sim_start(keyword, "\tcase\t");
   ass_block_number();
   ass_text("\top\t");
   ass_number(op->tok);
-  ass_text("\t");
-  ass_convar(value);
+  sim_operand(value);
   case_checks();
   if (innermost_block().block_kind == kSelectBeforeCase)
     innermost_block().block_kind = kSelectAfterCase;
@@ -369,8 +366,7 @@ void case_op(node *keyword, node *op, node *value) {
 
 void case_head(node *keyword) {
   saveline = static_cast<int>(keyword->line);
-  ass_line(keyword);
-  ass_text("\tcase\t");
+  sim_start(keyword, "\tcase\t");
   ass_block_number();
   ass_text("\t");
   case_checks();
@@ -396,8 +392,7 @@ void case_first(node *value) {
 void case_range(node *low, node *to, node *high) {
   ass_text("to\t");
   ass_convar(low);
-  ass_text("\t");
-  ass_convar(high);
+  sim_operand(high);
   emit_convar(low);
   emit_select_var();
   emit_condition_end(CONNECT_AND, CMP_GE);
@@ -414,11 +409,9 @@ void case_comma(node *comma) {
 }
 
 void case_more(node *value) {
-  ass_line(value);
-  ass_text("\tcase_1\t");
+  sim_start(value, "\tcase_1\t");
   ass_block_number();
-  ass_text("\t");
-  ass_convar(value);
+  sim_operand(value);
   emit_convar(value);
   emit_select_var();
 }
@@ -437,8 +430,7 @@ void case_end() {
 }
 
 void c_endselect(node *keyword, const char *without_case, const char *without_select) {
-  ass_line(keyword);
-  ass_text("\tendselect\t");
+  sim_start(keyword, "\tendselect\t");
   ass_block_number();
   int kind = innermost_block().block_kind;
   if (kind == kSelectBeforeCase) yyerror(without_case);

@@ -36,6 +36,11 @@ endif_entry &innermost_block();
 // Shared by the blocks and the loops: fills the 14-bit label field at
 // `field` with the bit cursor; writes the fixed fields of a jump.
 void fill_jump(int32_t field);
+// A list of forward jumps, entries 1 .. count: reserves a zero label field
+// at the bit cursor as the next entry, and fills them all (last first) with
+// the bit cursor once their target is reached.
+void reserve_jump(std::vector<int32_t> &jumps, int32_t &count);
+void fill_jumps(const std::vector<int32_t> &jumps, int32_t count);
 void emit_jump_token();
 void emit_conditional_token();
 void emit_condition_end(int connector, int code);

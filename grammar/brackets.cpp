@@ -9,16 +9,12 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/assign.h"
+#include "grammar/simline.h"
 
 namespace {
 
 // The kind of the previous item.
 enum BracketState : int { S_START = 0, S_OPEN = 1, S_CLOSE = 2, S_OPERATOR = 3, S_OPERAND = 4 };
-
-void sim_line(node *at, const char *text) {
-  ass_line(at);
-  ass_text(text);
-}
 
 // Operand field of a level's variable (flag 0, its code).
 void bracket_operand(int level) {
@@ -28,8 +24,8 @@ void bracket_operand(int level) {
 
 // A new let command for a level; its simulation line is left open.
 void open_level_command(node *bracket) {
-  sim_line(bracket, "\tlet_push");
-  sim_line(bracket, "\tlet\t");
+  sim_start(bracket, "\tlet_push");
+  sim_start(bracket, "\tlet\t");
   emit_token_as(bracket, kLetCode);
 }
 
@@ -44,8 +40,7 @@ void lett_start(node *keyword, node *dest, node *equals) {
   bracket_stack = 0;
   bracket_pointer = S_START;
   bracket_original = static_cast<int>(dest->value);
-  ass_line(keyword);
-  ass_text("\tlet\t");
+  sim_start(keyword, "\tlet\t");
   ass_var(dest);
   ass_text("\t");
   emit_token_as(keyword, kLetCode);
@@ -65,7 +60,7 @@ void lett_open(node *bracket) {
     emit_bit(1);
     bracket_operand(level + 1);
     emit_bits(bracket_maths_last, kOperatorBits);
-    sim_line(bracket, "\tlet_2\t");
+    sim_start(bracket, "\tlet_2\t");
     ass_math_value(bracket_maths_last);
     ass_text("\t");
     ass_bracket(level + 1);
@@ -93,9 +88,9 @@ void lett_close(node *bracket) {
     yyerror("Invalid mathematical equation - ) cannot follow operator");
   bracket_stack = level;
   chain_end();
-  sim_line(bracket, "\tlet_pop");
+  sim_start(bracket, "\tlet_pop");
   // The outer level continues from its own variable.
-  sim_line(bracket, "\tlet\t");
+  sim_start(bracket, "\tlet\t");
   ass_bracket(level);
   ass_text("\t");
   ass_bracket(level);
@@ -122,10 +117,9 @@ void lett_operand(node *operand) {
   if (bracket_pointer == S_CLOSE)
     yyerror("Invalid mathematical equation - constant/variable cannot follow )");
   if (bracket_pointer == S_OPERATOR) {
-    sim_line(operand, "\tlet_2\t");
+    sim_start(operand, "\tlet_2\t");
     ass_math_value(bracket_maths_last);
-    ass_text("\t");
-    ass_convar(operand);
+    sim_operand(operand);
     chain_next(node_operand(operand), bracket_maths_last);
   } else {
     // Start or '(' : the operand is loaded into the level's variable.

@@ -11,6 +11,7 @@
 #include "frontend/node.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
+#include "grammar/simline.h"
 #include "grammar/state.h"
 
 using leaf::T_CONST;
@@ -37,8 +38,7 @@ void i2c_setup(node *keyword, node *address, node *speed, node *mode, const char
   }
   if (address->tok == T_CONST && (address->value & 1))
     yyerror("Please use full 8 bit slave address (with bit0 clear)");
-  ass_line(keyword);
-  ass_text(head);
+  sim_start(keyword, head);
   for (node *operand : {address, speed, mode}) {
     ass_convar(operand);
     ass_text("\t");
@@ -84,15 +84,13 @@ std::string_view string_bytes(const node *s) {
 }
 
 void operand_element(node *value, const char *line_text) {
-  ass_line(value);
-  ass_text(line_text);
+  sim_start(value, line_text);
   ass_convar(value);
   emit_convar(value);
 }
 
 void string_byte_element(node *at, int byte, const char *line_text) {
-  ass_line(at);
-  ass_text(line_text);
+  sim_start(at, line_text);
   ass_string(byte);
   emit_constant_operand(byte);
 }
@@ -142,8 +140,7 @@ void i2c_item(node *value) {
 }
 
 void i2cin_item(node *var) {
-  ass_line(var);
-  ass_text("\ti2c_v\t");
+  sim_start(var, "\ti2c_v\t");
   ass_var(var);
   emit_var(var);
 }
@@ -156,8 +153,7 @@ void i2c_list_end() {
 void c_hi2csetup_off(node *keyword, node *off) {
   free_node(off);
   note_2c(keyword);
-  ass_line(keyword);
-  ass_text("\tsetupi2c\toff\t");
+  sim_start(keyword, "\tsetupi2c\toff\t");
   write_escape(keyword, kSubSetup);
   emit_constant_operand(0);
   emit_bit(0);
@@ -177,8 +173,7 @@ void c_hi2csetup_slave_refused() { yyerror("'hi2csetup' slave mode not supported
 // operand will write it, so a bare 4 or 5 (C.4, C.5) is refused as well.
 void c_readowsn(node *keyword, node *pin) {
   note_2c(keyword);
-  ass_line(keyword);
-  ass_text("\treadowsn\t");
+  sim_start(keyword, "\treadowsn\t");
   switch (input_pin_written(pin)) {
     case 11: yyerror("Pin C.3 cannot be used in this command\n");
     case 12: yyerror("Pin C.4 cannot be used in this command\n");

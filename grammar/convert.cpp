@@ -12,6 +12,7 @@
 #include "grammar/assign.h"
 #include "grammar/bus.h"
 #include "grammar/notes.h"
+#include "grammar/simline.h"
 #include "grammar/state.h"
 
 namespace {
@@ -64,15 +65,12 @@ void check_digits(node *source, const std::vector<node *> &digits) {
 }
 
 void digit_sim(node *keyword, node *source, node *digit, const DigitSteps &steps) {
-  ass_line(keyword);
-  ass_text("\tlet\t");
+  sim_start(keyword, "\tlet\t");
   ass_var(digit);
-  ass_text("\t");
-  ass_var(source);
+  sim_var(source);
   for (size_t i = 0; i < steps.size(); i++) {
     if (i > 0) {
-      ass_line(keyword);
-      ass_text("\tlet_2");
+      sim_start(keyword, "\tlet_2");
     }
     ass_text("\t");
     ass_math_value(steps[i].op);
@@ -119,11 +117,9 @@ void c_bintoascii(node *keyword, std::initializer_list<node *> vars,
 
 // The two values pass through the scratch word while other tasks are held.
 void c_swap(node *keyword, node *first, node *comma, node *second) {
-  ass_line(keyword);
-  ass_text("\tswap\t");
+  sim_start(keyword, "\tswap\t");
   ass_var(first);
-  ass_text("\t");
-  ass_var(second);
+  sim_var(second);
   refuse_pointer_variable(first, "destination", true);
   refuse_pointer_variable(second, "destination", true);
   current_line = static_cast<int>(keyword->line);
@@ -141,8 +137,7 @@ void c_swap(node *keyword, node *first, node *comma, node *second) {
 }
 
 void c_random(node *keyword, node *var) {
-  ass_line(keyword);
-  ass_text("\trandom\t");
+  sim_start(keyword, "\trandom\t");
   ass_var(var);
   refuse_pointer_variable(var, "destination", false);
   emit_token_as(keyword, kRandomCode);
@@ -159,8 +154,7 @@ void c_clearbit(node *) { yyerror("'clearbit' command not supported by this chip
 
 void look_head(node *keyword, node *value, node *comma, node *bracket, int sub_code) {
   note_2c(keyword);
-  ass_line(keyword);
-  ass_text(sub_code == 1 ? "\tlookup\t" : "\tlookdown\t");
+  sim_start(keyword, sub_code == 1 ? "\tlookup\t" : "\tlookdown\t");
   ass_convar(value);
   write_escape(keyword, sub_code);
   emit_convar(value);
@@ -192,8 +186,7 @@ void look_list_end(node *bracket, node *comma) {
 }
 
 void look_dest(node *var) {
-  ass_line(var);
-  ass_text("\tlook_2\t");
+  sim_start(var, "\tlook_2\t");
   ass_var(var);
   check_var(var);
   insert_bits(push, static_cast<int>(var->value), chip->var_bits);

@@ -11,6 +11,7 @@
 #include "grammar/bus.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
+#include "grammar/simline.h"
 #include "grammar/state.h"
 
 using leaf::T_STRING;
@@ -107,11 +108,9 @@ void table_end(node *keyword) {
 // Register access 117 with its two operands and no write/read bit.
 void c_tablecopy(node *keyword, node *first, node *second) {
   note_q55(keyword, "tablecopy");
-  ass_line(keyword);
-  ass_text("\ttablecopy\t");
+  sim_start(keyword, "\ttablecopy\t");
   ass_convar(first);
-  ass_text("\t");
-  ass_convar(second);
+  sim_operand(second);
   emit_token_as(keyword, kRegisterCode);
   emit_constant_operand(kTablecopyRegister);
   emit_convar(first);

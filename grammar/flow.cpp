@@ -10,6 +10,7 @@
 #include "frontend/symdef.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
+#include "grammar/simline.h"
 #include "grammar/state.h"
 
 namespace {
@@ -37,16 +38,14 @@ std::string position(const char *format, const node *keyword) {
 // branch index, (labels) and on index goto labels: the same command.
 void branch_head(node *keyword, node *index) {
   note_2c(keyword);
-  ass_line(keyword);
-  ass_text("\tbranch\t");
+  sim_start(keyword, "\tbranch\t");
   ass_convar(index);
   write_escape(keyword, kBranchSub);
   emit_convar(index);
 }
 
 void branch_label(node *label) {
-  ass_line(label);
-  ass_text("\tbranch_1\t");
+  sim_start(label, "\tbranch_1\t");
   ass_label(label);
   emit_label(label);
 }
@@ -62,8 +61,7 @@ void branch_end() { emit_bits(0, 1); }
 // the calls; every call returns to the statement after the branch.
 void ongosub_head(node *on, node *index) {
   note_2c(on);
-  ass_line(on);
-  ass_text("\tongosub\t");
+  sim_start(on, "\tongosub\t");
   ass_convar(index);
   ongosub_idx = 0;
   command_at(on->line, kGotoCode);
@@ -77,8 +75,7 @@ void ongosub_label(node *label) {
   ongosub_at(ongosub_idx) = next;
   command_at(saveline, kGosubCode);
   emit_bits(next_gosub, kGosubIndexBits);
-  ass_line(label);
-  ass_text("\tongosub_1\t");
+  sim_start(label, "\tongosub_1\t");
   ass_label(label);
   emit_label(label);
 }
@@ -98,16 +95,14 @@ void ongosub_end(node *on, node *index, node *gosub) {
 }
 
 void c_goto(node *keyword, node *label) {
-  ass_line(keyword);
-  ass_text("\tgoto\t");
+  sim_start(keyword, "\tgoto\t");
   ass_label(label);
   emit_token(keyword);
   emit_label(label);
 }
 
 void c_gosub(node *keyword, node *label) {
-  ass_line(keyword);
-  ass_text("\tgosub\t");
+  sim_start(keyword, "\tgosub\t");
   ass_label(label);
   emit_token(keyword);
   emit_bits(next_gosub, kGosubIndexBits);
@@ -116,29 +111,25 @@ void c_gosub(node *keyword, node *label) {
 }
 
 void c_return(node *keyword) {
-  ass_line(keyword);
-  ass_text("\treturn\t");
+  sim_start(keyword, "\treturn\t");
   emit_token_as(keyword, kReturnCode);
 }
 
 // A jump to itself.
 void c_stop(node *keyword) {
-  ass_line(keyword);
-  ass_text("\tstop");
+  sim_start(keyword, "\tstop");
   emit_token_as(keyword, kGotoCode);
   emit_bits(next - chip->token_bits, chip->label_bits);
 }
 
 void c_end(node *keyword) {
-  ass_line(keyword);
-  ass_text("\tend");
+  sim_start(keyword, "\tend");
   if (chip->end_clears_timer) register_write(keyword->line, kTimerRegister, value_operand(0));
   write_command13(keyword, kEndSub);
 }
 
 void c_reset(node *keyword) {
-  ass_line(keyword);
-  ass_text("\treset");
+  sim_start(keyword, "\treset");
   write_command13(keyword, kResetSub);
 }
 

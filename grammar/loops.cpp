@@ -12,6 +12,7 @@
 #include "frontend/symdef.h"
 #include "grammar/blocks.h"
 #include "grammar/commands.h"
+#include "grammar/simline.h"
 #include "grammar/state.h"
 
 std::vector<int> for_stack;
@@ -45,15 +46,13 @@ void open_loop(int kind) {
 
 void add_exit_jump() {
   exit_entry &loop = innermost_loop();
-  loop.exit_count++;
-  grow_at(loop.exit_jumps, loop.exit_count) = next;
-  inc_next(chip->label_bits);
+  reserve_jump(loop.exit_jumps, loop.exit_count);
 }
 
 // Every exit of the innermost loop lands here.
 void close_loop() {
-  exit_entry &loop = innermost_loop();
-  for (int k = loop.exit_count; k >= 1; k--) fill_jump(loop.exit_jumps[static_cast<size_t>(k)]);
+  const exit_entry &loop = innermost_loop();
+  fill_jumps(loop.exit_jumps, loop.exit_count);
   exit_idx--;
 }
 
@@ -62,13 +61,10 @@ void push_reference(node *n) { grow_at(loop_stack, loop_idx++) = n; }
 node *pop_reference() { return loop_stack[static_cast<size_t>(--loop_idx)]; }
 
 void ass_for_line(node *keyword, bool up, node *var, node *start, node *end, node *step) {
-  ass_line(keyword);
-  ass_text(up ? "\tfor\t" : "\tfor_1\t");
+  sim_start(keyword, up ? "\tfor\t" : "\tfor_1\t");
   ass_var(var);
-  ass_text("\t");
-  ass_convar(start);
-  ass_text("\t");
-  ass_convar(end);
+  sim_operand(start);
+  sim_operand(end);
   ass_text("\t");
   if (step)
     ass_convar(step);
@@ -111,11 +107,9 @@ void c_for(node *keyword, node *var, node *equals, node *start, node *end, node 
 }
 
 void c_next(node *keyword, node *var) {
-  ass_line(keyword);
-  ass_text("\texit_for\t");
+  sim_start(keyword, "\texit_for\t");
   ass_number(exit_idx);
-  ass_line(keyword);
-  ass_text("\tnext\t");
+  sim_start(keyword, "\tnext\t");
   emit_token(keyword);
   if (var) refuse_pointer_variable(var, "next", true);
   if (loop_idx == 0) yyerror("Next without For");
@@ -141,8 +135,7 @@ void do_head(node *keyword) {
   do_idx++;
   do_unique++;
   grow_at(do_u, do_idx) = do_unique;
-  ass_line(keyword);
-  ass_text("\tdo\t");
+  sim_start(keyword, "\tdo\t");
   ass_number(do_unique);
   ass_text("\t");
   open_loop(kDoLoop);
@@ -170,11 +163,9 @@ void do_condition_end() {
 }
 
 void loop_head(node *keyword) {
-  ass_line(keyword);
-  ass_text("\texit_do\t");
+  sim_start(keyword, "\texit_do\t");
   ass_number(exit_idx);
-  ass_line(keyword);
-  ass_text("\tloop\t");
+  sim_start(keyword, "\tloop\t");
   ass_number(grow_at(do_u, do_idx));
   ass_text("\t");
   if (do_idx == 0) yyerror("Loop without Do");
@@ -212,8 +203,7 @@ void condition_first(node *keyword, const char *word, node *op, bool negated) {
 void condition_connector(node *keyword, int connector, const char *word, const char *line_word) {
   ass_text("\t");
   ass_text(word);
-  ass_line(keyword);
-  ass_text("\t");
+  sim_start(keyword, "\t");
   ass_text(line_word);
   ass_text("\t");
   emit_condition_end(connector, do_shift);
@@ -222,8 +212,7 @@ void condition_connector(node *keyword, int connector, const char *word, const c
 
 void c_exit(node *keyword) {
   if (exit_idx == 0) yyerror("Exit not in loop");
-  ass_line(keyword);
-  ass_text("\texit\t");
+  sim_start(keyword, "\texit\t");
   ass_number(exit_idx);
   emit_token_as(keyword, kGotoCode);
   add_exit_jump();

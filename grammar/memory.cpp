@@ -12,6 +12,7 @@
 #include "frontend/node.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
+#include "grammar/simline.h"
 #include "grammar/state.h"
 
 using leaf::T_CONST;
@@ -89,11 +90,6 @@ bool address_is_variable() { return current_tok == T_VAR; }
 
 // ---- Simulation-file lines of generated commands ----
 
-void sim_line_start() {
-  ass_text("\n");
-  ass_number(current_line);
-}
-
 void sim_address() {
   if (address_is_variable())
     ass_notovar(current_val);
@@ -102,15 +98,13 @@ void sim_address() {
 }
 
 void sim_generated(const MemCommand &c) {
-  sim_line_start();
-  ass_text(c.mnemonic);
+  sim_start_at(current_line, c.mnemonic);
   sim_address();
   ass_text("\t");
 }
 
 void sim_address_step(const char *op, int amount) {
-  sim_line_start();
-  ass_text("\tlet\t");
+  sim_start_at(current_line, "\tlet\t");
   ass_notovar(current_val);
   ass_text("\t");
   ass_notovar(current_val);
@@ -144,8 +138,7 @@ void advance(Wrap wrap) {
 // ---- Command fields ----
 
 void head_line(const MemCommand &c, node *keyword, node *address) {
-  ass_line(keyword);
-  ass_text(c.mnemonic);
+  sim_start(keyword, c.mnemonic);
   ass_convar(address);
   ass_text("\t");
 }
@@ -227,10 +220,8 @@ WordBytes word_bytes(node *word_var) {
 // word = H_W0 * 256 + word, after the high byte was read into H_W0.
 void merge_high_byte(int word, bool with_lines) {
   if (with_lines) {
-    sim_line_start();
-    ass_text("\tlet\tH_W0\tH_W0\t*\t256");
-    sim_line_start();
-    ass_text("\tlet\t");
+    sim_start_at(current_line, "\tlet\tH_W0\tH_W0\t*\t256");
+    sim_start_at(current_line, "\tlet\t");
     ass_var_value(word);
     ass_text("\tH_W0\t+\t");
     ass_var_value(word);
@@ -243,8 +234,7 @@ void merge_high_byte(int word, bool with_lines) {
 
 // H_W0 = word / 256, before the high byte is written from H_W0.
 void split_high_byte(int word) {
-  sim_line_start();
-  ass_text("\tlet\tH_W0\t");
+  sim_start_at(current_line, "\tlet\tH_W0\t");
   ass_var_value(word);
   ass_text("\t/\t256");
   chain_start(current_line, code_operand(word), h_w0_code(), kOpLoad);

@@ -10,6 +10,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/commands.h"
+#include "grammar/simline.h"
 #include "grammar/state.h"
 
 namespace {
@@ -61,8 +62,7 @@ void pin_subcode(const PinCommand &c) {
 void pin_first(node *statement, node *pin, int cmd, const char *output_only) {
   const PinCommand &c = pin_command(cmd);
   current_line = static_cast<int>(statement->line);
-  ass_line(statement);
-  ass_text(c.mnemonic);
+  sim_start(statement, c.mnemonic);
   ass_convar(pin);
   if (output_only && is_constant(pin, kPinC3)) yyerror(output_only);
   emit_token_as(statement, c.token);
@@ -74,11 +74,9 @@ void pin_first(node *statement, node *pin, int cmd, const char *output_only) {
 // Forward, backward and halt: two commands on the pins `pin` and `pin` + 1.
 void motor(node *keyword, node *motor_name, int first, int second, int pin) {
   current_line = static_cast<int>(keyword->line);
-  ass_line(keyword);
-  ass_text(pin_command(first).mnemonic);
+  sim_start(keyword, pin_command(first).mnemonic);
   ass_number(pin);
-  ass_line(keyword);
-  ass_text(pin_command(second).mnemonic);
+  sim_start(keyword, pin_command(second).mnemonic);
   ass_number(pin + 1);
   fake_highlow(first, pin, second, pin + 1);
   free_node(keyword);
@@ -86,8 +84,7 @@ void motor(node *keyword, node *motor_name, int first, int second, int pin) {
 }
 
 void pullup_fixed(node *keyword, node *word, int value) {
-  ass_line(keyword);
-  ass_text("\tpullup\t");
+  sim_start(keyword, "\tpullup\t");
   ass_number(value);
   free_node(word);
   register_write(keyword, kPullupRegister, value_operand(value));
@@ -125,8 +122,7 @@ void c_reverse(node *keyword, node *pin) {
 
 void pin_list_item(node *comma, node *pin) {
   const PinCommand &c = pin_command(current_cmd);
-  ass_line(comma);
-  ass_text(c.mnemonic);
+  sim_start(comma, c.mnemonic);
   ass_convar(pin);
   free_node(comma);
   command_at(current_line, c.token);
@@ -155,8 +151,7 @@ void c_halt_b(node *keyword, node *motor_name) {
 
 void c_pullup(node *keyword, node *mask) {
   current_line = static_cast<int>(keyword->line);
-  ass_line(keyword);
-  ass_text("\tpullupb\t");
+  sim_start(keyword, "\tpullupb\t");
   ass_convar(mask);
   register_write(keyword, kPullupRegister, node_operand(mask));
 }

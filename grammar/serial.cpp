@@ -14,6 +14,7 @@
 #include "grammar/bus.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
+#include "grammar/simline.h"
 #include "grammar/state.h"
 
 using leaf::T_CONST;
@@ -48,13 +49,6 @@ constexpr int kRfoutBytes = 8;
 int next_field = -1;
 // Data bytes of the rfout statement being compiled.
 int rfout_count = 0;
-
-// A simulation line numbered with a line kept from a node already released.
-void sim_line(int64_t line) {
-  node at{};
-  at.line = line;
-  ass_line(&at);
-}
 
 // The time-out operand and label field of a timed input: without a time-out
 // the constant 65535 and the statement's own address; "[timeout]" the
@@ -107,8 +101,7 @@ void serin_head(node *keyword, node *pin, node *mode, node *timeout, node *label
     emit_constant_operand(kSerrxdMode);
   } else {
     emit_convar_pin_in(pin);
-    ass_text("\t");
-    ass_convar(mode);
+    sim_operand(mode);
     emit_convar(mode);
     if (timeout || tail_tab) ass_text("\t");
   }
@@ -121,8 +114,7 @@ void serin_head(node *keyword, node *pin, node *mode, node *timeout, node *label
 }
 
 void serin_qualifier_line(node *at) {
-  ass_line(at);
-  ass_text("\tserin_d\t");
+  sim_start(at, "\tserin_d\t");
 }
 
 // Qualifiers after the first, one per byte of a string: 1, the byte.
@@ -143,8 +135,7 @@ void c_debug(node *keyword, node *var) {
     free_node(keyword);
     return;
   }
-  ass_line(keyword);
-  ass_text("\tdebug");
+  sim_start(keyword, "\tdebug");
   note_at(keyword, "\n#FIRM 00 debug ");
   emit_token_as(keyword, kDebugToken);
 }
@@ -153,8 +144,7 @@ void c_infrain(node *) { yyerror("'infrain' command not supported - use irin!");
 
 void c_infrain2(node *keyword) {
   int own = next;
-  ass_line(keyword);
-  ass_text("\tirin_2\t");
+  sim_start(keyword, "\tirin_2\t");
   ass_number(chip->infrain2_pin);
   ass_text("\tb13");
   emit_token_as(keyword, kIrinToken);
@@ -179,20 +169,16 @@ void c_irin(node *keyword, node *timeout, node *label, node *pin, node *var) {
   emit_token_as(keyword, kIrinToken);
   emit_convar_pin_in(pin);
   timed_label(own, timeout, label);
-  ass_text("\t");
-  ass_var(var);
+  sim_var(var);
   emit_var(var);
   fill_next_field();
 }
 
 void c_infraout(node *keyword, node *device, node *data) {
-  ass_line(keyword);
-  ass_text("\tirout\t");
+  sim_start(keyword, "\tirout\t");
   ass_number(chip->infraout_pin);
-  ass_text("\t");
-  ass_convar(device);
-  ass_text("\t");
-  ass_convar(data);
+  sim_operand(device);
+  sim_operand(data);
   emit_token_as(keyword, kIroutToken);
   emit_constant_operand(chip->infraout_pin);
   emit_convar(device);
@@ -200,13 +186,10 @@ void c_infraout(node *keyword, node *device, node *data) {
 }
 
 void c_irout(node *keyword, node *pin, node *device, node *data) {
-  ass_line(keyword);
-  ass_text("\tirout\t");
+  sim_start(keyword, "\tirout\t");
   ass_convar(pin);
-  ass_text("\t");
-  ass_convar(device);
-  ass_text("\t");
-  ass_convar(data);
+  sim_operand(device);
+  sim_operand(data);
   emit_token_as(keyword, kIroutToken);
   emit_convar_pin_out(pin);
   emit_convar(device);
@@ -223,8 +206,7 @@ void c_kbin(node *keyword, node *timeout, node *label, node *var, bool hex) {
   } else {
     ass_text(hex ? "\tkbin_2h" : "\tkbin_2");
   }
-  ass_text("\t");
-  ass_var(var);
+  sim_var(var);
   write_escape(keyword, kSubKbin);
   timed_label(own, timeout, label);
   emit_bit(0);
@@ -236,8 +218,7 @@ void c_kbin(node *keyword, node *timeout, node *label, node *var, bool hex) {
 void c_keyin(node *keyword) {
   int own = next;
   note_q55(keyword, "keyin");
-  ass_line(keyword);
-  ass_text("\tkbin_2\tB13");
+  sim_start(keyword, "\tkbin_2\tB13");
   write_escape(keyword, kSubKbin);
   timed_label(own, nullptr, nullptr);
   emit_bit(0);
@@ -247,8 +228,7 @@ void c_keyin(node *keyword) {
 
 void c_keyled(node *keyword, node *value) {
   note_q55(keyword, "kbled");
-  ass_line(keyword);
-  ass_text("\tkeyled\t");
+  sim_start(keyword, "\tkeyled\t");
   ass_convar(value);
   write_escape(keyword, kSubKbled);
   emit_convar(value);
@@ -309,8 +289,7 @@ void serin_vars_after_quals(node *comma) {
 void serin_var_separator() { emit_bit(1); }
 
 void serin_var(node *var, bool hex) {
-  ass_line(var);
-  ass_text(hex ? "\tserin_h\t" : "\tserin_v\t");
+  sim_start(var, hex ? "\tserin_h\t" : "\tserin_v\t");
   ass_var(var);
   emit_bit(hex ? 1 : 0);
   emit_var(var);
@@ -324,8 +303,7 @@ void serin_end() {
 void c_hsersetup_off(node *keyword, node *off) {
   free_node(off);
   note_2c(keyword);
-  ass_line(keyword);
-  ass_text("\tsetupserial\t0\t0");
+  sim_start(keyword, "\tsetupserial\t0\t0");
   write_escape(keyword, kSubSerialSetup);
   emit_constant_operand(0);
   emit_bit(1);
@@ -339,11 +317,9 @@ void c_hsersetup(node *keyword, node *baud, node *mode) {
     if (mode->value & 1) yyerror("Background hserin (bit0 = 1) not supported by this chip!\n");
     if (mode->value & 4) yyerror("Invert hserin pin (bit2 = 1) not supported by this chip!\n");
   }
-  ass_line(keyword);
-  ass_text("\tsetupserial\t");
+  sim_start(keyword, "\tsetupserial\t");
   ass_convar(baud);
-  ass_text("\t");
-  ass_convar(mode);
+  sim_operand(mode);
   write_escape(keyword, kSubSerialSetup);
   emit_convar(baud);
   emit_bit(1);
@@ -354,8 +330,7 @@ void c_hserin_refused() { yyerror("'hserin' command not supported in this format
 
 void c_hserin(node *keyword, node *var) {
   note_2c(keyword);
-  ass_line(keyword);
-  ass_text("\thserin_simple\t");
+  sim_start(keyword, "\thserin_simple\t");
   ass_var(var);
   write_escape(keyword, kSubHserin);
   emit_var(var);
@@ -363,8 +338,7 @@ void c_hserin(node *keyword, node *var) {
 
 void hserout_head(node *keyword, node *address) {
   note_2c(keyword);
-  ass_line(keyword);
-  ass_text("\thserout\t\t");
+  sim_start(keyword, "\thserout\t\t");
   ass_convar(address);
   ass_text("\t");
   write_escape(keyword, kSubHserout);
@@ -374,11 +348,9 @@ void hserout_head(node *keyword, node *address) {
 void serout_a0_refused() { yyerror("'serout sertxd' command not supported, use 'serout PORT.PIN'!"); }
 
 void serout_head(node *keyword, node *pin, node *mode) {
-  ass_line(keyword);
-  ass_text("\tserout\t");
+  sim_start(keyword, "\tserout\t");
   ass_convar(pin);
-  ass_text("\t");
-  ass_convar(mode);
+  sim_operand(mode);
   ass_text("\t");
   emit_token_as(keyword, kSeroutToken);
   emit_convar_pin_out(pin);
@@ -386,8 +358,7 @@ void serout_head(node *keyword, node *pin, node *mode) {
 }
 
 void sertxd_head(node *keyword) {
-  ass_line(keyword);
-  ass_text("\tsertxd\t\t");
+  sim_start(keyword, "\tsertxd\t\t");
   emit_token_as(keyword, kSeroutToken);
   emit_constant_operand(chip->serial_out_pin);
   emit_constant_operand(kSertxdMode);
@@ -411,8 +382,7 @@ void ser_end() { emit_bit(0); }
 
 void rfout_head(node *keyword, node *pin) {
   note_q55(keyword, "rfout");
-  ass_line(keyword);
-  ass_text("\trfout\t\t");
+  sim_start(keyword, "\trfout\t\t");
   ass_convar(pin);
   ass_text("\t");
   write_escape(keyword, kSubRadio);
@@ -442,14 +412,12 @@ void rfout_end() {
 void c_rfin(node *keyword, node *pin, node *const vars[8]) {
   note_q55(keyword, "rfin");
   int64_t line = keyword->line;
-  ass_line(keyword);
-  ass_text("\trfin\t");
+  sim_start(keyword, "\trfin\t");
   write_escape(keyword, kSubRadio);
   emit_convar_pin_in(pin);
   emit_bit(1);
   for (int i = 0; i < 8; i++) {
-    sim_line(line);
-    ass_text("\trfin_v\t");
+    sim_start_at(line, "\trfin_v\t");
     ass_var(vars[i]);
     emit_var(vars[i]);
   }

@@ -1,10 +1,17 @@
 #include "grammar/simline.h"
 
 #include "emitter/emitter.h"
+#include "frontend/node.h"
 
 void sim_start(node *keyword, const char *mnemonic) {
   ass_line(keyword);
   ass_text(mnemonic);
+}
+
+void sim_start_at(int64_t line, const char *mnemonic) {
+  node at{};
+  at.line = line;
+  sim_start(&at, mnemonic);
 }
 
 void sim_operand(node *n) {

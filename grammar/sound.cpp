@@ -9,6 +9,7 @@
 #include "frontend/node.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
+#include "grammar/simline.h"
 #include "grammar/state.h"
 
 using leaf::T_CONST;
@@ -55,11 +56,9 @@ void sim_third(node *third) {
 // The simulation line of tune and play: mnemonic, pin, second operand,
 // third operand or 0.
 void tune_line(node *keyword, const char *mnemonic, node *pin, node *second, node *third) {
-  ass_line(keyword);
-  ass_text(mnemonic);
+  sim_start(keyword, mnemonic);
   ass_convar(pin);
-  ass_text("\t");
-  ass_convar(second);
+  sim_operand(second);
   ass_text("\t");
   sim_third(third);
 }
@@ -74,11 +73,9 @@ void servo_command(node *keyword, node *pin, node *value, int last_bit) {
 }
 
 void servo_line(node *keyword, node *pin, node *value) {
-  ass_line(keyword);
-  ass_text("\tservo\t");
+  sim_start(keyword, "\tservo\t");
   ass_convar(pin);
-  ass_text("\t");
-  ass_convar(value);
+  sim_operand(value);
 }
 
 // The duty of pwmduty as it stands, unchecked: its variable code, or its
@@ -113,8 +110,7 @@ void c_servopos(node *keyword, node *pin, node *value) {
 
 // servo pin, off: the low command.
 void c_servo_off(node *keyword, node *pin) {
-  ass_line(keyword);
-  ass_text("\tlow\t");
+  sim_start(keyword, "\tlow\t");
   ass_convar(pin);
   refuse_port_c(pin, "Only portB pins can be used with servo!");
   emit_token_as(keyword, kLowCode);
@@ -125,8 +121,7 @@ void c_servo_off(node *keyword, node *pin) {
 // into H_W0, masked and written back.
 void c_servopos_off(node *keyword, node *pin) {
   refuse_port_c(pin, "Only portB pins can be used with servo!");
-  ass_line(keyword);
-  ass_text("\tservo\t");
+  sim_start(keyword, "\tservo\t");
   ass_convar(pin);
   ass_text("\t0");
   if (pin->tok == T_VAR) yyerror("Variables cannot be used with servopos pin, off!");
@@ -143,13 +138,10 @@ void c_servopos_off(node *keyword, node *pin) {
 void c_servo_preload(node *) { yyerror("'servo' preload not supported!"); }
 
 void c_pwmout(node *keyword, node *pin, node *period, node *duty, int divider) {
-  ass_line(keyword);
-  ass_text("\tpwmout\t");
+  sim_start(keyword, "\tpwmout\t");
   ass_convar(pin);
-  ass_text("\t");
-  ass_convar(period);
-  ass_text("\t");
-  ass_convar(duty);
+  sim_operand(period);
+  sim_operand(duty);
   emit_token(keyword);
   emit_convar_pin_pwmout(pin);
   emit_convar(period);
@@ -158,8 +150,7 @@ void c_pwmout(node *keyword, node *pin, node *period, node *duty, int divider) {
 }
 
 void c_pwmout_off(node *keyword, node *pin) {
-  ass_line(keyword);
-  ass_text("\tpwmout\t");
+  sim_start(keyword, "\tpwmout\t");
   ass_convar(pin);
   ass_text("\t0\t0");
   emit_token(keyword);
@@ -181,8 +172,7 @@ void c_pwmduty(node *keyword, node *pin, node *duty) {
   int64_t line = keyword->line;
   int h_w0 = h_w0_code(), h_w1 = h_w1_code();
   sticky_task(line, 1);
-  ass_line(keyword);
-  ass_text(channel->sim_text);
+  sim_start(keyword, channel->sim_text);
   ass_convar(duty);
   register_read(line, channel->control_register, h_w0);
   chain_start(line, value_operand(kControlKeepMask), h_w0, kOpAnd);
@@ -206,14 +196,11 @@ void c_pwmduty(node *keyword, node *pin, node *duty) {
 // pwm pin, a, b (Q55 only): command token 4 with its sub-code 4.
 void c_pwm(node *keyword, node *pin, node *period, node *duty) {
   note_q55(keyword, "pwm");
-  ass_line(keyword);
-  ass_text("\tpwm\t");
+  sim_start(keyword, "\tpwm\t");
   emit_token_as(keyword, kCommand4Code);
   emit_convar_pin_in(pin);
-  ass_text("\t");
-  ass_convar(period);
-  ass_text("\t");
-  ass_convar(duty);
+  sim_operand(period);
+  sim_operand(duty);
   emit_bits(kPwmSubCode, kPwmSubCodeBits);
   emit_convar(period);
   emit_convar(duty);
@@ -224,8 +211,7 @@ void c_hpwm(node *) { yyerror("'hpwm' command not supported by this chip!"); }
 void c_hpwmduty(node *) { yyerror("'hpwmduty' command not supported by this chip!"); }
 
 void sound_head(node *keyword, node *pin) {
-  ass_line(keyword);
-  ass_text("\tsound\t");
+  sim_start(keyword, "\tsound\t");
   ass_convar(pin);
   ass_text("\t");
   emit_token(keyword);
@@ -234,11 +220,9 @@ void sound_head(node *keyword, node *pin) {
 
 // A pair is written length first, then the note.
 void sound_note(node *note, node *length) {
-  ass_line(note);
-  ass_text("\tsound_1\t");
+  sim_start(note, "\tsound_1\t");
   ass_convar(note);
-  ass_text("\t");
-  ass_convar(length);
+  sim_operand(length);
   emit_convar(length);
   emit_convar(note);
 }

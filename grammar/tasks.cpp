@@ -49,8 +49,7 @@ void setint_form(node *keyword, node *value, node *mask, const char *mnemonic, b
                  bool complement, int final_bit) {
   sim_start(keyword, mnemonic);
   ass_convar(value);
-  ass_text("\t");
-  ass_convar(mask);
+  sim_operand(mask);
   ass_text("\t2");
   if (check_c3 && mask->tok == leaf::T_CONST && (mask->value & kMaskC3))
     yyerror("setint may not be used on C.3 on Q54!");

@@ -66,8 +66,7 @@ void c_button(node *keyword, node *pin, node *down, node *max, node *rate, node 
   sim_operand(max);
   sim_operand(rate);
   ass_text("\t");
-  ass_line(var);
-  ass_text("\tbutton_1\t");
+  sim_start(var, "\tbutton_1\t");
   ass_var(var);
   sim_operand(target);
   ass_text("\t");
