@@ -60,6 +60,13 @@ void set_bit(BitPlace at, int value) {
   if (value & 1) *at.byte |= at.mask;
 }
 
+// The cursor's bit of the word image, which must not have been set before.
+void set_word_bit(int value) {
+  BitPlace at = word_place(next);
+  if (*at.byte & at.mask) fatal("Memory location already used!");
+  set_bit(at, value);
+}
+
 void write_bit(BitPlace at, int value) {
   if (value & 1)
     *at.byte |= at.mask;
@@ -81,9 +88,7 @@ void emit_bit_words(int value) {
         fatal("Memory location already used! (Byte %d) ", chip->program_last_byte - b);
       set_bit(copy, value);
     }
-    BitPlace at = word_place(next);
-    if (*at.byte & at.mask) fatal("Memory location already used!");
-    set_bit(at, value);
+    set_word_bit(value);
   }
   next++;
 }
@@ -94,9 +99,7 @@ void emit_bit_gosub_words(int value) {
   if (b <= chip->tables_last_byte) {
     if (chip->tail_first_bit > 0 && next >= chip->tail_first_bit) disable_data_force_off = 1;
     if (in_tail(next)) set_bit(mirror_place(next), value);
-    BitPlace at = word_place(next);
-    if (*at.byte & at.mask) fatal("Memory location already used!");
-    set_bit(at, value);
+    set_word_bit(value);
   }
   next++;
 }

@@ -14,11 +14,6 @@ constexpr int kReadMax = 128;
 constexpr uint8_t kFrameStart = 'Z';
 constexpr int kShown = 14;
 
-void flush_streams() {
-  fflush(stdout);
-  fflush(stderr);
-}
-
 // A debug frame being received: 'Z', then the frame's bytes; bytes before a
 // 'Z' and after a full frame are ignored.
 struct DebugFrame {
@@ -68,6 +63,14 @@ int port_failed(const std::string &path) {
   return -1;
 }
 
+// Opens the port afresh; one that cannot be opened is reported on standard
+// error alone.
+bool open_port(const std::string &path) {
+  if (openSerialPort(path) >= 0) return true;
+  fprintf(stderr, "Can't open port %s\n", path.c_str());
+  return false;
+}
+
 int finish() {
   closeSerialPort();
   fputs("\n", stdout);
@@ -79,10 +82,7 @@ int finish() {
 }  // namespace
 
 int KORVEL_debug(const std::string &path) {
-  if (openSerialPort(path) < 0) {
-    fprintf(stderr, "Can't open port %s\n", path.c_str());
-    return -1;
-  }
+  if (!open_port(path)) return -1;
   if (!serial_port->configure(chip->debug_baud) || !serial_port->flush_input()) {
     closeSerialPort();
     return -1;
@@ -104,10 +104,7 @@ int KORVEL_debug(const std::string &path) {
 }
 
 int KORVEL_terminal(const std::string &path) {
-  if (openSerialPort(path) < 0) {
-    fprintf(stderr, "Can't open port %s\n", path.c_str());
-    return -1;
-  }
+  if (!open_port(path)) return -1;
   printf("\nTerminal open (%d,n,8,1) - Press <Enter> to exit...\n\n", chip->baud);
   uint8_t buffer[kReadMax];
   while (!kbhit()) {

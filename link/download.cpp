@@ -11,11 +11,6 @@
 
 namespace {
 
-void flush_streams() {
-  fflush(stdout);
-  fflush(stderr);
-}
-
 void open_or_die() {
   if (openSerialPort(device) >= 0) return;
   err("Can't open port %s.\n", device.c_str());

@@ -5,15 +5,6 @@
 #include "link/protocol.h"
 #include "link/serial.h"
 
-namespace {
-
-void flush_streams() {
-  fflush(stdout);
-  fflush(stderr);
-}
-
-}  // namespace
-
 // One byte at a time, last first; the next byte goes out only after the chip
 // has echoed this one. The wait for an echo starts afresh with each echo.
 int sendData(const uint8_t *buffer, int n) {

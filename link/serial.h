@@ -59,6 +59,9 @@ bool time_up(long start);
 // One byte: 1 when it arrived, 0 when nothing is waiting, -1 when the port failed.
 int read_byte(uint8_t *byte);
 
+// Flushes standard output and standard error, so that progress shows as it happens.
+void flush_streams();
+
 // Unpositioned reports: a protocol condition (the system error number cleared)
 // and a failed port operation (its error number shown). Both return.
 [[gnu::format(printf, 1, 2)]] void link_error(const char *format, ...);

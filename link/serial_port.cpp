@@ -42,6 +42,11 @@ bool time_up(long start) { return link_clock->seconds() > start + kWaitSeconds; 
 
 int read_byte(uint8_t *byte) { return serial_port->read_bytes(byte, 1); }
 
+void flush_streams() {
+  fflush(stdout);
+  fflush(stderr);
+}
+
 void link_error(const char *format, ...) {
   va_list args, copy;
   va_start(args, format);
