@@ -29,6 +29,7 @@ constexpr int kGotoCode = 89;       // 25: jump
 constexpr int kEscapeCode = 90;     // 26: escape, followed by a 4-bit sub-code
 constexpr int kRegisterCode = 95;   // 31: register access
 
+// Width of the gosub index after the gosub token.
 constexpr int kGosubIndexBits = 8;
 
 // Register of the time counter (enabletime, disabletime, end).
@@ -76,7 +77,7 @@ void emit_var_code(int code);
 
 // The destination of an assign command or a chain: a variable code, or a
 // variable node whose undefined name is refused just before its code is
-// written (the order the fields are read in).
+// written (the order the fields are read in). Either converts implicitly.
 struct Destination {
   Destination(int var_code) : code(var_code), var(nullptr) {}
   Destination(node *var_node);
@@ -87,7 +88,7 @@ struct Destination {
 // The destination field of a command: the bare variable code.
 void emit_destination(Destination dest);
 
-// ---- Command tokens ----
+// ---- Command token writers ----
 // A line record, then the command token of a keyword code.
 void command_at(int64_t line, int code);
 // The command token of `code` written through the keyword node (its line
