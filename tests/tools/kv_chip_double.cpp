@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,11 @@ namespace {
 
 constexpr long kQuietAfterOpenMs = 30;
 constexpr long kLifetimeMs = 300000;
+constexpr long kDrainQuietMs = 50;
+
+// Set by SIGTERM: the run is over; what the program wrote is still read in.
+volatile sig_atomic_t stop_requested = 0;
+void request_stop(int) { stop_requested = 1; }
 
 long now_ms() {
   using namespace std::chrono;
@@ -56,7 +62,7 @@ class ChipDouble {
 
   void run() {
     long end = now_ms() + kLifetimeMs;
-    while (now_ms() < end) {
+    while (now_ms() < end && !stop_requested) {
       if (master_ >= 0) receive();
       else usleep(1000);
       run_steps();
@@ -66,9 +72,21 @@ class ChipDouble {
         fflush(stdout);
       }
     }
+    drain();
   }
 
  private:
+  // Records the bytes still waiting in the pseudo-terminal: a program that
+  // has ended may have written its last bytes just before.
+  void drain() {
+    long quiet_since = now_ms();
+    while (master_ >= 0 && now_ms() - quiet_since < kDrainQuietMs) {
+      long before = received_;
+      receive();
+      if (received_ != before) quiet_since = now_ms();
+    }
+  }
+
   void receive() {
     struct pollfd p = {master_, POLLIN, 0};
     if (poll(&p, 1, 1) <= 0 || !(p.revents & POLLIN)) return;
@@ -154,6 +172,7 @@ int main(int argc, char **argv) {
   if (!parse_chip_script(argv[3], &steps, &error)) fail("script: " + error);
   int record = open(argv[2], O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (record < 0) fail(std::string("cannot create ") + argv[2]);
+  signal(SIGTERM, request_stop);
   ChipDouble chip(steps, record);
   printf("%s\n", chip.open_pty().c_str());
   fflush(stdout);
