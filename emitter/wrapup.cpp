@@ -104,28 +104,43 @@ void copy_table() {
 
 void check_memory() {
   if (!memory_full_flag) return;
-  int over = next / 8 - (memory_full_flag == 2239 ? 2239 : 2047);
+  int limit = memory_full_flag == chip->tables_last_byte ? chip->tables_last_byte : chip->program_last_byte;
+  int over = next / 8 - limit;
   nerr(nullptr, "Memory full - %d bytes over.Reduce program length by %d bytes.", over, over);
+}
+
+// Writes an image and closes its file; a short write or a failed close (a
+// full disk) is reported with the system error, never passed over.
+void write_image(FILE *&file, const uint8_t *image, size_t size, const char *failure) {
+  if (!file) fatal("%s", failure);
+  bool written = fwrite(image, 1, size, file) == size;
+  written = fclose(file) == 0 && written;
+  file = nullptr;
+  if (!written) {
+    err("%s", failure);
+    die(1);
+  }
+}
+
+void write_lst() {
+  if (!lst) fatal("Can't write to list file !");
+  for (int p = 0; p < LINE_ENTRIES; p++)
+    if (LINE[p] != 0) emit_lst("%05d %05d\n", p, LINE[p]);
+  bool written = !ferror(lst);
+  written = fclose(lst) == 0 && written;
+  lst = nullptr;
+  if (!written) {
+    err("Can't write to list file !");
+    die(1);
+  }
 }
 
 void write_files() {
   if (use_obj_file) {
-    if (!obj) fatal("Can't write to object file !");
-    fwrite(MEM, 1, 4096, obj);
-    fclose(obj);
-    obj = nullptr;
-    if (!eee) fatal("Can't write to eeprom file !");
-    fwrite(MEM2, 1, 512, eee);
-    fclose(eee);
-    eee = nullptr;
+    write_image(obj, MEM, 4096, "Can't write to object file !");
+    write_image(eee, MEM2, 512, "Can't write to eeprom file !");
   }
-  if (use_lst_file) {
-    if (!lst) fatal("Can't write to list file !");
-    for (int p = 0; p < LINE_ENTRIES; p++)
-      if (LINE[p] != 0) emit_lst("%05d %05d\n", p, LINE[p]);
-    fclose(lst);
-    lst = nullptr;
-  }
+  if (use_lst_file) write_lst();
 }
 
 }  // namespace
