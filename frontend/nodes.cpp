@@ -40,7 +40,8 @@ node *more_nodes() {
 
 sym *new_sym(const char *name, const char *purpose) {
   auto *s = static_cast<sym *>(alloc(sizeof(sym), purpose));
-  strncpy(s->name, name, sizeof s->name - 1);
+  // The entry is zeroed: a name cut at 31 characters stays terminated.
+  memcpy(s->name, name, strnlen(name, sizeof s->name - 1));
   int h = hash_val(s->name);
   s->chain = sym_hash[h];
   sym_hash[h] = s;

@@ -63,7 +63,7 @@ TEST_F(AssignHelpers, BinaryStartIsInPlaceOnlyForTheDestinationVariable) {
   for (const Case &c : cases) {
     node *a = c.a ? var(c.a) : constant(5);
     int a_code = static_cast<int>(a->value);
-    std::string a_field = c.a ? "0" + code(a_code) : "1" "01" "0101";
+    std::string a_field = c.a ? std::string("0").append(code(a_code)) : "1" "01" "0101";
     int start = next;
     chain_start_binary(0, a, constant(1), c.dest, kOpAdd);
     std::string expected = c.in_place ? kLet + "1" "00" "1" + code(c.dest) + op(3)

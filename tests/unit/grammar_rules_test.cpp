@@ -101,8 +101,10 @@ std::map<int, std::string> report_rules() {
     std::string body = (*it)[2], rhs_text;
     size_t rhs_at = body.find("<rhs>");
     std::string rhs = body.substr(rhs_at);
-    for (auto s = std::sregex_iterator(rhs.begin(), rhs.end(), sym_re); s != std::sregex_iterator(); ++s)
-      rhs_text += (rhs_text.empty() ? "" : " ") + unxml((*s)[1]);
+    for (auto s = std::sregex_iterator(rhs.begin(), rhs.end(), sym_re); s != std::sregex_iterator(); ++s) {
+      if (!rhs_text.empty()) rhs_text += ' ';
+      rhs_text += unxml((*s)[1]);
+    }
     rules[std::stoi((*it)[1]) + 1] = rhs_text;
   }
   return rules;
