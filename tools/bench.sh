@@ -1,0 +1,165 @@
+#!/bin/sh
+# Compile benchmark: whole-process wall time and instruction count of
+# korvelq54 on generated sources of growing size, beside a C++ program that
+# does nothing. Linear compile time shows as a steady time per line.
+#
+#   sh tools/bench.sh            (build dir: build-bench, Release)
+#   BUILD_DIR=dir RUNS=7 sh tools/bench.sh
+#
+# Not a test: the figures depend on the machine.
+set -e
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=${BUILD_DIR:-build-bench}
+runs=${RUNS:-5}
+# A case slower than this (in ms) is run once and not counted under the
+# instruction counter, which runs programs many times slower.
+slow_ms=${SLOW_MS:-1000}
+
+# ------------------------------------------------------------ build
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  echo "Configuring a Release build in $build ..."
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVEL_TESTS=OFF \
+    -DKORVEL_BENCH=ON >/dev/null
+fi
+ninja -C "$build" -j4 korvelq54 kv_trivial >/dev/null
+compiler="$build/programs/korvelq54"
+trivial="$build/kv_trivial"
+
+# ------------------------------------------------------------ instruction counter
+
+# perf when the machine lets it count instructions, else callgrind.
+perf_counts() {
+  command -v perf >/dev/null 2>&1 || return 1
+  perf stat -x, -e instructions -- true 2>&1 >/dev/null | grep -q '^[0-9][0-9]*,'
+}
+
+if perf_counts; then
+  counter=perf
+elif command -v valgrind >/dev/null 2>&1; then
+  counter=callgrind
+else
+  echo "Neither perf (with an instruction counter) nor valgrind is available."
+  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
+    echo "Installing valgrind with apt-get ..."
+    DEBIAN_FRONTEND=noninteractive apt-get install -y valgrind >/dev/null 2>&1 ||
+      { apt-get update >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y valgrind >/dev/null; }
+    counter=callgrind
+  else
+    echo "Install valgrind (apt-get install valgrind) for instruction counts."
+    counter=none
+  fi
+fi
+
+# Instructions of one whole run of "$@" (its output is dropped).
+instructions() {
+  case $counter in
+    perf)
+      perf stat -x, -e instructions -- "$@" 2>&1 >/dev/null | awk -F, '/instructions/ { print $1; exit }' ;;
+    callgrind)
+      valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+        sed -n 's/.*Collected : *//p' | tr -d , ;;
+    *) echo - ;;
+  esac
+}
+
+# ------------------------------------------------------------ timing
+
+now_ns() { date +%s%N; }
+
+# Wall time in ms (three decimals) of one whole run of "$@".
+wall_once() {
+  start=$(now_ns)
+  "$@" >/dev/null 2>&1 || true
+  end=$(now_ns)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f\n", (b - a) / 1e6 }'
+}
+
+# Median wall time in ms of $runs runs (one run when the first is slow).
+wall_median() {
+  first=$(wall_once "$@")
+  if awk -v t="$first" -v s="$slow_ms" 'BEGIN { exit !(t > s) }'; then
+    echo "$first"
+    return
+  fi
+  { echo "$first"; i=1; while [ $i -lt "$runs" ]; do wall_once "$@"; i=$((i + 1)); done; } |
+    sort -n | awk '{ t[NR] = $1 } END { print (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'
+}
+
+# ------------------------------------------------------------ sources
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT INT TERM
+
+# gen KIND LINES FILE
+gen() {
+  awk -v kind="$1" -v n="$2" 'BEGIN {
+    for (i = 0; i < n; i++) {
+      if (kind == "statements") print "b" (i % 28) " = b" ((i + 1) % 28) " + " (i % 200)
+      else if (kind == "comments") print "'"'"' comment line " i
+      else if (kind == "symbols") print "symbol name" i " = b" (i % 28)
+      else if (kind == "labels") print "label" i ":"
+      else if (kind == "defines") print "#define NAME" i
+    }
+  }' >"$3"
+}
+
+gen_long_line() {
+  awk 'BEGIN { s = "xxxxxxxxxx"; while (length(s) < 1000000) s = s s;
+               printf "b0 = 1 '"'"'%s\n", substr(s, 1, 1000000) }' >"$1"
+}
+
+# ------------------------------------------------------------ table
+
+# The outcome of a compile: ok, or the start of its error message.
+outcome() {
+  if "$compiler" -s "$1" >"$work/out" 2>&1; then
+    echo ok
+  else
+    sed -n 's/^Error: //p' "$work/out" | head -n 1 | cut -c 1-32
+  fi
+}
+
+printf '%-22s %8s %11s %10s %14s %10s  %s\n' case lines "wall ms" "us/line" instructions "instr/line" result
+line=$(printf '%0100d' 0 | tr 0 -)
+echo "$line" | cut -c 1-100
+
+# row NAME LINES [SOURCE]: one table row; without SOURCE the trivial program.
+row() {
+  name=$1 lines=$2 source=$3
+  if [ -z "$source" ]; then
+    set -- "$trivial"
+    result=-
+  else
+    set -- "$compiler" -s "$source"
+    result=$(outcome "$source")
+  fi
+  ms=$(wall_median "$@")
+  if awk -v t="$ms" -v s="$slow_ms" 'BEGIN { exit !(t > s) }'; then
+    ins="(slow)"
+  else
+    ins=$(instructions "$@")
+  fi
+  awk -v name="$name" -v lines="$lines" -v ms="$ms" -v ins="$ins" -v result="$result" 'BEGIN {
+    per = lines > 0 ? sprintf("%.3f", ms * 1000 / lines) : "-"
+    iper = (lines > 0 && ins ~ /^[0-9]+$/) ? sprintf("%.0f", ins / lines) : "-"
+    printf "%-22s %8s %11.3f %10s %14s %10s  %s\n", name, (lines > 0 ? lines : "-"), ms, per, ins, iper, result
+  }'
+}
+
+: >"$work/empty.bas"
+row "trivial C++ program" 0
+row "empty source" 0 "$work/empty.bas"
+for kind in statements comments symbols labels defines; do
+  for n in 1000 10000 100000; do
+    gen $kind $n "$work/$kind$n.bas"
+    row "$kind" $n "$work/$kind$n.bas"
+  done
+done
+gen_long_line "$work/long.bas"
+row "1 MB comment line" 1 "$work/long.bas"
+
+echo
+echo "Build: $build ($(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")); instructions: $counter; wall time: median of $runs runs."
+echo "Statements stop with \"Memory full\" once the program memory is full (correct behaviour)."
