@@ -341,6 +341,40 @@ TEST(Scanner, LongLinesAreKeptWhole) {
   EXPECT_EQ(line_buf.size(), 40008u);
 }
 
+// Tokens of a megabyte and more (comments, blanks, the skipped lines, the
+// line that starts the next line) are taken whole, wherever the input's
+// refills fall, and the position after them is right.
+TEST(Scanner, MegabyteTokensAreTakenWhole) {
+  const size_t n = (size_t{1} << 20) + 12345;
+  const std::string body(n, 'x');
+  struct Case {
+    const char *name;
+    std::string line;  // a whole line ahead of "high b.1"
+    std::vector<int> codes;
+  } cases[] = {
+      {"apostrophe", "b0 = 1 '" + body, {V, '=', C, kNewline}},
+      {"semicolon", ";" + body, {kNewline}},
+      {"rem", "rem " + body, {kNewline}},
+      {"#freq", "#freq " + body, {kNewline}},
+      {"blanks", "b0 = 1" + std::string(n, ' '), {V, '=', C, kNewline}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Token> tokens = scan_all("low b.2\n" + c.line + "\nhigh b.1\n");
+    // low, b.2 and the line break; the long line; high, b.1 and the line break.
+    ASSERT_EQ(tokens.size(), 3 + c.codes.size() + 3);
+    for (size_t i = 0; i < c.codes.size(); i++) EXPECT_EQ(tokens[3 + i].code, c.codes[i]) << i;
+    const Token &newline = tokens[2 + c.codes.size()];
+    EXPECT_EQ(newline.code, kNewline);
+    EXPECT_EQ(newline.line_num, 1);
+    EXPECT_EQ(newline.line_text, c.line);
+    const Token &high = tokens[3 + c.codes.size()];
+    EXPECT_EQ(high.code, 64);
+    EXPECT_EQ(high.node_line, 2);
+    EXPECT_EQ(high.node_col, 0);
+  }
+}
+
 TEST(Scanner, NameOf32CharactersIsRefused) {
   std::string name31(31, 'n');
   EXPECT_EQ(show(name31 + "\n"), (Shown{"4", "258"}));
