@@ -7,6 +7,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "frontend/scanner.h"
+#include "frontend/sym_index.h"
 
 extern char *yytext;
 extern int yyleng;
@@ -45,6 +46,7 @@ sym *new_sym(const char *name, const char *purpose) {
   int h = hash_val(s->name);
   s->chain = sym_hash[h];
   sym_hash[h] = s;
+  sym_index_add(s);
   return s;
 }
 
@@ -143,11 +145,8 @@ int cmp_ncase(const char *a, const char *b) {
   }
 }
 
-sym *sym_lookup(const char *name) {
-  for (sym *s = sym_hash[hash_val(name)]; s; s = s->chain)
-    if (cmp_ncase(s->name, name) == 0) return s;
-  return nullptr;
-}
+// The index finds what a walk of the name's chain would find first.
+sym *sym_lookup(const char *name) { return sym_index_find(name); }
 
 node *sym_scan(const char *text, int kind) {
   node *n = new_node(kind);

@@ -1,6 +1,10 @@
 // Node pool and symbol table.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "chips/profile.h"
 #include "frontend/node.h"
 #include "frontend/scanner.h"
 
@@ -114,4 +118,55 @@ TEST(Symbols, SameBucketNewestFirst) {
   EXPECT_EQ(sym_hash[hash_val("AB")], y->sp);
   EXPECT_EQ(y->sp->chain, x->sp);
   EXPECT_EQ(sym_lookup("ab"), x->sp);
+}
+
+namespace {
+
+// What the table finds for a name by walking the name's hash chain.
+sym *chain_lookup(const char *name) {
+  for (sym *s = sym_hash[hash_val(name)]; s; s = s->chain)
+    if (cmp_ncase(s->name, name) == 0) return s;
+  return nullptr;
+}
+
+std::string swap_case(std::string name, unsigned pattern) {
+  for (size_t i = 0; i < name.size(); i++) {
+    char &c = name[i];
+    if (((pattern >> (i % 32)) & 1) == 0) continue;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
+}
+
+}  // namespace
+
+// With tens of thousands of names the lookup still finds, in any case, the
+// entry a walk of the hash chain finds first: the newest of a name, and
+// nothing for a name not entered.
+TEST(Symbols, ManyNamesFoundAsByTheirChains) {
+  init_symbols();
+  std::vector<std::string> names;
+  for (int i = 0; i < 30000; i++) {
+    std::string n = (i % 3 ? "name" : "L_") + std::to_string(i);
+    if (i % 7 == 0) n = std::string(31 - n.size(), 'q') + n;  // 31 characters
+    names.push_back(n);
+    sym_ref(n.c_str(), i % 2 ? T_VAR : T_LABEL);
+  }
+  // Names that differ only outside a-z/A-Z are different names.
+  names.insert(names.end(), {"\xE9t\xE9", "\xC9T\xC9", "a.b", "A_B", "@bptr", "pinc.3"});
+  for (const char *n : {"\xE9t\xE9", "\xC9T\xC9", "a.b", "A_B"}) sym_ref(n, T_VAR);
+  init_symbols();  // a second load: the newer predefined entries hide the older
+  for (size_t i = 0; i < chip->sym_init_count; i++) names.push_back(chip->sym_init[i].name);
+
+  for (size_t i = 0; i < names.size(); i++) {
+    std::string asked = swap_case(names[i], static_cast<unsigned>(i * 2654435761u));
+    sym *expected = chain_lookup(asked.c_str());
+    ASSERT_NE(expected, nullptr) << asked;
+    ASSERT_EQ(sym_lookup(asked.c_str()), expected) << asked;
+  }
+  EXPECT_EQ(sym_lookup("\xC9t\xE9"), nullptr);  // bytes above 0x7F are not folded
+  for (const char *absent : {"name1x", "name", "L_1", "", "q", "nameA"})
+    EXPECT_EQ(sym_lookup(absent), chain_lookup(absent)) << absent;
+  EXPECT_EQ(sym_lookup("nameA"), nullptr);
 }
