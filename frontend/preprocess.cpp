@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "chips/profile.h"
@@ -25,6 +26,15 @@ struct def_entry {
   int defined;
 };
 
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The name in lower case: the key under which names are matched.
+std::string folded(std::string_view name) {
+  std::string key(name);
+  for (char &c : key) c = lower(c);
+  return key;
+}
+
 // Conditional state of one nesting depth.
 enum CondState : int {
   kOutside = 0,    // outside any conditional (and after #endif)
@@ -35,6 +45,9 @@ enum CondState : int {
 
 struct Preprocessor {
   std::vector<def_entry> def_array;
+  // Row of each name, by its folded text, so that a source with many names
+  // finds each in constant time. Names are never removed or renamed.
+  std::unordered_map<std::string, size_t> def_rows;
   std::vector<int> cond_state{kOutside};  // by depth; depth 0 stays kOutside
   size_t def_idx = 0;                     // current nesting depth
   int rem_active = 0;
@@ -48,11 +61,19 @@ struct Preprocessor {
     def_idx++;
     if (cond_state.size() <= def_idx) cond_state.push_back(kOutside);
   }
+  // The row of a name (any case), or none.
+  def_entry *find_name(std::string_view word) {
+    auto it = def_rows.find(folded(word));
+    return it == def_rows.end() ? nullptr : &def_array[it->second];
+  }
+  // A new row; a name that has one already keeps its first row.
+  void add_name(std::string_view word, int defined) {
+    if (def_rows.emplace(folded(word), def_array.size()).second)
+      def_array.push_back({std::string(word), defined});
+  }
 };
 
 // ---------------------------------------------------------------- matching
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool same_text(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -89,12 +110,6 @@ std::string read_word(std::string_view rest, bool stop_at_cr = false) {
   size_t to = from;
   while (to < rest.size() && !ends_word(rest[to], stop_at_cr)) to++;
   return std::string(rest.substr(from, to - from));
-}
-
-def_entry *find_name(Preprocessor &p, std::string_view word) {
-  for (def_entry &e : p.def_array)
-    if (same_text(e.name, word)) return &e;
-  return nullptr;
 }
 
 // ---------------------------------------------------------------- #slot
@@ -161,7 +176,7 @@ void on_slot(Preprocessor &p, std::string_view rest, std::string &out) {
 
 void on_korvel(Preprocessor &p, std::string_view rest, std::string &out) {
   std::string word = read_word(rest, true);
-  def_entry *e = find_name(p, word);
+  def_entry *e = p.find_name(word);
   if (e)
     e->defined = 1;
   else
@@ -180,10 +195,10 @@ void on_define(Preprocessor &p, std::string_view rest, std::string &out) {
     out = "#define - no symbol!\n";
     return;
   }
-  if (def_entry *e = find_name(p, word))
+  if (def_entry *e = p.find_name(word))
     e->defined = 1;
   else
-    p.def_array.push_back({word, 1});
+    p.add_name(word, 1);
 }
 
 void on_undefine(Preprocessor &p, std::string_view rest, std::string &out) {
@@ -192,7 +207,7 @@ void on_undefine(Preprocessor &p, std::string_view rest, std::string &out) {
     out = "#undefine - no symbol!\n";
     return;
   }
-  if (def_entry *e = find_name(p, word))
+  if (def_entry *e = p.find_name(word))
     e->defined = 0;
   else
     out = "#undefine - not yet defined!\n";
@@ -217,7 +232,7 @@ void open_conditional(Preprocessor &p, std::string_view rest, std::string &out, 
     p.set_state(kTaken);
     return;
   }
-  def_entry *e = find_name(p, word);
+  def_entry *e = p.find_name(word);
   bool defined = e && e->defined;
   p.set_state(defined == want_defined ? kTaken : kNotTaken);
 }
@@ -423,7 +438,7 @@ void close_files(FILE *source, FILE *working_copy) {
 
 void preprocess(FILE *source, FILE *working_copy) {
   Preprocessor p;
-  for (const char *name : chip->defined_names) p.def_array.push_back({name, 1});
+  for (const char *name : chip->defined_names) p.add_name(name, 1);
   firstline.clear();
   Writer w{working_copy};
   std::string line;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -253,6 +254,38 @@ TEST_F(Preprocess, DefinedNames) {
       {"ifdef at the end of the source", "#ifdef Q54\nhigh 1\n#endif",
        "rem #ifdef Q54\nhigh 1\nrem #endif\n"},
   });
+}
+
+// Thousands of names: each is found in any case, #undefine and a second
+// #define act on the name's one row, and a name never defined is unknown.
+TEST_F(Preprocess, ManyDefinedNames) {
+  const int kNames = 20000;
+  auto name = [](int i) { return "Name_" + std::to_string(i) + (i % 2 ? "x" : "Y"); };
+  auto flipped = [](std::string n) {
+    for (char &c : n) c = static_cast<char>(isupper(static_cast<unsigned char>(c)) ? tolower(c) : toupper(c));
+    return n;
+  };
+  std::string source, expected;
+  auto line = [&](const std::string &in, const std::string &out) {
+    source += in + "\n";
+    expected += out + "\n";
+  };
+  for (int i = 0; i < kNames; i++) line("#define " + name(i), "rem #define " + name(i));
+  for (int i = 0; i < kNames; i += 3) line("#undefine " + flipped(name(i)), "rem #undefine " + flipped(name(i)));
+  for (int i = 0; i < kNames; i += 6) line("#define " + flipped(name(i)), "rem #define " + flipped(name(i)));
+  for (int i = 0; i < kNames; i += 97) {
+    // Defined unless undefined and not defined again.
+    bool defined = i % 3 != 0 || i % 6 == 0;
+    std::string word = i % 2 ? flipped(name(i)) : name(i);
+    // A section not taken comments out its own #ifdef line a second time.
+    line("#ifdef " + word, (defined ? "rem #ifdef " : "rem rem #ifdef ") + word);
+    line("high 1", defined ? "high 1" : "rem high 1");
+    line("#endif", "rem #endif");
+  }
+  line("#undefine " + name(kNames), "#undefine - not yet defined!");
+  line("#korvel " + flipped(name(5)), "rem #korvel " + flipped(name(5)));
+  line("#korvel " + name(kNames), "#korvel " + name(kNames) + " - invalid type for this compiler!");
+  EXPECT_EQ(run(source), expected + "\n");
 }
 
 // In a skipped section a directive is only commented out: no effect.
