@@ -39,8 +39,9 @@ node *more_nodes() {
   return &block[kBlockNodes - 1];
 }
 
-sym *new_sym(const char *name, const char *purpose) {
-  auto *s = static_cast<sym *>(alloc(sizeof(sym), purpose));
+// Enters a zeroed entry under `name`: first in its hash chain, and the one
+// the index finds for the name.
+sym *enter(sym *s, const char *name) {
   // The entry is zeroed: a name cut at 31 characters stays terminated.
   memcpy(s->name, name, strnlen(name, sizeof s->name - 1));
   int h = hash_val(s->name);
@@ -48,6 +49,10 @@ sym *new_sym(const char *name, const char *purpose) {
   sym_hash[h] = s;
   sym_index_add(s);
   return s;
+}
+
+sym *new_sym(const char *name, const char *purpose) {
+  return enter(static_cast<sym *>(alloc(sizeof(sym), purpose)), name);
 }
 
 // Gives a reference node its symbol: pending on an undefined name, or the
@@ -180,9 +185,13 @@ int sym_find(const char *name) {
 }
 
 void init_symbols() {
-  for (size_t i = 0; i < chip->sym_init_count; i++) {
+  // One block holds every predefined entry; like all entries they live
+  // until the end of the run.
+  size_t count = chip->sym_init_count;
+  auto *block = static_cast<sym *>(alloc(sizeof(sym) * count, "symbol init"));
+  for (size_t i = 0; i < count; i++) {
     const sym_init_entry &row = chip->sym_init[i];
-    sym *s = new_sym(row.name, "symbol init");
+    sym *s = enter(&block[i], row.name);
     s->value = row.value;
     s->kind = row.kind;
     s->flags = row.flags;

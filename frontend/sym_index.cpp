@@ -37,8 +37,11 @@ size_t slot_of(const char *name) {
   return i;
 }
 
+// The first size holds a chip's predefined names without growing.
+constexpr size_t kFirstSize = 1024;
+
 void grow() {
-  std::vector<sym *> old(slots.empty() ? 512 : slots.size() * 2, nullptr);
+  std::vector<sym *> old(slots.empty() ? kFirstSize : slots.size() * 2, nullptr);
   old.swap(slots);
   for (sym *s : old)
     if (s) slots[slot_of(s->name)] = s;
