@@ -10,8 +10,16 @@
 
 namespace {
 
-std::vector<sym *> slots;  // size a power of two, at most half full
+struct Slot {
+  uint64_t hash;  // of the entry's name, compared before the names
+  sym *entry;     // none in an empty slot
+};
+
+std::vector<Slot> slots;  // size a power of two, at most half full
 size_t used = 0;
+
+// The first size holds a chip's predefined names without growing.
+constexpr size_t kFirstSize = 1024;
 
 unsigned char fold(char c) {
   auto u = static_cast<unsigned char>(c);
@@ -30,33 +38,33 @@ uint64_t hash_name(const char *name) {
 }
 
 // The slot that holds `name`, or the empty slot where it would go.
-size_t slot_of(const char *name) {
+Slot &slot_of(const char *name, uint64_t hash) {
   size_t mask = slots.size() - 1;
-  size_t i = static_cast<size_t>(hash_name(name)) & mask;
-  while (slots[i] && cmp_ncase(slots[i]->name, name) != 0) i = (i + 1) & mask;
-  return i;
+  size_t i = static_cast<size_t>(hash ^ (hash >> 32)) & mask;
+  for (;; i = (i + 1) & mask) {
+    Slot &s = slots[i];
+    if (!s.entry || (s.hash == hash && cmp_ncase(s.entry->name, name) == 0)) return s;
+  }
 }
 
-// The first size holds a chip's predefined names without growing.
-constexpr size_t kFirstSize = 1024;
-
 void grow() {
-  std::vector<sym *> old(slots.empty() ? kFirstSize : slots.size() * 2, nullptr);
+  std::vector<Slot> old(slots.empty() ? kFirstSize : slots.size() * 2, Slot{0, nullptr});
   old.swap(slots);
-  for (sym *s : old)
-    if (s) slots[slot_of(s->name)] = s;
+  for (const Slot &s : old)
+    if (s.entry) slot_of(s.entry->name, s.hash) = s;
 }
 
 }  // namespace
 
 void sym_index_add(sym *s) {
   if ((used + 1) * 2 > slots.size()) grow();
-  sym *&slot = slots[slot_of(s->name)];
-  if (!slot) used++;
-  slot = s;
+  uint64_t hash = hash_name(s->name);
+  Slot &slot = slot_of(s->name, hash);
+  if (!slot.entry) used++;
+  slot = Slot{hash, s};
 }
 
 sym *sym_index_find(const char *name) {
   if (slots.empty()) return nullptr;
-  return slots[slot_of(name)];
+  return slot_of(name, hash_name(name)).entry;
 }
