@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -366,24 +367,51 @@ std::string process_line(Preprocessor &p, const std::string &line) {
   std::string out = line;
   // Blank and very short lines pass unchanged, even inside blocks.
   if (stripped.size() <= 2) return out;
-  block_directives(p, stripped, out);
-  if (!p.rem_active && !p.asm_active) state_directives(p, stripped, out);
+  // Every directive word starts with '#'.
+  if (stripped[0] == '#') {
+    block_directives(p, stripped, out);
+    if (!p.rem_active && !p.asm_active) state_directives(p, stripped, out);
+  }
   comment_out(p, out);
   return out;
 }
 
 // ---------------------------------------------------------------- files
 
-// Reads one line with its line break; false at the end of the source.
-bool read_line(FILE *source, std::string &line) {
-  line.clear();
-  int c;
-  while ((c = getc(source)) != EOF) {
-    line.push_back(static_cast<char>(c));
-    if (c == '\n') break;
+// The source read in large blocks and handed out line by line.
+class LineReader {
+ public:
+  explicit LineReader(FILE *source) : source_(source), block_(kBlock) {}
+
+  // One line with its line break (any bytes, NUL included); false at the
+  // end of the source.
+  bool read_line(std::string &line) {
+    line.clear();
+    for (;;) {
+      if (at_ == end_ && !refill()) return !line.empty();
+      const char *from = block_.data() + at_;
+      const void *brk = memchr(from, '\n', end_ - at_);
+      size_t n = brk ? static_cast<size_t>(static_cast<const char *>(brk) - from) + 1 : end_ - at_;
+      line.append(from, n);
+      at_ += n;
+      if (brk) return true;
+    }
   }
-  return !line.empty();
-}
+
+ private:
+  static constexpr size_t kBlock = 64 * 1024;
+
+  bool refill() {
+    at_ = 0;
+    end_ = fread(block_.data(), 1, block_.size(), source_);
+    return end_ > 0;
+  }
+
+  FILE *source_;
+  std::vector<char> block_;
+  size_t at_ = 0;
+  size_t end_ = 0;
+};
 
 struct Writer {
   FILE *file;
@@ -441,8 +469,9 @@ void preprocess(FILE *source, FILE *working_copy) {
   for (const char *name : chip->defined_names) p.add_name(name, 1);
   firstline.clear();
   Writer w{working_copy};
+  LineReader reader(source);
   std::string line;
-  while (read_line(source, line)) w.write(process_line(p, line));
+  while (reader.read_line(line)) w.write(process_line(p, line));
   write_end(p, w);
   close_files(source, working_copy);
 }
