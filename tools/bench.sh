@@ -23,7 +23,10 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVEL_TESTS=OFF \
     -DKORVEL_BENCH=ON >/dev/null
 fi
-ninja -C "$build" -j4 korvelq54 kv_trivial >/dev/null
+if ! ninja -C "$build" -j4 korvelq54 kv_trivial >"$build/bench-build.log" 2>&1; then
+  cat "$build/bench-build.log"
+  exit 1
+fi
 compiler="$build/programs/korvelq54"
 trivial="$build/kv_trivial"
 
@@ -112,12 +115,12 @@ gen_long_line() {
 
 # ------------------------------------------------------------ table
 
-# The outcome of a compile: ok, or the start of its error message.
+# The outcome of a compile: ok, or the head of its error message.
 outcome() {
   if "$compiler" -s "$1" >"$work/out" 2>&1; then
     echo ok
   else
-    sed -n 's/^Error: //p' "$work/out" | head -n 1 | cut -c 1-32
+    sed -n 's/^Error: //p' "$work/out" | head -n 1 | sed 's/ - .*//' | cut -c 1-32
   fi
 }
 
