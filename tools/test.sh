@@ -12,3 +12,5 @@ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVEL_SANITIZE=ON >
 cmake --build build-san
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-san -j "$jobs" --output-on-failure
+# A short fuzz run of the whole compile (AFL++ with the sanitizers).
+sh tools/fuzz/run.sh 60 2

@@ -1,0 +1,28 @@
+#!/bin/sh
+# Writes the BASIC sources of the end-to-end cases into a seed directory
+# (one file per source section), and the fuzz dictionary beside it.
+# Usage: seeds.sh SEED_DIR DICT_FILE
+set -e
+. "$(dirname "$0")/common.sh"
+seeds=$1
+dict=$2
+mkdir -p "$seeds"
+# A source section runs from its "=== name.bas" line to the next section line.
+find "$root/tests/e2e/cases" -name '*.case' | sort | xargs awk -v dir="$seeds" '
+  FNR == 1 { out = "" }
+  /^=== / {
+    if (out != "") close(out)
+    out = ""
+    if ($2 ~ /\.bas$/) out = sprintf("%s/seed%04d.bas", dir, ++n)
+    next
+  }
+  out != "" { print > out }
+'
+# The dictionary: every keyword of the scanner (the words before a
+# "/{D}" delimiter, alternatives split), the preprocessor's directives,
+# some variables, pins, operators and number forms.
+{
+  sed -n 's/^(\{0,1\}"\{0,1\}\([#a-z0-9_|]*\)"\{0,1\})\{0,1\}\/{D}.*/\1/p' "$root/frontend/scanner.l" | tr '|' '\n'
+  grep -o '"#[a-z_]*' "$root/frontend/preprocess.cpp" | tr -d '"'
+  printf '%s\n' 'B.0' 'C.1' 'b0' 'w1' 'bit3' 'pinC.2' '"' ':' '=' '<>' '<=' '>=' '%01' '$ff' '0x1f' "'"
+} | grep -v '^$' | sort -u | awk '{ gsub(/\\/, "\\\\"); gsub(/"/, "\\\""); printf "kw%d=\"%s\"\n", NR, $0 }' > "$dict"
