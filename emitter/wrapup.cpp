@@ -135,6 +135,19 @@ void write_lst() {
   }
 }
 
+// Every record went through the stream: one check of its error flag and of
+// the close covers them all.
+void close_simulation_file() {
+  if (!use_ofp_file || !ofp) return;
+  bool written = !ferror(ofp);
+  written = fclose(ofp) == 0 && written;
+  ofp = nullptr;
+  if (!written) {
+    err("Can't write to simulation file !");
+    die(1);
+  }
+}
+
 void write_files() {
   if (use_obj_file) {
     write_image(obj, MEM, 4096, "Can't write to object file !");
@@ -177,10 +190,7 @@ void wrap_up() {
   copy_table();
   check_memory();
   ass_wrapup();
-  if (use_ofp_file && ofp) {
-    fclose(ofp);
-    ofp = nullptr;
-  }
+  close_simulation_file();
   for (int i = 1; i < 4096; i += 2) MEM[i] = static_cast<uint8_t>((MEM[i] >> 2) & 0x3F);
   write_files();
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <vector>
 
 #include "chips/profile.h"
@@ -140,7 +141,15 @@ void read_switch(const char *arg) {
 
 const char *sim_ext() { return use_ofp_file_sim ? ".sim" : ".asm"; }
 
-// A derived file that this run creates must never be the source itself.
+// Two names of one file (a link, or a path spelt differently).
+bool same_file(const std::string &a, const std::string &b) {
+  struct stat sa, sb;
+  if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// A derived file that this run creates must never be the source itself,
+// whether by name or through a link.
 void refuse_self_overwrite() {
   std::vector<const char *> exts = {".err", ".ba~"};
   if (use_ofp_file) exts.push_back(sim_ext());
@@ -148,7 +157,8 @@ void refuse_self_overwrite() {
   if (use_bin_file) exts.push_back(".kvb");
   if (use_lst_file) exts.push_back(".lst");
   for (const char *ext : exts) {
-    if (make_name(source_path, ext) == source_path) {
+    std::string derived = make_name(source_path, ext);
+    if (derived == source_path || same_file(derived, source_path)) {
       fprintf(stderr, "BASIC source file '%s' would be overwritten by its own %s file!\n",
               source_path.c_str(), ext);
       die(1);

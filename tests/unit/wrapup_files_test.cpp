@@ -28,4 +28,20 @@ TEST_F(WrapUpFiles, ListFileOnAFullDiskIsReported) {
   EXPECT_EXIT(wrap_up(), testing::ExitedWithCode(1), "Can't write to list file ! \\(err=28: ");
 }
 
+TEST_F(WrapUpFiles, EepromFileOnAFullDiskIsReported) {
+  use_obj_file = 1;
+  obj = fopen("/dev/null", "wb");
+  eee = fopen("/dev/full", "wb");
+  ASSERT_NE(eee, nullptr);
+  EXPECT_EXIT(wrap_up(), testing::ExitedWithCode(1), "Can't write to eeprom file ! \\(err=28: ");
+}
+
+// The simulation file's records are buffered: the failure shows at the close.
+TEST_F(WrapUpFiles, SimulationFileOnAFullDiskIsReported) {
+  use_ofp_file = 1;
+  ofp = fopen("/dev/full", "w");
+  ASSERT_NE(ofp, nullptr);
+  EXPECT_EXIT(wrap_up(), testing::ExitedWithCode(1), "Can't write to simulation file ! \\(err=28: ");
+}
+
 }  // namespace
