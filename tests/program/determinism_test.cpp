@@ -34,11 +34,16 @@ struct Source {
 // and table bytes, serial lists with strings, blocks, loops, labels, tasks,
 // brackets, directives, simulator notes and a program reaching the tail.
 const char *const kCaseSources[] = {
-    "data/eeprom_image.case",        "data/table_image.case",
-    "serial/serout_hardware.case",   "serial/serin_forms.case",
-    "blocks/else_if_end_if_select_case.case", "loops/exits_and_conditions.case",
-    "brackets/eight_levels.case",    "tasks/tasks.case",
-    "directives/conditionals_and_blocks.case", "flow/simulator_directives.case",
+    "data/eeprom_image.case",
+    "data/table_image.case",
+    "serial/serout_hardware.case",
+    "serial/serin_forms.case",
+    "blocks/else_if_end_if_select_case.case",
+    "loops/exits_and_conditions.case",
+    "brackets/eight_levels.case",
+    "tasks/tasks.case",
+    "directives/conditionals_and_blocks.case",
+    "flow/simulator_directives.case",
     "link/older_part_tail.case",
 };
 
@@ -94,7 +99,8 @@ last:
 // left part-written), in the wrap-up, at a directive's message line and in
 // the scanner.
 const Source kErrorSources[] = {
-    {"error_in_statement", "eeprom (1, \"AB\")\nfor b0 = 1 to 2\n  sertxd(\"x\", b0)\nnext\npause 70000\n"},
+    {"error_in_statement",
+     "eeprom (1, \"AB\")\nfor b0 = 1 to 2\n  sertxd(\"x\", b0)\nnext\npause 70000\n"},
     {"error_in_wrapup", "high B.1\ngoto nowhere\n"},
     {"error_at_directive", "#ifdef Q54\nhigh B.1\n"},
     {"error_in_scanner", "high B.1\nsertxd(\"abc)\n"},
@@ -173,8 +179,8 @@ void expect_same(const Outcome &want, const Outcome &got, const std::string &whe
   for (const auto &[ext, bytes] : want.files) {
     auto it = got.files.find(ext);
     ASSERT_NE(it, got.files.end()) << ext << " missing";
-    EXPECT_TRUE(it->second == bytes) << ext << " differs (" << it->second.size() << " bytes, want "
-                                     << bytes.size() << ")";
+    EXPECT_TRUE(it->second == bytes)
+        << ext << " differs (" << it->second.size() << " bytes, want " << bytes.size() << ")";
   }
   EXPECT_EQ(got.files.size(), want.files.size());
 }
@@ -191,7 +197,8 @@ TEST_P(Determinism, SameBytesFromEveryPlace) {
       {root / "b", (root / "c" / "prog.bas").string(), root / "c"},
       {root / "b" / "x", "../../d/e/prog.bas", root / "d" / "e"},
   };
-  for (const Place &p : places) std::ofstream(p.source_dir / "prog.bas", std::ios::binary) << source.text;
+  for (const Place &p : places)
+    std::ofstream(p.source_dir / "prog.bas", std::ios::binary) << source.text;
 
   const std::vector<std::vector<std::string>> switch_sets = {
       {"-s", "-o", "-l", "-m", "-b"},
