@@ -165,6 +165,18 @@ void add_sizes(std::vector<HostileCase> &cases) {
                          "Symbol too long - " + std::string(kMegabyte, 'x'));
   }));
 
+  // A megabyte of NUL bytes in a comment, a line and a string.
+  auto nuls = [] { return std::string(kMegabyte, '\0'); };
+  cases.push_back(passes(
+      "nul_comment_1mb", [=] { return "high B.1 ; " + nuls() + "\n"; }, 4));
+  cases.push_back(fails(
+      "nul_line_1mb", [=] { return "high B.1\n" + nuls() + "\n"; },
+      [=] { return on_line(2, nuls(), 0, illegal("'^@' (0x00)")); }));
+  auto nul_string = [=] { return "sertxd(\"" + nuls() + "\")\n"; };
+  cases.push_back(fails("nul_string_1mb", nul_string, [=] {
+    return on_first_line(nul_string(), 264, "String constant too long!");
+  }));
+
   // The line count holds over 100,000 lines.
   cases.push_back(fails(
       "comment_lines_100k", [] { return repeat("; c\n", 100000) + "?\n"; },
