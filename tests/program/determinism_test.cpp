@@ -5,6 +5,7 @@
 // names the source as it was typed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -208,9 +209,15 @@ TEST_P(Determinism, SameBytesFromEveryPlace) {
     Outcome first = compile_at(places[0], switches);
     // Every requested file is made, also by a run that ends with an error.
     EXPECT_EQ(first.files.size(), 6u) << "status " << first.run.status << "\n" << first.run.err;
-    for (size_t i = 1; i < places.size(); i++)
-      expect_same(first, compile_at(places[i], switches),
+    for (size_t i = 1; i < places.size(); i++) {
+      // The C library fills fresh heap memory with a pattern in the later
+      // runs, so a byte written from memory never set would differ.
+      setenv("MALLOC_PERTURB_", "165", 1);
+      Outcome again = compile_at(places[i], switches);
+      unsetenv("MALLOC_PERTURB_");
+      expect_same(first, again,
                   switches[3] + " run " + std::to_string(i) + " at " + places[i].typed);
+    }
   }
   fs::remove_all(root);
 }
