@@ -89,13 +89,14 @@ HostileCase passes(std::string name, Text source, int used) {
   return {std::move(name), std::move(source), 0, text(compiled(used)), text("")};
 }
 
-// A run that ends with an error report `err` on the line being read.
+// A run that ends with an error report `err` on the line being read, or
+// without a position; both put a line break on standard output first.
 HostileCase fails(std::string name, Text source, Text err) {
   return {std::move(name), std::move(source), 1, text(failed()), std::move(err)};
 }
 
-// A run that ends with an error at an earlier line or without a position:
-// no echo, so no line break on standard output before the report.
+// A run that ends with an error at an earlier line (found by the wrap-up,
+// or by a later statement): no echo, and no line break on standard output.
 HostileCase fails_elsewhere(std::string name, Text source, std::string err) {
   return {std::move(name), std::move(source), 1, text(program_test::banner()), text(err)};
 }
