@@ -29,16 +29,22 @@ void scan_continued_line() {
   col = 0;
 }
 
-void scan_gosubs_line(const char *text, size_t len) {
+bool scan_gosubs_line(const char *text, size_t len) {
   constexpr size_t kWord = 7;  // "#gosubs"
   if (len > kWord && text[kWord] == '\n') {
     // The hidden line is still a line of the source: count it and make it
     // the current one, so that every later line keeps its number.
     scan_next_line(text + kWord, len - kWord);
     col = static_cast<int>(line_buf.size());
-    return;
+    return true;
   }
   scan_skip(len);
+  return false;
+}
+
+void scan_hidden_line_more(const char *text, size_t len) {
+  line_buf.append(text, len);
+  col = static_cast<int>(line_buf.size());
 }
 
 void scan_string_line_break(const char *text, size_t len) {

@@ -20,8 +20,11 @@ void scan_next_line(const char *text, size_t len);
 // echo line stays the first of the two.
 void scan_continued_line();
 // "#gosubs", one character and the rest of that character's line. When the
-// character is the line break, the hidden line is counted as a line.
-void scan_gosubs_line(const char *text, size_t len);
+// character is the line break, the hidden line is counted as a line and is
+// the echo line; the result tells whether it was.
+bool scan_gosubs_line(const char *text, size_t len);
+// More of the hidden line, after a NUL byte in it.
+void scan_hidden_line_more(const char *text, size_t len);
 // A line break at the start of a string piece: it is copied to standard
 // output and the string goes on with the next line, which is counted.
 void scan_string_line_break(const char *text, size_t len);

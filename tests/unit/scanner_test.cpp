@@ -375,6 +375,75 @@ TEST(Scanner, MegabyteTokensAreTakenWhole) {
   }
 }
 
+// NUL bytes are text like any other in comments, strings and the echo line,
+// also by the hundred thousand; the scanner ends a token after each NUL and
+// goes on, and the result is that of one token.
+const std::string kNul(1, '\0');
+const std::string kManyNuls(100000, '\0');
+
+TEST(ScannerNul, CommentsOfNulBytes) {
+  for (const char *head : {"; ", "rem ", "' ", "` ", "#freq ", "#sim ", "#gosubs "}) {
+    start(head + kManyNuls + "x" + kNul + "\nhigh b.1\n");
+    Token newline = next_token();
+    EXPECT_EQ(newline.code, kNewline) << head;
+    EXPECT_EQ(col, static_cast<int>(strlen(head) + kManyNuls.size() + 3)) << head;
+    Token high = next_token();
+    EXPECT_EQ(high.code, 64) << head;
+    EXPECT_EQ(high.node_line, 1) << head;
+    EXPECT_EQ(high.line_text, "high b.1") << head;
+  }
+  // A NUL after the character form makes the whole line a comment.
+  EXPECT_EQ(show("'\\12'" + kNul + "\n"), (Shown{"258"}));
+  EXPECT_EQ(show("'\\12'\n"), (Shown{"1=10", "258"}));
+}
+
+TEST(ScannerNul, StringsHoldNulBytes) {
+  std::string three = "\"a" + kNul + "\\\"b" + kNul + "\\\"c" + kNul + "\"\n";
+  EXPECT_EQ(show(three), (Shown{"3=a" + kNul + "\"b" + kNul + "\"c" + kNul, "258"}));
+  std::string hundred(100, '\0');
+  EXPECT_EQ(show("\"" + hundred + "\" \"" + kNul + "\"\n"), (Shown{"3=" + hundred, "1=0", "258"}));
+  // Pieces keep their bounds over NUL bytes: a third escaped quote is
+  // refused, a string without its closing quote too.
+  EXPECT_EXIT(scan_all("\"\\\"" + kNul + "\\\"" + kNul + "\\\"x\"\n"), testing::ExitedWithCode(1),
+              "Error: Unexpected end-of-file in backslash processing!");
+  EXPECT_EXIT(scan_all("\"ab" + kManyNuls + "\n"), testing::ExitedWithCode(1),
+              "String constant too long!");
+  EXPECT_EXIT(scan_all("\"ab" + kNul + "\n"), testing::ExitedWithCode(1),
+              literally("line# 1, col# 4\n\nError: Missing speech mark"));
+  // The input may end right after a NUL byte.
+  EXPECT_EXIT(scan_all("\"ab" + kNul), testing::ExitedWithCode(1), "Error: Missing speech mark");
+  EXPECT_EQ(show("\"a\\\"b" + kNul), Shown{});
+}
+
+TEST(ScannerNul, EchoLineHoldsTheWholeLine) {
+  std::string line = "b2 = 3 ; x" + kNul + "\ty" + kManyNuls + "z";
+  std::vector<Token> tokens = scan_all("b0 = 1\n" + line + "\nb1 = 2\n");
+  ASSERT_EQ(tokens.size(), 12u);
+  EXPECT_EQ(tokens[4].node_line, 1);
+  EXPECT_EQ(tokens[4].line_text, line);
+  EXPECT_EQ(tokens[7].code, kNewline);
+  EXPECT_EQ(tokens[7].line_num, 1);
+  EXPECT_EQ(tokens[8].node_line, 2);
+  EXPECT_EQ(tokens[8].line_text, "b1 = 2");
+  // A string going on over a line break, and a hidden line.
+  testing::internal::CaptureStdout();
+  tokens = scan_all("b0 = \"\nA" + kNul + "B\"\n#gosubs\nc" + kNul + "\td\nhigh b.1\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n");
+  ASSERT_EQ(tokens.size(), 8u);
+  EXPECT_EQ(tokens[2].text, "A" + kNul + "B");
+  EXPECT_EQ(tokens[2].line_text, "A" + kNul + "B\"");
+  EXPECT_EQ(tokens[4].code, kNewline);
+  EXPECT_EQ(tokens[4].line_num, 3);
+  EXPECT_EQ(tokens[4].line_text, "c" + kNul + "\td");
+  EXPECT_EQ(tokens[5].node_line, 4);
+  // A line of NUL bytes is refused at its first byte, also at the end of
+  // the input.
+  EXPECT_EXIT(scan_all("x\n" + kManyNuls + "\n"), testing::ExitedWithCode(1),
+              literally("line# 2, col# 0\n\nError: Illegal character: ('^@' (0x00))"));
+  EXPECT_EXIT(scan_all("x\n" + kNul + "y" + kNul), testing::ExitedWithCode(1),
+              literally("line# 2, col# 0\n\nError: Illegal character: ('^@' (0x00))"));
+}
+
 TEST(Scanner, NameOf32CharactersIsRefused) {
   std::string name31(31, 'n');
   EXPECT_EQ(show(name31 + "\n"), (Shown{"4", "258"}));
