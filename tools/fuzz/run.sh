@@ -17,14 +17,12 @@ out=${3:-$fuzz_build/findings}
 sh "$root/tools/fuzz/build.sh"
 mkdir -p "$out"
 input="-i $fuzz_build/seeds"
-if [ -d "$out/main/queue" ]; then
-  input="-i -"
-else
-  rm -rf "$fuzz_build/seeds"
-  sh "$root/tools/fuzz/seeds.sh" "$fuzz_build/seeds" "$fuzz_build/keywords.dict"
-fi
+rm -rf "$fuzz_build/seeds"
+sh "$root/tools/fuzz/seeds.sh" "$fuzz_build/seeds" "$fuzz_build/keywords.dict"
+[ -d "$out/main/queue" ] && input="-i -"
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
 export AFL_NO_AFFINITY=1 AFL_QUIET=1
+pids=""
 i=0
 while [ "$i" -lt "$instances" ]; do
   if [ "$i" -eq 0 ]; then name=main; role="-M main"; else name=s$i; role="-S s$i"; fi
@@ -34,9 +32,17 @@ while [ "$i" -lt "$instances" ]; do
   afl-fuzz $input -o "$out" $role -x "$fuzz_build/keywords.dict" -m none -t 3000 \
     -V "$seconds" -f "$out/$name/input.bas" -- "$fuzz_program" $fuzz_switches "$out/$name/input.bas" \
     >"$out/$name.log" 2>&1 &
+  pids="$pids $!"
   i=$((i + 1))
 done
-wait
+# A fuzzer that could not start or stopped on an error is no clean run.
+failed=""
+for pid in $pids; do wait "$pid" || failed=yes; done
+if [ -n "$failed" ]; then
+  echo "A fuzzer stopped on an error:"
+  tail -n 5 "$out"/*.log
+  exit 2
+fi
 found=$(find "$out" -path '*/crashes/id:*' -o -path '*/hangs/id:*' | sort)
 execs=$(cat "$out"/*/fuzzer_stats 2>/dev/null | awk '$1 == "execs_done" { n += $3 } END { print n + 0 }')
 echo "Fuzzing: $instances x ${seconds} s, $execs runs in all."
