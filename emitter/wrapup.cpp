@@ -109,11 +109,11 @@ void check_memory() {
   nerr(nullptr, "Memory full - %d bytes over.Reduce program length by %d bytes.", over, over);
 }
 
-// Writes an image and closes its file; a short write or a failed close (a
-// full disk) is reported with the system error, never passed over.
-void write_image(FILE *&file, const uint8_t *image, size_t size, const char *failure) {
-  if (!file) fatal("%s", failure);
-  bool written = fwrite(image, 1, size, file) == size;
+// Closes a side file whose writes went through its stream; a write error
+// on the way or a failed close (a full disk) is reported with the system
+// error, never passed over.
+void close_checked(FILE *&file, bool written, const char *failure) {
+  written = !ferror(file) && written;
   written = fclose(file) == 0 && written;
   file = nullptr;
   if (!written) {
@@ -122,30 +122,20 @@ void write_image(FILE *&file, const uint8_t *image, size_t size, const char *fai
   }
 }
 
+void write_image(FILE *&file, const uint8_t *image, size_t size, const char *failure) {
+  if (!file) fatal("%s", failure);
+  close_checked(file, fwrite(image, 1, size, file) == size, failure);
+}
+
 void write_lst() {
   if (!lst) fatal("Can't write to list file !");
   for (int p = 0; p < LINE_ENTRIES; p++)
     if (LINE[p] != 0) emit_lst("%05d %05d\n", p, LINE[p]);
-  bool written = !ferror(lst);
-  written = fclose(lst) == 0 && written;
-  lst = nullptr;
-  if (!written) {
-    err("Can't write to list file !");
-    die(1);
-  }
+  close_checked(lst, true, "Can't write to list file !");
 }
 
-// Every record went through the stream: one check of its error flag and of
-// the close covers them all.
 void close_simulation_file() {
-  if (!use_ofp_file || !ofp) return;
-  bool written = !ferror(ofp);
-  written = fclose(ofp) == 0 && written;
-  ofp = nullptr;
-  if (!written) {
-    err("Can't write to simulation file !");
-    die(1);
-  }
+  if (use_ofp_file && ofp) close_checked(ofp, true, "Can't write to simulation file !");
 }
 
 void write_files() {

@@ -10,38 +10,30 @@
 
 namespace {
 
-class WrapUpFiles : public EmitterTest {};
+// Each side file in turn on a full disk, the others on /dev/null.
+struct FullDisk {
+  const char *name;
+  FILE **full;
+  const char *message;
+};
 
-TEST_F(WrapUpFiles, ObjectFileOnAFullDiskIsReported) {
-  use_obj_file = 1;
-  obj = fopen("/dev/full", "wb");
-  eee = fopen("/dev/null", "wb");
-  ASSERT_NE(obj, nullptr);
-  EXPECT_EXIT(wrap_up(), testing::ExitedWithCode(1), "Can't write to object file ! \\(err=28: ");
-}
+class WrapUpFullDisk : public EmitterTest, public testing::WithParamInterface<FullDisk> {};
 
-TEST_F(WrapUpFiles, ListFileOnAFullDiskIsReported) {
-  use_lst_file = 1;
-  lst = fopen("/dev/full", "wb");
+TEST_P(WrapUpFullDisk, WriteFailureEndsTheRun) {
+  use_obj_file = use_lst_file = use_ofp_file = 1;
+  for (FILE **f : {&obj, &eee, &lst, &ofp})
+    *f = fopen(f == GetParam().full ? "/dev/full" : "/dev/null", "wb");
   LINE[22] = 1;
-  ASSERT_NE(lst, nullptr);
-  EXPECT_EXIT(wrap_up(), testing::ExitedWithCode(1), "Can't write to list file ! \\(err=28: ");
+  EXPECT_EXIT(wrap_up(), testing::ExitedWithCode(1), std::string(GetParam().message) + " \\(err=28: ");
 }
 
-TEST_F(WrapUpFiles, EepromFileOnAFullDiskIsReported) {
-  use_obj_file = 1;
-  obj = fopen("/dev/null", "wb");
-  eee = fopen("/dev/full", "wb");
-  ASSERT_NE(eee, nullptr);
-  EXPECT_EXIT(wrap_up(), testing::ExitedWithCode(1), "Can't write to eeprom file ! \\(err=28: ");
-}
-
-// The simulation file's records are buffered: the failure shows at the close.
-TEST_F(WrapUpFiles, SimulationFileOnAFullDiskIsReported) {
-  use_ofp_file = 1;
-  ofp = fopen("/dev/full", "w");
-  ASSERT_NE(ofp, nullptr);
-  EXPECT_EXIT(wrap_up(), testing::ExitedWithCode(1), "Can't write to simulation file ! \\(err=28: ");
-}
+// The simulation file's records are buffered: its failure shows at the close.
+INSTANTIATE_TEST_SUITE_P(
+    SideFiles, WrapUpFullDisk,
+    testing::Values(FullDisk{"object", &obj, "Can't write to object file !"},
+                    FullDisk{"eeprom", &eee, "Can't write to eeprom file !"},
+                    FullDisk{"list", &lst, "Can't write to list file !"},
+                    FullDisk{"simulation", &ofp, "Can't write to simulation file !"}),
+    [](const testing::TestParamInfo<FullDisk> &info) { return std::string(info.param.name); });
 
 }  // namespace
