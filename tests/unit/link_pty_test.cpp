@@ -1,7 +1,11 @@
 // The real port code against the chip double on a pseudo-terminal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 #include "emitter/emitter.h"
@@ -130,6 +134,34 @@ TEST_F(LinkPty, SlotOneFirmwareCheck) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "Searching for hardware on " + device + ".\n\nPASS - firmware KORVEL-Q55 vD.C\n");
   EXPECT_EQ(chip_.finish(), "\xA9");
+}
+
+// A full output queue is "not now" (0, errno untouched), not a failed port;
+// once the other side reads, the port takes bytes again.
+TEST(LinkPosixPort, FullQueueIsWouldBlockNotFailure) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  fcntl(master, F_SETFL, O_NONBLOCK);
+  SerialPort &port = posix_serial_port();
+  ASSERT_GE(port.open(ptsname(master)), 0);
+  ASSERT_TRUE(port.configure(4800));
+  int result = 1;
+  long written = 0;
+  while (written < 1000000 && (result = port.write_byte('x')) == 1) written++;
+  errno = ENOTTY;  // no call may leave its own error number behind
+  EXPECT_EQ(port.write_byte('x'), 0);
+  EXPECT_EQ(errno, ENOTTY);
+  EXPECT_EQ(result, 0) << "after " << written << " bytes";
+  auto deadline = std::chrono::steady_clock::now() + Ms(3000);
+  char buffer[4096];
+  while (port.write_byte('y') != 1 && std::chrono::steady_clock::now() < deadline) {
+    if (read(master, buffer, sizeof buffer) < 0) usleep(1000);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now(), deadline);
+  port.close();
+  close(master);
 }
 
 // The one test that waits for a real time-out (5 to 6 seconds).
