@@ -90,6 +90,9 @@ int FakeChip::read_bytes(uint8_t *buffer, int max) {
     buffer[n++] = incoming_.front();
     incoming_.pop_front();
   }
+  // As a non-blocking read leaves it: a report that is no system-call
+  // failure must not show this number.
+  if (n == 0) errno = EAGAIN;
   return n;
 }
 
