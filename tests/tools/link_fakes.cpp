@@ -42,6 +42,10 @@ bool FakeChip::configure(int baud) {
 
 bool FakeChip::flush_input() {
   event("flush");
+  if (++flushes_ == flush_fails_at) {
+    errno = EIO;
+    return false;
+  }
   incoming_.clear();
   return true;
 }

@@ -49,6 +49,7 @@ class FakeChip : public SerialPort {
   int open_errno = 0;                // open fails with this error
   bool configure_fails = false;
   int configure_fails_at = 0;        // the n-th configure call fails (1-based; 0 all)
+  int flush_fails_at = 0;            // the n-th input flush fails (1-based; 0 none)
   long read_fails_after = -1;        // reads that succeed before the port fails
   long write_fails_at = -1;          // written byte number that fails
   // The port cannot take written byte number would_block_at (0-based) this
@@ -96,6 +97,7 @@ class FakeChip : public SerialPort {
   long long break_since_ = 0;
   long reads_ = 0;
   int configures_ = 0;
+  int flushes_ = 0;
   long echoes_ = 0;
   int refusals_ = 0;                 // of the byte would_block_at
   size_t handshake_end_ = 0;         // received.size() when the break ended
