@@ -71,6 +71,15 @@ bool open_port(const std::string &path) {
   return false;
 }
 
+// The debug display's own speed on the freshly opened port. A port that
+// cannot take it is restored, closed and reported as not opened.
+bool set_debug_speed(const std::string &path) {
+  if (serial_port->configure(chip->debug_baud) && serial_port->flush_input()) return true;
+  closeSerialPort();
+  fprintf(stderr, "Can't open port %s\n", path.c_str());
+  return false;
+}
+
 int finish() {
   closeSerialPort();
   fputs("\n", stdout);
@@ -82,11 +91,7 @@ int finish() {
 }  // namespace
 
 int KORVEL_debug(const std::string &path) {
-  if (!open_port(path)) return -1;
-  if (!serial_port->configure(chip->debug_baud) || !serial_port->flush_input()) {
-    closeSerialPort();
-    return -1;
-  }
+  if (!open_port(path) || !set_debug_speed(path)) return -1;
   print_heading();
   DebugFrame frame;
   uint8_t buffer[kReadMax];

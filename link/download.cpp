@@ -29,6 +29,13 @@ void send_or_die(const uint8_t *buffer, int n) {
   if (sendData(buffer, n) < 0) close_and_die();
 }
 
+// Success is reported only once the last byte written (the final byte, or
+// the command byte of -g) has left the port; then the port is closed.
+void drain_and_close() {
+  if (drain_port() < 0) close_and_die();
+  closeSerialPort();
+}
+
 // "PASS - <what> <firmware> vX.Y<tail>" after an empty line on standard
 // output and, with -p, in the error report file.
 void report_pass_line(const char *what, uint8_t firm, const char *tail) {
@@ -66,7 +73,7 @@ void program_KORVEL() {
   flush_streams();
   handshake_or_die(&firm);
   chip->download_steps();
-  closeSerialPort();
+  drain_and_close();
   report_pass_line("programmed", firm, " successfully.");
   flush_streams();
 }
@@ -77,7 +84,7 @@ void KORVEL_firmware() {
   printf("Searching for hardware on %s.\n", device.c_str());
   flush_streams();
   handshake_or_die(&firm);
-  closeSerialPort();
+  drain_and_close();
   report_pass_line("firmware", firm, "");
   flush_streams();
 }

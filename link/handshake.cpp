@@ -58,22 +58,16 @@ int read_firmware_byte(uint8_t *firmware_out) {
   }
 }
 
-bool write_or_report(uint8_t byte) {
-  if (serial_port->write_byte(byte) == 1) return true;
-  report_port_failure("write to");
-  return false;
-}
-
 // The command byte and, 1 ms later, the page count byte (not in the slot 1
 // firmware check, which ends with its command byte).
 int send_command_bytes() {
   bool query = slot == 1 && firmware_only;
   uint8_t command = slot == 1 ? (firmware_only ? chip->command_byte_query1 : chip->command_byte_slot1)
                               : chip->command_byte;
-  if (!write_or_report(command)) return -2;
+  if (write_port_byte(command) < 0) return -2;
   if (query) return 1;
   link_clock->sleep_ms(1);
-  if (!write_or_report(static_cast<uint8_t>(pagecount))) return -2;
+  if (write_port_byte(static_cast<uint8_t>(pagecount)) < 0) return -2;
   return 1;
 }
 

@@ -86,7 +86,12 @@ class PosixSerialPort : public SerialPort {
     return 0;
   }
 
-  bool drain() override { return tcdrain(fd_) == 0; }
+  bool drain() override {
+    int r;
+    while ((r = tcdrain(fd_)) != 0 && errno == EINTR) {
+    }
+    return r == 0;
+  }
 
   void close() override {
     if (fd_ < 0) return;

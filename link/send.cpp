@@ -5,23 +5,14 @@
 #include "link/protocol.h"
 #include "link/serial.h"
 
-// One byte at a time, last first; the next byte goes out only after the chip
-// has echoed this one. The wait for an echo starts afresh with each echo.
-int sendData(const uint8_t *buffer, int n) {
+namespace {
+
+// Polls every millisecond for the echo of buffer[i], which has just been
+// written: 1 when it matches; -1 after reporting a wrong echo, no echo in
+// time or a failed port. The wait starts when the byte has been written.
+int await_echo(const uint8_t *buffer, int n, int i) {
   long start = link_clock->seconds();
-  int i = n - 1;
-  bool written = false;
-  uint32_t dot_every = static_cast<uint32_t>((n - 1) / 16);
-  if (dot_every == 0) dot_every = 1;
-  while (i >= 0) {
-    if (!written) {
-      int w = serial_port->write_byte(buffer[i]);
-      if (w < 0) {
-        report_port_failure("write to");
-        return -1;
-      }
-      written = w == 1;
-    }
+  for (;;) {
     link_clock->sleep_ms(1);
     uint8_t echo;
     int r = read_byte(&echo);
@@ -30,17 +21,13 @@ int sendData(const uint8_t *buffer, int n) {
       return -1;
     }
     if (r > 0) {
-      start = link_clock->seconds();
-      if (echo != buffer[i]) {
-        fputs("\n", stdout);
-        link_error("\nVerification error - 0x%02X transmitted but 0x%02X received at byte %i\n", buffer[i],
-                   echo, n - 1 - i);
-        return -1;
-      }
-      i--;
-      written = false;
-      if (static_cast<uint32_t>(i) % dot_every == 0) fputs(".", stdout);
-    } else if (time_up(start)) {
+      if (echo == buffer[i]) return 1;
+      fputs("\n", stdout);
+      link_error("\nVerification error - 0x%02X transmitted but 0x%02X received at byte %i\n", buffer[i], echo,
+                 n - 1 - i);
+      return -1;
+    }
+    if (time_up(start)) {
       fputs("\n", stdout);
       link_error("\nVerification error - 0x%02X transmitted but nothing received at byte %i\n", buffer[i],
                  n - 1 - i);
@@ -48,15 +35,24 @@ int sendData(const uint8_t *buffer, int n) {
     }
     flush_streams();
   }
+}
+
+}  // namespace
+
+// One byte at a time, last first; the next byte goes out only after the chip
+// has echoed this one.
+int sendData(const uint8_t *buffer, int n) {
+  uint32_t dot_every = static_cast<uint32_t>((n - 1) / 16);
+  if (dot_every == 0) dot_every = 1;
+  for (int i = n - 1; i >= 0;) {
+    if (write_port_byte(buffer[i]) < 0 || await_echo(buffer, n, i) < 0) return -1;
+    i--;
+    if (static_cast<uint32_t>(i) % dot_every == 0) fputs(".", stdout);
+    flush_streams();
+  }
   fputs("\n", stdout);
   return 1;
 }
 
-// Not echo-checked; it must still have left before the run can report success.
-int writeFinalByte() {
-  if (serial_port->write_byte(chip->final_byte) != 1 || !serial_port->drain()) {
-    report_port_failure("write to");
-    return -1;
-  }
-  return 1;
-}
+// Not echo-checked; the download drains the port before it reports success.
+int writeFinalByte() { return write_port_byte(chip->final_byte); }

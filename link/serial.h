@@ -19,9 +19,10 @@ class SerialPort {
   // Reads up to max bytes: the count, 0 when nothing is waiting, -1 when the
   // port has failed (errno tells why).
   virtual int read_bytes(uint8_t *buffer, int max) = 0;
-  // 1 written, 0 the port cannot take it now, -1 the port has failed.
+  // 1 written, 0 the port cannot take it now, -1 the port has failed (errno
+  // tells why).
   virtual int write_byte(uint8_t byte) = 0;
-  // Waits until every written byte has left.
+  // Waits until every written byte has left; false when the port has failed.
   virtual bool drain() = 0;
   // Restores the saved settings and closes.
   virtual void close() = 0;
@@ -58,6 +59,13 @@ bool time_up(long start);
 
 // One byte: 1 when it arrived, 0 when nothing is waiting, -1 when the port failed.
 int read_byte(uint8_t *byte);
+// Every write to the port goes through here. A port that cannot take the byte
+// yet is tried again every millisecond until the wait times out. Returns 1, or
+// -1 after reporting "Can't write to port": with the error number when the
+// write failed, without one when the port took nothing in time.
+int write_port_byte(uint8_t byte);
+// Waits until every byte written has left the port: 1, or -1 after reporting.
+int drain_port();
 
 // Flushes standard output and standard error, so that progress shows as it happens.
 void flush_streams();

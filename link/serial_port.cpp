@@ -42,6 +42,32 @@ bool time_up(long start) { return link_clock->seconds() > start + kWaitSeconds; 
 
 int read_byte(uint8_t *byte) { return serial_port->read_bytes(byte, 1); }
 
+int write_port_byte(uint8_t byte) {
+  long start = 0;
+  for (bool waiting = false;; waiting = true) {
+    int written = serial_port->write_byte(byte);
+    if (written == 1) return 1;
+    if (written < 0) {
+      report_port_failure("write to");
+      return -1;
+    }
+    // The wait begins when the port first refuses.
+    if (!waiting) {
+      start = link_clock->seconds();
+    } else if (time_up(start)) {
+      link_error("Can't write to port %s.\n", device.c_str());
+      return -1;
+    }
+    link_clock->sleep_ms(1);
+  }
+}
+
+int drain_port() {
+  if (serial_port->drain()) return 1;
+  report_port_failure("write to");
+  return -1;
+}
+
 void flush_streams() {
   fflush(stdout);
   fflush(stderr);

@@ -12,7 +12,8 @@
 // Sections, each "=== NAME [modifiers]" followed by its content lines:
 //   NAME is an input file (written before the run) when it ends in ".bas" or
 //   the modifier "input" is given; "stdout", "stderr" and any other name are
-//   checked after the run.
+//   checked after the run: "chip" is what the chip double received and
+//   "chip-settings" its record of the port settings (chip_double.h).
 // Modifiers:
 //   noeol     drop the content's final line break
 //   escaped   decode C escapes (\n \r \t \\ \" \xHH \0) in the content

@@ -85,6 +85,7 @@ TEST_P(E2E, Case) {
     if (sec.name == "stdout") check_output(sec, r.out, true, r.port);
     else if (sec.name == "stderr") check_output(sec, r.err, true, r.port);
     else if (sec.name == "chip") check_output(sec, r.chip_received, true, r.port);
+    else if (sec.name == "chip-settings") check_output(sec, r.chip_settings, true, r.port);
     else check_output(sec, read_file(dir / sec.name), fs::exists(dir / sec.name), r.port);
   }
   fs::remove_all(dir);

@@ -106,7 +106,10 @@ RunResult run_program(const fs::path &program, const std::vector<std::string> &a
   }
   if (stdin_pipe[0] >= 0) close(stdin_pipe[0]);
   result.status = wait_with_timeout(pid, timeout_seconds, &chip, stdin_pipe[1], stdin_text);
-  if (!chip_script.empty()) result.chip_received = chip.finish();
+  if (!chip_script.empty()) {
+    result.chip_received = chip.finish();
+    result.chip_settings = chip.settings();
+  }
   result.out = read_file(out_path);
   result.err = read_file(err_path);
   fs::remove(in_path);

@@ -10,6 +10,7 @@ struct RunResult {
   std::string out;
   std::string err;
   std::string chip_received; // bytes the chip double received
+  std::string chip_settings; // its record of the port settings
   std::string port;          // the chip double's port, when one ran
 };
 

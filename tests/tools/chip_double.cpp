@@ -1,5 +1,8 @@
 #include "tests/tools/chip_double.h"
 
+#include <termios.h>
+
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -83,4 +86,61 @@ bool parse_chip_script(const std::string &text, std::vector<ScriptStep> *steps, 
     steps->push_back(step);
   }
   return true;
+}
+
+namespace {
+
+std::string speed_name(speed_t speed) {
+  static const struct {
+    speed_t code;
+    const char *name;
+  } speeds[] = {{B0, "0"},       {B1200, "1200"},   {B2400, "2400"},     {B4800, "4800"},    {B9600, "9600"},
+                {B19200, "19200"}, {B38400, "38400"}, {B57600, "57600"}, {B115200, "115200"}};
+  for (const auto &s : speeds)
+    if (s.code == speed) return s.name;
+  return "?";
+}
+
+struct Flag {
+  const char *name;
+  tcflag_t termios::*field;
+  tcflag_t bits;
+};
+
+const Flag kFlags[] = {
+    {"icanon", &termios::c_lflag, ICANON}, {"echo", &termios::c_lflag, ECHO},
+    {"isig", &termios::c_lflag, ISIG},     {"iexten", &termios::c_lflag, IEXTEN},
+    {"opost", &termios::c_oflag, OPOST},   {"parenb", &termios::c_cflag, PARENB},
+    {"cstopb", &termios::c_cflag, CSTOPB}, {"crtscts", &termios::c_cflag, CRTSCTS},
+    {"cread", &termios::c_cflag, CREAD},   {"clocal", &termios::c_cflag, CLOCAL},
+    {"ixon", &termios::c_iflag, IXON},     {"ixoff", &termios::c_iflag, IXOFF},
+    {"ixany", &termios::c_iflag, IXANY},   {"icrnl", &termios::c_iflag, ICRNL},
+    {"istrip", &termios::c_iflag, ISTRIP},
+};
+
+const char *size_name(tcflag_t cflag) {
+  switch (cflag & CSIZE) {
+    case CS5: return "cs5";
+    case CS6: return "cs6";
+    case CS7: return "cs7";
+    default: return "cs8";
+  }
+}
+
+}  // namespace
+
+std::string describe_settings(const struct termios &io) {
+  speed_t out = cfgetospeed(&io), in = cfgetispeed(&io);
+  // An input speed of 0 means the output speed.
+  std::string text = "ospeed " + speed_name(out) + " ispeed " + speed_name(in == B0 ? out : in);
+  for (const Flag &f : kFlags) text += std::string(io.*f.field & f.bits ? " " : " -") + f.name;
+  text += std::string(" ") + size_name(io.c_cflag);
+  text += " min " + std::to_string(io.c_cc[VMIN]) + " time " + std::to_string(io.c_cc[VTIME]);
+  return text;
+}
+
+bool same_settings(const struct termios &a, const struct termios &b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+         cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b) &&
+         memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }

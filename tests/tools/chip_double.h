@@ -21,6 +21,13 @@
 // on and the firmware byte after it).
 // When every step has run the double prints "done" on its standard output; it
 // keeps echoing until it is terminated.
+//
+// It also records the port's settings, one line each, as describe_settings
+// writes them: "before: ..." as the double leaves the port for the program
+// (line editing, signals, output processing, flow control on, 2400 baud,
+// echo off), "open: ..." at each open step (what the program applied), and
+// when it is terminated "after: restored" when the settings are those of
+// before again, else "after: ...".
 #pragma once
 #include <cstdint>
 #include <string>
@@ -43,3 +50,11 @@ struct ScriptStep {
 
 // Parses a script; on a mistake returns false with a message in *error.
 bool parse_chip_script(const std::string &text, std::vector<ScriptStep> *steps, std::string *error);
+
+struct termios;
+// The settings that matter to the link, as words: the speeds, then each flag
+// by name with '-' when it is off, the character size, and the read minimum
+// and time-out, for example "ospeed 4800 ispeed 4800 -icanon ... cs8 ... min 0 time 0".
+std::string describe_settings(const struct termios &io);
+// Every flag, speed and control character alike.
+bool same_settings(const struct termios &a, const struct termios &b);

@@ -30,7 +30,7 @@ bool ChipDoubleProcess::start(const std::string &script, std::string *error) {
     return false;
   }
   dir_ = tmpl;
-  std::string received = dir_ + "/received";
+  std::string received = dir_ + "/received", settings = dir_ + "/settings";
   int pipe_fds[2];
   if (pipe(pipe_fds) != 0) {
     *error = "pipe failed";
@@ -41,7 +41,8 @@ bool ChipDoubleProcess::start(const std::string &script, std::string *error) {
     dup2(pipe_fds[1], 1);
     close(pipe_fds[0]);
     close(pipe_fds[1]);
-    execl(KV_CHIP_DOUBLE, KV_CHIP_DOUBLE, "--received", received.c_str(), script.c_str(), nullptr);
+    execl(KV_CHIP_DOUBLE, KV_CHIP_DOUBLE, "--received", received.c_str(), "--settings", settings.c_str(),
+          script.c_str(), nullptr);
     _exit(127);
   }
   close(pipe_fds[1]);
@@ -97,6 +98,7 @@ std::string ChipDoubleProcess::finish() {
   std::string bytes;
   if (!dir_.empty()) {
     bytes = read_file(dir_ + "/received");
+    settings_ = read_file(dir_ + "/settings");
     fs::remove_all(dir_);
     dir_.clear();
   }

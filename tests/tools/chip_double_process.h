@@ -19,6 +19,8 @@ class ChipDoubleProcess {
   bool done(int wait_ms = 0);
   // Stops the double; returns every byte it received.
   std::string finish();
+  // After finish: the double's record of the port settings (chip_double.h).
+  const std::string &settings() const { return settings_; }
 
  private:
   pid_t pid_ = -1;
@@ -26,5 +28,6 @@ class ChipDoubleProcess {
   std::string dir_;
   std::string port_;
   std::string pending_;
+  std::string settings_;
   bool done_ = false;
 };

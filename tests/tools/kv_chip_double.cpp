@@ -1,7 +1,8 @@
-// kv_chip_double --received FILE SCRIPT
+// kv_chip_double --received FILE --settings FILE SCRIPT
 // Opens a pseudo-terminal, prints the path of its terminal side, then plays
 // the chip (see chip_double.h) until it is terminated. Every byte received is
-// appended to FILE as it arrives.
+// appended to the first FILE as it arrives; the port settings seen before the
+// run, at each "open" step and after the run go to the second.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -40,7 +41,8 @@ long now_ms() {
 
 class ChipDouble {
  public:
-  ChipDouble(std::vector<ScriptStep> steps, int record) : steps_(std::move(steps)), record_(record) {}
+  ChipDouble(std::vector<ScriptStep> steps, int record, int settings)
+      : steps_(std::move(steps)), record_(record), settings_(settings) {}
 
   std::string open_pty() {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
@@ -51,12 +53,22 @@ class ChipDouble {
     int on = 1;
     if (ioctl(master_, TIOCPKT, &on) != 0) fail("cannot set packet mode");
     // Holding the terminal side open keeps the pseudo-terminal alive between
-    // the program's opens; raw, so that nothing is echoed by the terminal.
+    // the program's opens, and shows its settings at any time.
     keep_ = open(path.c_str(), O_RDWR | O_NOCTTY);
-    struct termios io;
-    if (keep_ < 0 || tcgetattr(keep_, &io) != 0) fail("cannot open " + path);
-    cfmakeraw(&io);
-    tcsetattr(keep_, TCSANOW, &io);
+    if (keep_ < 0 || tcgetattr(keep_, &original_) != 0) fail("cannot open " + path);
+    // Settings unlike the program's (line editing, signals, output
+    // processing, flow control, another speed), so that the record shows what
+    // the program applied and whether it put them back; echo off, so that
+    // nothing the double sends comes back to it.
+    original_.c_lflag &= ~(ECHO | ECHONL);
+    original_.c_lflag |= ICANON | ISIG | IEXTEN;
+    original_.c_oflag |= OPOST;
+    original_.c_cflag |= CRTSCTS;
+    original_.c_iflag |= IXON | IXOFF | ICRNL;
+    cfsetspeed(&original_, B2400);
+    if (tcsetattr(keep_, TCSANOW, &original_) != 0 || tcgetattr(keep_, &original_) != 0)
+      fail("cannot set up " + path);
+    note_settings("before", original_);
     return path;
   }
 
@@ -73,6 +85,13 @@ class ChipDouble {
       }
     }
     drain();
+    struct termios io;
+    if (keep_ >= 0 && tcgetattr(keep_, &io) == 0) {
+      if (same_settings(io, original_))
+        note("after: restored\n");
+      else
+        note_settings("after", io);
+    }
   }
 
  private:
@@ -119,6 +138,17 @@ class ChipDouble {
     if (master_ >= 0 && write(master_, bytes, n) != static_cast<ssize_t>(n)) fail("cannot send");
   }
 
+  void note(const std::string &line) {
+    if (write(settings_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) fail("cannot record");
+  }
+  void note_settings(const char *when, const struct termios &io) {
+    note(std::string(when) + ": " + describe_settings(io) + "\n");
+  }
+  void note_current_settings(const char *when) {
+    struct termios io;
+    if (keep_ >= 0 && tcgetattr(keep_, &io) == 0) note_settings(when, io);
+  }
+
   // Runs the steps that are ready; stops at one that must wait.
   void run_steps() {
     while (step_ < steps_.size()) {
@@ -127,6 +157,7 @@ class ChipDouble {
         case ScriptStep::Open:
           if (flushes_ == seen_flushes_ || now_ms() - last_flush_ < kQuietAfterOpenMs) return;
           seen_flushes_ = flushes_;
+          note_current_settings("open");
           break;
         case ScriptStep::Send: send(s.bytes.data(), s.bytes.size()); break;
         case ScriptStep::Sleep:
@@ -153,7 +184,8 @@ class ChipDouble {
   }
 
   std::vector<ScriptStep> steps_;
-  int record_;
+  int record_, settings_;
+  struct termios original_ {};
   int master_ = -1, keep_ = -1;
   size_t step_ = 0;
   bool done_ = false;
@@ -163,17 +195,23 @@ class ChipDouble {
   long last_flush_ = 0, sleep_until_ = 0;
 };
 
+int create(const char *path) {
+  int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) fail(std::string("cannot create ") + path);
+  return fd;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 4 || strcmp(argv[1], "--received") != 0) fail("usage: kv_chip_double --received FILE SCRIPT");
+  if (argc != 6 || strcmp(argv[1], "--received") != 0 || strcmp(argv[3], "--settings") != 0)
+    fail("usage: kv_chip_double --received FILE --settings FILE SCRIPT");
   std::vector<ScriptStep> steps;
   std::string error;
-  if (!parse_chip_script(argv[3], &steps, &error)) fail("script: " + error);
-  int record = open(argv[2], O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (record < 0) fail(std::string("cannot create ") + argv[2]);
+  if (!parse_chip_script(argv[5], &steps, &error)) fail("script: " + error);
+  int record = create(argv[2]), settings = create(argv[4]);
   signal(SIGTERM, request_stop);
-  ChipDouble chip(steps, record);
+  ChipDouble chip(steps, record, settings);
   printf("%s\n", chip.open_pty().c_str());
   fflush(stdout);
   chip.run();

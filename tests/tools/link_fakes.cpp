@@ -15,8 +15,13 @@
 
 namespace fs = std::filesystem;
 
+void FakeChip::event(const std::string &what) {
+  events.push_back(what);
+  on_event(what);
+}
+
 int FakeChip::open(const char *path) {
-  events.push_back(std::string("open ") + path);
+  event(std::string("open ") + path);
   if (open_errno) {
     errno = open_errno;
     return -1;
@@ -27,7 +32,7 @@ int FakeChip::open(const char *path) {
 
 bool FakeChip::configure(int baud) {
   configures_++;
-  events.push_back("configure " + std::to_string(baud));
+  event("configure " + std::to_string(baud));
   if (configure_fails && (configure_fails_at == 0 || configure_fails_at == configures_)) {
     errno = EINVAL;
     return false;
@@ -36,13 +41,17 @@ bool FakeChip::configure(int baud) {
 }
 
 bool FakeChip::flush_input() {
-  events.push_back("flush");
+  event("flush");
+  if (++flushes_ == flush_fails_at) {
+    errno = EIO;
+    return false;
+  }
   incoming_.clear();
   return true;
 }
 
 bool FakeChip::set_break(bool on) {
-  events.push_back(on ? "break on" : "break off");
+  event(on ? "break on" : "break off");
   break_on_ = on;
   if (on) {
     std::vector<uint8_t> answer = stray;
@@ -85,6 +94,9 @@ int FakeChip::read_bytes(uint8_t *buffer, int max) {
     buffer[n++] = incoming_.front();
     incoming_.pop_front();
   }
+  // As a non-blocking read leaves it: a report that is no system-call
+  // failure must not show this number.
+  if (n == 0) errno = EAGAIN;
   return n;
 }
 
@@ -92,6 +104,12 @@ int FakeChip::write_byte(uint8_t byte) {
   if (write_fails_at >= 0 && static_cast<long>(received.size()) == write_fails_at) {
     errno = EIO;
     return -1;
+  }
+  if (static_cast<long>(received.size()) == would_block_at &&
+      (would_block_times < 0 || refusals_ < would_block_times)) {
+    if (refusals_++ == 0) first_refusal_ms = clock_.now_ms;
+    errno = EAGAIN;
+    return 0;
   }
   received.push_back(byte);
   if (break_on_) return 1;
@@ -104,12 +122,13 @@ int FakeChip::write_byte(uint8_t byte) {
 }
 
 bool FakeChip::drain() {
+  event("drain");
   if (drain_fails) errno = EIO;
   return !drain_fails;
 }
 
 void FakeChip::close() {
-  events.push_back("close");
+  event("close");
   is_open = false;
 }
 

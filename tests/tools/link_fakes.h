@@ -49,16 +49,24 @@ class FakeChip : public SerialPort {
   int open_errno = 0;                // open fails with this error
   bool configure_fails = false;
   int configure_fails_at = 0;        // the n-th configure call fails (1-based; 0 all)
+  int flush_fails_at = 0;            // the n-th input flush fails (1-based; 0 none)
   long read_fails_after = -1;        // reads that succeed before the port fails
   long write_fails_at = -1;          // written byte number that fails
+  // The port cannot take written byte number would_block_at (0-based) this
+  // many times (-1: never); each refusal leaves errno at EAGAIN.
+  long would_block_at = -1;
+  int would_block_times = -1;
   bool drain_fails = false;
   // Display data: each read returns the next chunk (an empty chunk: nothing).
   std::deque<std::vector<uint8_t>> chunks;
 
   // Record.
   std::vector<uint8_t> received;     // every byte written by the link
-  std::vector<std::string> events;   // open, configure, flush, break, close
+  std::vector<std::string> events;   // open, configure, flush, break, drain, close
+  long long first_refusal_ms = -1;   // when the port first refused a byte
   bool is_open = false;
+  // Called with each event as it happens (to place it among the output).
+  std::function<void(const std::string &)> on_event = [](const std::string &) {};
 
   // Nothing left to send: every chunk and every scheduled byte has been read.
   bool idle() const { return chunks.empty() && incoming_.empty() && pending_.empty(); }
@@ -73,6 +81,7 @@ class FakeChip : public SerialPort {
   void close() override;
 
  private:
+  void event(const std::string &what);
   void schedule(long long at_ms, std::vector<uint8_t> bytes);
   void deliver_due();
 
@@ -88,7 +97,9 @@ class FakeChip : public SerialPort {
   long long break_since_ = 0;
   long reads_ = 0;
   int configures_ = 0;
+  int flushes_ = 0;
   long echoes_ = 0;
+  int refusals_ = 0;                 // of the byte would_block_at
   size_t handshake_end_ = 0;         // received.size() when the break ended
 };
 

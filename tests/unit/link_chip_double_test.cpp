@@ -1,5 +1,6 @@
 // The chip double's script and the end-to-end runner's use of it.
 #include <gtest/gtest.h>
+#include <termios.h>
 
 #include <filesystem>
 
@@ -47,6 +48,25 @@ TEST(ChipDoubleScript, MistakesAreNamed) {
     EXPECT_FALSE(parse_chip_script(c.script, &steps, &error)) << c.script;
     EXPECT_EQ(error, c.error);
   }
+}
+
+// The settings record: an input speed of 0 (the output speed) reads as that
+// speed, and a single control character makes settings differ.
+TEST(ChipDoubleSettings, DescriptionAndComparison) {
+  struct termios io {};
+  cfmakeraw(&io);
+  io.c_cflag |= CLOCAL | CREAD;
+  io.c_cc[VMIN] = 0;
+  io.c_cc[VTIME] = 0;
+  cfsetospeed(&io, B9600);
+  cfsetispeed(&io, B0);
+  EXPECT_EQ(describe_settings(io),
+            "ospeed 9600 ispeed 9600 -icanon -echo -isig -iexten -opost -parenb -cstopb -crtscts cread clocal -ixon "
+            "-ixoff -ixany -icrnl -istrip cs8 min 0 time 0");
+  struct termios other = io;
+  EXPECT_TRUE(same_settings(io, other));
+  other.c_cc[VSTOP] ^= 1;
+  EXPECT_FALSE(same_settings(io, other));
 }
 
 TEST(ChipDoubleProcess, BadScriptDoesNotStart) {

@@ -135,13 +135,30 @@ TEST_F(LinkDisplay, PortThatCannotBeOpened) {
   EXPECT_EQ(result_, -1);
 }
 
-TEST_F(LinkDisplay, DebugSpeedThatCannotBeSetClosesThePort) {
-  chip_.configure_fails = true;
-  chip_.configure_fails_at = 2;
-  EXPECT_EQ(debug(1), "");
-  EXPECT_EQ(result_, -1);
-  EXPECT_FALSE(chip_.is_open);
-  EXPECT_EQ(serialFD, -1);
+// The debug speed or the discard of input after it fails: the port is
+// restored and closed, and the user is told on standard error alone.
+TEST_F(LinkDisplay, DebugSpeedThatCannotBeSetClosesThePortAndSaysSo) {
+  for (bool flush_fails : {false, true}) {
+    SCOPED_TRACE(flush_fails ? "discard fails" : "speed fails");
+    FakeClock c;
+    FakeChip chip{c};
+    chip.configure_fails = !flush_fails;
+    chip.configure_fails_at = 2;
+    chip.flush_fails_at = flush_fails ? 2 : 0;
+    serial_port = &chip;
+    link_clock = &c;
+    oferr = tmpfile();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(debug(1), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Can't open port /dev/fake\n");
+    EXPECT_EQ(result_, -1);
+    EXPECT_FALSE(chip.is_open);
+    EXPECT_EQ(chip.events.back(), "close");
+    EXPECT_EQ(serialFD, -1);
+    EXPECT_EQ(ftell(oferr), 0) << "not in the error report file";
+    fclose(oferr);
+    oferr = nullptr;
+  }
 }
 
 TEST_F(LinkDisplay, PortFailureEndsTheDisplay) {

@@ -75,7 +75,7 @@ TEST_F(LinkDownload, PortSetUpAndBreakOrder) {
     for (const auto &e : chip_.events) log += e + ";";
     fprintf(stderr, "%s", log.c_str());
   });
-  EXPECT_EQ(r.err, "open /dev/fake;configure 4800;flush;break on;break off;close;");
+  EXPECT_EQ(r.err, "open /dev/fake;configure 4800;flush;break on;break off;drain;close;");
 }
 
 TEST_F(LinkDownload, StrayBytesBeforeTheAnswerAreIgnored) {
@@ -354,6 +354,107 @@ INSTANTIATE_TEST_SUITE_P(
         PortFailure{"WriteFinalByte", -1, 2 + 512 + 256, false, "Can't write to port /dev/fake."},
         PortFailure{"FinalByteNotSent", -1, -1, true, "Can't write to port /dev/fake."}),
     [](const testing::TestParamInfo<PortFailure> &info) { return std::string(info.param.name); });
+
+// The success line comes only after the last byte written has left the port
+// and the port has been closed: the final byte of a download, the 0xA9 of -g.
+TEST_F(LinkDownload, PassOnlyOnceTheLastByteHasLeft) {
+  auto mark = [](const std::string &e) {
+    if (e == "drain" || e == "close") printf("<%s>", e.c_str());
+  };
+  program(1);
+  chip_.on_event = mark;
+  ChildRun r = download();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find(dots(18) + "\n<drain><close>\nPASS - programmed KORVEL-Q55 vD.A successfully.\n"),
+            std::string::npos)
+      << r.out;
+
+  FakeClock c;
+  FakeChip chip{c};
+  chip.firmware = 0xDC;
+  chip.on_event = mark;
+  firmware_only = 1;
+  slot = 1;
+  r = run_in_child(chip, c, [] { KORVEL_firmware(); });
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Searching for hardware on /dev/fake.\n<drain><close>\nPASS - firmware KORVEL-Q55 vD.C\n");
+  EXPECT_EQ(r.received, bytes_of({0xA9}));
+}
+
+TEST_F(LinkDownload, SlotOneFirmwareCheckWhoseA9CannotLeave) {
+  chip_.firmware = 0xDC;
+  chip_.drain_fails = true;
+  firmware_only = 1;
+  slot = 1;
+  ChildRun r = firmware();
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, error_text("Can't write to port /dev/fake.\n (err=5: Input/output error)"));
+  EXPECT_EQ(r.out.find("PASS"), std::string::npos);
+}
+
+// A port that cannot take a byte yet (a full output queue) is tried again;
+// one that takes nothing for the whole wait ends the run with a report that
+// carries no stale error number. Every kind of write: command byte, page
+// count, an echoed program or data byte, the final byte, the 0xA9 of -g.
+struct BlockedWrite {
+  const char *name;
+  long at;              // number of the written byte that is held up
+  bool slot1_query;     // -g instead of a download
+};
+
+class LinkBlockedWrite : public LinkDownload, public testing::WithParamInterface<BlockedWrite> {
+ protected:
+  ChildRun run() {
+    program(1);
+    chip_.would_block_at = GetParam().at;
+    if (!GetParam().slot1_query) return download();
+    chip_.firmware = 0xDC;
+    firmware_only = 1;
+    slot = 1;
+    return firmware();
+  }
+  std::vector<uint8_t> all_bytes() {
+    return GetParam().slot1_query ? bytes_of({0xA9}) : expected(0xAA, 1, true);
+  }
+};
+
+TEST_P(LinkBlockedWrite, ByteTakenLateIsSentOnce) {
+  chip_.would_block_times = 40;
+  ChildRun r = run();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("\nPASS - "), std::string::npos) << r.out;
+  EXPECT_EQ(r.received, all_bytes());
+}
+
+TEST_P(LinkBlockedWrite, PortThatNeverTakesItEndsTheRunAfterTheWait) {
+  chip_.would_block_times = -1;
+  chip_.on_event = [this](const std::string &e) {
+    if (e == "close") printf("<waited %lld ms>", clock_.now_ms - chip_.first_refusal_ms);
+  };
+  ChildRun r = run();
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, error_text("Can't write to port /dev/fake.\n"));
+  EXPECT_EQ(r.out.find("PASS"), std::string::npos);
+  std::vector<uint8_t> before = all_bytes();
+  before.resize(static_cast<size_t>(GetParam().at));
+  EXPECT_EQ(r.received, before);
+  long long waited = -1;
+  size_t at = r.out.find("<waited ");
+  ASSERT_NE(at, std::string::npos) << r.out;
+  sscanf(r.out.c_str() + at, "<waited %lld ms>", &waited);
+  // The port is given up after the protocol's wait of 5 to 6 seconds.
+  EXPECT_GE(waited, 5000);
+  EXPECT_LE(waited, 6010);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkBlockedWrite,
+                         testing::Values(BlockedWrite{"CommandByte", 0, false}, BlockedWrite{"PageCount", 1, false},
+                                         BlockedWrite{"ProgramByte", 2 + 100, false},
+                                         BlockedWrite{"DataByte", 2 + 512 + 10, false},
+                                         BlockedWrite{"FinalByte", 2 + 512 + 256, false},
+                                         BlockedWrite{"SlotOneQueryA9", 0, true}),
+                         [](const testing::TestParamInfo<BlockedWrite> &info) { return std::string(info.param.name); });
 
 // The sender on its own: echoes, their numbers and the progress dots.
 class LinkSend : public testing::Test {

@@ -1,8 +1,14 @@
 // The real port code against the chip double on a pseudo-terminal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <sstream>
 
 #include "emitter/emitter.h"
 #include "frontend/globals.h"
@@ -36,6 +42,25 @@ class EnterWhenChipDone : public Clock {
   bool done_ = false;
   std::chrono::steady_clock::time_point done_at_;
 };
+
+// The chip double's settings record: "stage: settings" per line.
+std::map<std::string, std::string> settings_by_stage(const std::string &record) {
+  std::map<std::string, std::string> stages;
+  std::istringstream in(record);
+  for (std::string line; std::getline(in, line);) {
+    size_t colon = line.find(": ");
+    if (colon != std::string::npos) stages[line.substr(0, colon)] = line.substr(colon + 2);
+  }
+  return stages;
+}
+
+// The settings of the link: raw at the speed, 8 data bits, no parity, one
+// stop bit, receiver on, modem lines ignored, no flow control, no waiting.
+std::string raw_at(const std::string &baud) {
+  return "ospeed " + baud + " ispeed " + baud +
+         " -icanon -echo -isig -iexten -opost -parenb -cstopb -crtscts cread clocal -ixon -ixoff -ixany -icrnl "
+         "-istrip cs8 min 0 time 0";
+}
 
 class LinkPty : public testing::Test {
  protected:
@@ -97,6 +122,15 @@ TEST_F(LinkPty, DownloadToQ55) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\nPASS - programmed KORVEL-Q55 vD.A successfully.\n"), std::string::npos) << r.out;
   EXPECT_EQ(chip_.finish(), expected_download());
+  // The chip double saw the port raw at 4800 baud, 8 data bits, no parity,
+  // no flow control, reads returning at once, and afterwards as it was before
+  // (line editing, flow control, 2400 baud: unlike the download's settings).
+  std::map<std::string, std::string> settings = settings_by_stage(chip_.settings());
+  EXPECT_EQ(settings["before"],
+            "ospeed 2400 ispeed 2400 icanon -echo isig iexten opost -parenb -cstopb crtscts cread -clocal ixon ixoff "
+            "-ixany icrnl -istrip cs8 min 1 time 0");
+  EXPECT_EQ(settings["open"], raw_at("4800"));
+  EXPECT_EQ(settings["after"], "restored");
 }
 
 TEST_F(LinkPty, WrongEchoEndsTheDownload) {
@@ -132,6 +166,34 @@ TEST_F(LinkPty, SlotOneFirmwareCheck) {
   EXPECT_EQ(chip_.finish(), "\xA9");
 }
 
+// A full output queue is "not now" (0, errno untouched), not a failed port;
+// once the other side reads, the port takes bytes again.
+TEST(LinkPosixPort, FullQueueIsWouldBlockNotFailure) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  fcntl(master, F_SETFL, O_NONBLOCK);
+  SerialPort &port = posix_serial_port();
+  ASSERT_GE(port.open(ptsname(master)), 0);
+  ASSERT_TRUE(port.configure(4800));
+  int result = 1;
+  long written = 0;
+  while (written < 1000000 && (result = port.write_byte('x')) == 1) written++;
+  errno = ENOTTY;  // no call may leave its own error number behind
+  EXPECT_EQ(port.write_byte('x'), 0);
+  EXPECT_EQ(errno, ENOTTY);
+  EXPECT_EQ(result, 0) << "after " << written << " bytes";
+  auto deadline = std::chrono::steady_clock::now() + Ms(3000);
+  char buffer[4096];
+  while (port.write_byte('y') != 1 && std::chrono::steady_clock::now() < deadline) {
+    if (read(master, buffer, sizeof buffer) < 0) usleep(1000);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now(), deadline);
+  port.close();
+  close(master);
+}
+
 // The one test that waits for a real time-out (5 to 6 seconds).
 TEST_F(LinkPty, SilentChipIsNotFound) {
   start("open");
@@ -156,6 +218,10 @@ TEST_F(LinkPty, DebugDisplay) {
   DisplayRun r = display(KORVEL_debug, 1);
   EXPECT_EQ(r.result, 0);
   EXPECT_NE(r.out.find("=\n" + line + "\r\n"), std::string::npos) << r.out;
+  chip_.finish();
+  std::map<std::string, std::string> settings = settings_by_stage(chip_.settings());
+  EXPECT_EQ(settings["open"], raw_at("9600"));
+  EXPECT_EQ(settings["after"], "restored");
 }
 
 TEST_F(LinkPty, TerminalInHex) {
