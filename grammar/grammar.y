@@ -6,11 +6,15 @@
 %code {
 #include "frontend/diag.h"
 #include "grammar/actions.h"
+#include "grammar/trace.h"
 int yylex();
+// The trace (off unless yydebug is set) goes through trace_fprintf.
+#define YYFPRINTF trace_fprintf
 }
 
 %define api.value.type {struct node *}
 %define parse.error simple
+%define parse.trace
 %token-table
 %expect 10
 

@@ -2,12 +2,11 @@
 // rule number, and a reordered or dropped alternative must never slip in.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <cstring>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
+
+#include "tests/tools/parser_report.h"
 
 int grammar_rule_count();
 const char *grammar_rule_lhs(int rule);
@@ -79,37 +78,6 @@ int words(const std::string &text) {
   return n;
 }
 
-std::string unxml(std::string s) {
-  const std::pair<const char *, const char *> entities[] = {
-      {"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
-  for (auto [from, to] : entities)
-    for (size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, strlen(from), to);
-  return s;
-}
-
-// Right-hand sides by rule number (counting the start rule as 1) from the
-// report bison writes beside the parser.
-std::map<int, std::string> report_rules() {
-  std::ifstream in(KV_PARSER_XML);
-  std::stringstream all;
-  all << in.rdbuf();
-  std::string xml = all.str();
-  std::map<int, std::string> rules;
-  std::regex rule_re("<rule number=\"(\\d+)\"[^>]*>([\\s\\S]*?)</rule>");
-  std::regex sym_re("<symbol>([^<]*)</symbol>");
-  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), rule_re); it != std::sregex_iterator(); ++it) {
-    std::string body = (*it)[2], rhs_text;
-    size_t rhs_at = body.find("<rhs>");
-    std::string rhs = body.substr(rhs_at);
-    for (auto s = std::sregex_iterator(rhs.begin(), rhs.end(), sym_re); s != std::sregex_iterator(); ++s) {
-      if (!rhs_text.empty()) rhs_text += ' ';
-      rhs_text += unxml((*s)[1]);
-    }
-    rules[std::stoi((*it)[1]) + 1] = rhs_text;
-  }
-  return rules;
-}
-
 }  // namespace
 
 TEST(GrammarRules, NumbersLeftSidesAndLengthsFromTheParserTables) {
@@ -124,7 +92,7 @@ TEST(GrammarRules, NumbersLeftSidesAndLengthsFromTheParserTables) {
 }
 
 TEST(GrammarRules, RightHandSidesFromTheParserReport) {
-  std::map<int, std::string> rules = report_rules();
+  std::map<int, std::string> rules = parser_report_rules(KV_PARSER_XML);
   ASSERT_EQ(rules.size(), 668u);
   for (const Rule &r : kRules) {
     SCOPED_TRACE(r.number);
