@@ -16,16 +16,18 @@ instances=${2:-1}
 out=${3:-$fuzz_build/findings}
 sh "$root/tools/fuzz/build.sh"
 mkdir -p "$out"
-input="-i $fuzz_build/seeds"
 rm -rf "$fuzz_build/seeds"
 sh "$root/tools/fuzz/seeds.sh" "$fuzz_build/seeds" "$fuzz_build/keywords.dict"
-[ -d "$out/main/queue" ] && input="-i -"
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
 export AFL_NO_AFFINITY=1 AFL_QUIET=1
 pids=""
 i=0
 while [ "$i" -lt "$instances" ]; do
   if [ "$i" -eq 0 ]; then name=main; role="-M main"; else name=s$i; role="-S s$i"; fi
+  # An instance that ran before resumes from its own queue; a new one starts
+  # from the seeds (and then takes in what the others found).
+  input="-i $fuzz_build/seeds"
+  [ -d "$out/$name/queue" ] && input="-i -"
   mkdir -p "$out/$name"
   # Every instance compiles its own copy of the input, so side files of
   # parallel runs never meet.
