@@ -232,7 +232,9 @@ TEST_F(LinkPty, TerminalInHex) {
 }
 
 TEST_F(LinkPty, DisplayEndsWhenTheChipGoesAway) {
-  start("open; sleep 20; send 41; sleep 20; hangup");
+  // A hangup drops what the program has not read yet: the pause before it
+  // leaves a loaded machine time to read the 'A'.
+  start("open; sleep 20; send 41; sleep 300; hangup");
   DisplayRun r = display(KORVEL_terminal, 3, true);
   EXPECT_EQ(r.result, -1);
   EXPECT_EQ(r.err, "Can't read from port " + device + "\n");
