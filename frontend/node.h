@@ -64,6 +64,8 @@ node *new_node(int tok);
 int new_tok(int tok);
 void free_node(node *n);
 void sym_unlink(node *n);
+// A lower-case ASCII letter as its upper-case letter; other bytes unchanged.
+int upper(int c);
 int hash_val(const char *name);
 int cmp_ncase(const char *a, const char *b);
 sym *sym_lookup(const char *name);

@@ -20,8 +20,6 @@ node *free_head = nullptr;
 node *free_tail = nullptr;
 constexpr int kBlockNodes = 32;
 
-int upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
-
 void push_tail(node *n) {
   n->lval = nullptr;
   if (free_tail)
@@ -135,6 +133,8 @@ void sym_unlink(node *n) {
     }
   }
 }
+
+int upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
 
 int hash_val(const char *name) {
   unsigned sum = 0;

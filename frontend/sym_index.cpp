@@ -21,17 +21,12 @@ size_t used = 0;
 // The first size holds a chip's predefined names without growing.
 constexpr size_t kFirstSize = 1024;
 
-unsigned char fold(char c) {
-  auto u = static_cast<unsigned char>(c);
-  return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
-}
-
 // FNV-1a over the upper-case name: names that the table's caseless compare
 // calls equal hash alike.
 uint64_t hash_name(const char *name) {
   uint64_t h = 14695981039346656037ull;
   for (const char *p = name; *p; p++) {
-    h ^= fold(*p);
+    h ^= static_cast<uint64_t>(upper(static_cast<unsigned char>(*p)));
     h *= 1099511628211ull;
   }
   return h;

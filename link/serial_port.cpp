@@ -43,16 +43,15 @@ bool time_up(long start) { return link_clock->seconds() > start + kWaitSeconds; 
 int read_byte(uint8_t *byte) { return serial_port->read_bytes(byte, 1); }
 
 int write_port_byte(uint8_t byte) {
-  long start = 0;
-  for (bool waiting = false;; waiting = true) {
+  long start = -1;  // when the port first refused the byte
+  for (;;) {
     int written = serial_port->write_byte(byte);
     if (written == 1) return 1;
     if (written < 0) {
       report_port_failure("write to");
       return -1;
     }
-    // The wait begins when the port first refuses.
-    if (!waiting) {
+    if (start < 0) {
       start = link_clock->seconds();
     } else if (time_up(start)) {
       link_error("Can't write to port %s.\n", device.c_str());
