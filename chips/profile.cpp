@@ -1,3 +1,20 @@
 #include "chips/profile.h"
 
-const ChipProfile *chip = nullptr;
+#include "emitter/emitter.h"
+#include "frontend/run.h"
+#include "grammar/generation.h"
+#include "link/link.h"
+
+void install(const MultitaskChip &chip) {
+  front_chip = &chip.front;
+  emit_chip = &chip.emitter;
+  mt::chip = &chip.statements;
+  link_chip = &chip.link;
+  next = chip.emitter.program_start_bit;
+  generation = &mt::generation;
+}
+
+void run_multitask(const MultitaskChip &chip, int argc, char **argv) {
+  install(chip);
+  run(mt::generation, multitask_link_steps, argc, argv);
+}

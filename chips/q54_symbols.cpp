@@ -372,4 +372,3 @@ const sym_init_entry q54_sym_init[] = {
     {"LF", 10, leaf::T_CONST, F_CONST},
     {"TAB", 9, leaf::T_CONST, F_CONST},
 };
-const size_t q54_sym_init_count = sizeof q54_sym_init / sizeof q54_sym_init[0];

@@ -20,7 +20,6 @@ const char *const q54_var_names[] = {
     "OUTPINSC", "H_W0", "W7", "H_W1", "W8", "H_W2", "W9", "BPTR",  // 112-119
     "W10", "ATBPTR", "W11", "ATBPTRINC", "W12", "ATBPTRDEC", "W13", "ADCSETUP",  // 120-127
 };
-const int q54_var_name_count = sizeof q54_var_names / sizeof q54_var_names[0];
 
 // Word variables. wN has the byte halves b(2N) and b(2N+1); the s_w words,
 // time and bptr have none, so the check leaves their own code.
@@ -63,4 +62,3 @@ const WordVar q54_word_vars[] = {
     {126, "Word variable w13 used twice!", 110, 111,
      "Variable b26 clashes with variable w13!", "Variable b27 clashes with variable w13!", 110},
 };
-const size_t q54_word_var_count = sizeof q54_word_vars / sizeof q54_word_vars[0];

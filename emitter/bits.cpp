@@ -3,12 +3,14 @@
 // program tail into the data image and the line records.
 #include <cstring>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/globals.h"
 
-int next = 22;
+const EmitterProfile *emit_chip = nullptr;
+
+int next = 0;  // set to the profile's program start at start-up
 uint8_t MEM[8192];
 uint8_t MEM2[512];
 uint8_t MEMT[512];
@@ -16,6 +18,7 @@ uint8_t MEMD[8192];
 uint8_t MEMBIN[256];
 int32_t LINE[LINE_ENTRIES];
 int memory_full_flag = 0;
+int current_line = 0;
 int disable_data_force_off = 0;
 
 namespace {
@@ -29,8 +32,8 @@ struct BitPlace {
 // Bit p of the stream in the word image: bits 0-7 of word p / 14 in its even
 // byte, bits 8-13 in the high six bits of its odd byte.
 BitPlace word_place(int p) {
-  int word = p / chip->word_bits;
-  int k = p % chip->word_bits;
+  int word = p / emit_chip->word_bits;
+  int k = p % emit_chip->word_bits;
   if (k < 8) return {&MEM[2 * word], static_cast<uint8_t>(0x80 >> k)};
   return {&MEM[2 * word + 1], static_cast<uint8_t>(0x80 >> (k - 8))};
 }
@@ -38,12 +41,12 @@ BitPlace word_place(int p) {
 // Bit p of the program tail in its plain-byte copy in MEM2 (the last tail
 // byte first).
 BitPlace mirror_place(int p) {
-  int m = chip->program_last_byte - (p >> 3);
-  return {&MEM2[chip->tail_mirror_base + m], static_cast<uint8_t>(0x80 >> (p & 7))};
+  int m = emit_chip->program_last_byte - (p >> 3);
+  return {&MEM2[emit_chip->tail_mirror_base + m], static_cast<uint8_t>(0x80 >> (p & 7))};
 }
 
 bool in_tail(int p) {
-  return chip->tail_first_bit > 0 && p >= chip->tail_first_bit && (p >> 3) <= chip->program_last_byte;
+  return emit_chip->tail_first_bit > 0 && p >= emit_chip->tail_first_bit && (p >> 3) <= emit_chip->program_last_byte;
 }
 
 // The bit cursor as a stream byte; a negative cursor is a fault of the caller.
@@ -53,7 +56,7 @@ int stream_byte() {
 }
 
 void hard_stop(int b) {
-  if (b > chip->hard_stop_byte) fatal("Memory full - program far too long!");
+  if (b > emit_chip->hard_stop_byte) fatal("Memory full - program far too long!");
 }
 
 void set_bit(BitPlace at, int value) {
@@ -79,13 +82,13 @@ void write_bit(BitPlace at, int value) {
 void emit_bit_words(int value) {
   int b = stream_byte();
   hard_stop(b);
-  if (b > chip->program_last_byte) memory_full_flag = chip->program_last_byte;
-  if (b <= chip->program_last_byte) {
+  if (b > emit_chip->program_last_byte) memory_full_flag = emit_chip->program_last_byte;
+  if (b <= emit_chip->program_last_byte) {
     if (in_tail(next)) {
       disable_data_force_off = 1;
       BitPlace copy = mirror_place(next);
       if (*copy.byte & copy.mask)
-        fatal("Memory location already used! (Byte %d) ", chip->program_last_byte - b);
+        fatal("Memory location already used! (Byte %d) ", emit_chip->program_last_byte - b);
       set_bit(copy, value);
     }
     set_word_bit(value);
@@ -95,9 +98,9 @@ void emit_bit_words(int value) {
 
 void emit_bit_gosub_words(int value) {
   int b = stream_byte();
-  if (b > chip->tables_last_byte) memory_full_flag = chip->tables_last_byte;
-  if (b <= chip->tables_last_byte) {
-    if (chip->tail_first_bit > 0 && next >= chip->tail_first_bit) disable_data_force_off = 1;
+  if (b > emit_chip->tables_last_byte) memory_full_flag = emit_chip->tables_last_byte;
+  if (b <= emit_chip->tables_last_byte) {
+    if (emit_chip->tail_first_bit > 0 && next >= emit_chip->tail_first_bit) disable_data_force_off = 1;
     if (in_tail(next)) set_bit(mirror_place(next), value);
     set_word_bit(value);
   }
@@ -107,7 +110,7 @@ void emit_bit_gosub_words(int value) {
 void emit_any_bit_words(int value) {
   int b = stream_byte();
   hard_stop(b);
-  if (b <= chip->program_last_byte) {
+  if (b <= emit_chip->program_last_byte) {
     if (in_tail(next)) write_bit(mirror_place(next), value);
     write_bit(word_place(next), value);
   }
@@ -115,15 +118,15 @@ void emit_any_bit_words(int value) {
 }
 
 void emit_bit(int value) {
-  (chip->bit_writer ? chip->bit_writer : emit_bit_words)(value);
+  (emit_chip->bit_writer ? emit_chip->bit_writer : emit_bit_words)(value);
 }
 
 void emit_bit_gosub(int value) {
-  (chip->tables_bit_writer ? chip->tables_bit_writer : emit_bit_gosub_words)(value);
+  (emit_chip->tables_bit_writer ? emit_chip->tables_bit_writer : emit_bit_gosub_words)(value);
 }
 
 void emit_any_bit(int value) {
-  (chip->any_bit_writer ? chip->any_bit_writer : emit_any_bit_words)(value);
+  (emit_chip->any_bit_writer ? emit_chip->any_bit_writer : emit_any_bit_words)(value);
 }
 
 namespace {

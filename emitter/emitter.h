@@ -31,6 +31,9 @@ void emit_any_bits(int value, int count);
 void inc_next(int count);
 void insert_bits(int position, int value, int count);
 void emit_line(int64_t line);
+// Source line of the statement being compiled, for the line records of the
+// commands it writes beyond its first (also a scratch integer of some statements).
+extern int current_line;
 
 // ---- Operand, variable and label encoding ----
 struct lab_fix_entry {
@@ -67,6 +70,8 @@ void emit_convar_pin_in(node *n);
 void emit_convar_pin_adc(node *n);
 void emit_convar_pin_pwmout(node *n);
 void emit_label(node *n);
+// A label definition at the cursor.
+void put_label(node *n);
 void emit_label_int(node *n);
 void emit_label_start(int task, node *n); // emit_label_start0 ... 7
 void fake_highlow(int command1, int value1, int command2, int value2);

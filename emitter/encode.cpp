@@ -4,11 +4,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
+#include "emitter/records.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
-#include "grammar/state.h"
 
 using leaf::T_CONST;
 using leaf::T_VAR;
@@ -56,7 +56,7 @@ void emit_const(node *n) {
 
 void emit_token(node *n) {
   emit_line(n->line);
-  emit_bits(n->tok, chip->token_bits);
+  emit_bits(n->tok, emit_chip->token_bits);
   free_node(n);
 }
 
@@ -66,7 +66,7 @@ void check_var(node *n) {
 
 void emit_var(node *n) {
   check_var(n);
-  emit_bits(static_cast<int>(n->value), chip->var_bits);
+  emit_bits(static_cast<int>(n->value), emit_chip->var_bits);
   free_node(n);
 }
 
@@ -90,9 +90,9 @@ void emit_convar(node *n) {
 
 void emit_bracket(int level) {
   if (level == 0)
-    emit_bits(bracket_original, chip->var_bits);
-  else if (level >= 1 && level <= chip->bracket_levels)
-    emit_bits(chip->bracket_first_code + 2 * (level - 1), chip->var_bits);
+    emit_bits(bracket_original, emit_chip->var_bits);
+  else if (level >= 1 && level <= emit_chip->bracket_levels)
+    emit_bits(emit_chip->bracket_first_code + 2 * (level - 1), emit_chip->var_bits);
 }
 
 // Only a variable node names a word variable: a constant of the same value
@@ -100,8 +100,8 @@ void emit_bracket(int level) {
 void check_clash(node *n, int other) {
   const WordVar *word = nullptr;
   if (n->tok == T_VAR)
-    for (size_t i = 0; i < chip->word_var_count && !word; i++)
-      if (chip->word_vars[i].code == n->value) word = &chip->word_vars[i];
+    for (size_t i = 0; i < emit_chip->word_var_count && !word; i++)
+      if (emit_chip->word_vars[i].code == n->value) word = &emit_chip->word_vars[i];
   if (!word) yyerror("Word variable required!");
   if (other == word->code) nerr(n, "%s", word->twice);
   if (word->low >= 0 && other == word->low) nerr(n, "%s", word->low_clash);
@@ -112,7 +112,7 @@ void check_clash(node *n, int other) {
 void fake_highlow(int command1, int value1, int command2, int value2) {
   for (auto [command, value] : {std::pair{command1, value1}, std::pair{command2, value2}}) {
     emit_line(current_line);
-    emit_bits(command, chip->token_bits);
+    emit_bits(command, emit_chip->token_bits);
     emit_bit(1);
     emit_word(static_cast<uint32_t>(value));
   }

@@ -1,8 +1,10 @@
 // Label fields and the records of labels still to be resolved: forward
 // references, and the special labels that setint and the task commands need.
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
+#include "frontend/diag.h"
 #include "frontend/node.h"
+#include "frontend/symdef.h"
 
 std::vector<lab_fix_entry> lab_fix;
 int next_fix = 0;
@@ -35,7 +37,7 @@ void emit_label(node *n) {
     record(lab_fix, next_fix,
            {s ? s->name : "", next, s ? s->col : n->col, s ? s->line : n->line});
   }
-  emit_bits(static_cast<int>(n->value), chip->label_bits);
+  emit_bits(static_cast<int>(n->value), emit_chip->label_bits);
   free_node(n);
 }
 
@@ -46,4 +48,17 @@ void emit_label_int(node *n) {
 void emit_label_start(int task, node *n) {
   if (task < 0 || task > 7) return;
   record(lab_fix_start[task], next_fix_start[task], {kStartLabels[task], next, n->col, n->line});
+}
+
+// A label definition: the label takes the cursor's bit address, and the
+// simulation file records it.
+void put_label(node *n) {
+  sym *s = n->sp;
+  if (!s) nerr(n, "sym_def: not linked to sym!");
+  if (!(s->flags & F_UNDEF)) nerr(n, "Duplicate label name - %s\n", s->name);
+  sym_def(n, next, leaf::T_LABEL);
+  emit("\n#LABEL\t%s\t%ld", s->name, static_cast<long>(n->line));
+  ass_line(n);
+  emit("\tlabel\t%s", s->name);
+  free_node(n);
 }

@@ -2,8 +2,8 @@
 // use the command makes of it, with bare numbers mapped where the check says.
 #include <cstdint>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 
@@ -11,9 +11,9 @@ using leaf::T_CONST;
 using leaf::T_VAR;
 
 void emit_convar_pin_table(node *n, int use) {
-  const PinCheck &check = chip->pin_checks[use];
+  const PinCheck &check = emit_chip->pin_checks[use];
   if (n->tok == T_VAR) {
-    if (n->value < chip->pin_var_count) nerr(n, "%s", chip->pin_var_refusal);
+    if (n->value < emit_chip->pin_var_count) nerr(n, "%s", emit_chip->pin_var_refusal);
   } else if (n->tok == T_CONST) {
     uint64_t v = static_cast<uint64_t>(n->value);
     if (v >= kPinNumbers) nerr(n, "%s", check.range_refusal);
@@ -30,7 +30,7 @@ void emit_convar_pin_table(node *n, int use) {
 namespace {
 
 void pin_operand(node *n, int use) {
-  (chip->pin_operand ? chip->pin_operand : emit_convar_pin_table)(n, use);
+  (emit_chip->pin_operand ? emit_chip->pin_operand : emit_convar_pin_table)(n, use);
 }
 
 }  // namespace

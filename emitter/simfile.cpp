@@ -3,8 +3,8 @@
 // write through emit, so nothing is written without -a or -m.
 #include <cstring>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
 #include "frontend/node.h"
 #include "frontend/symdef.h"
 
@@ -31,8 +31,8 @@ void text(const char *t) { emit_raw(t, strlen(t)); }
 
 // The name of a variable code, or nullptr when the code has none.
 const char *var_name(int64_t code) {
-  if (code < 0 || code >= chip->var_name_count) return nullptr;
-  return chip->var_names[code];
+  if (code < 0 || code >= emit_chip->var_name_count) return nullptr;
+  return emit_chip->var_names[code];
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void ass_label(node *n) { text(n->sp ? n->sp->name : ""); }
 void ass_bracket(int level) {
   if (level == 0)
     ass_var_value(bracket_original);
-  else if (level >= 1 && level <= chip->bracket_levels)
+  else if (level >= 1 && level <= emit_chip->bracket_levels)
     emit("h_w%d", level - 1);
 }
 

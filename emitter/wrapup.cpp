@@ -5,14 +5,13 @@
 #include <cstdio>
 #include <string>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
+#include "emitter/records.h"
 #include "frontend/diag.h"
 #include "frontend/globals.h"
 #include "frontend/node.h"
 #include "frontend/scanner.h"
-#include "grammar/state.h"
-#include "link/link.h"
 
 namespace {
 
@@ -67,11 +66,11 @@ uint8_t task_flags() {
 void multitask_checks() {
   if (label_defined("start0") && label_address("start0") != kProgramStart)
     error_at(0, 0, "Start0 label must be at start of program!");
-  for (int task = 1; task <= 3; task++) emit_bits_gosub(label_address(start_label(task).c_str()), chip->label_bits);
+  for (int task = 1; task <= 3; task++) emit_bits_gosub(label_address(start_label(task).c_str()), emit_chip->label_bits);
   if (revision & 0xF0)
-    for (int task = 4; task <= 7; task++) emit_bits_gosub(label_address(start_label(task).c_str()), chip->label_bits);
-  if (use_setfreq != 9999) error_at(use_setfreq, 5, "setfreq not allowed in multi task program");
-  if (use_disabletime != 9999) error_at(use_disabletime, 5, "disabletime not allowed in multi task program");
+    for (int task = 4; task <= 7; task++) emit_bits_gosub(label_address(start_label(task).c_str()), emit_chip->label_bits);
+  if (use_setfreq != kUnusedLine) error_at(use_setfreq, 5, "setfreq not allowed in multi task program");
+  if (use_disabletime != kUnusedLine) error_at(use_disabletime, 5, "disabletime not allowed in multi task program");
   if (next_gosub > 253) yyerror("Only 252 gosub commands allowed in multi task program");
 }
 
@@ -79,7 +78,7 @@ void fix_labels() {
   for (int i = 0; i < next_fix; i++) {
     const lab_fix_entry &record = lab_fix[static_cast<size_t>(i)];
     if (!label_defined(record.name)) error_at(record.line, record.col, "Label not defined - %s\n", record.name);
-    insert_bits(record.bitpos, static_cast<int>(sym_lookup(record.name)->value), chip->label_bits);
+    insert_bits(record.bitpos, static_cast<int>(sym_lookup(record.name)->value), emit_chip->label_bits);
   }
 }
 
@@ -104,7 +103,7 @@ void copy_table() {
 
 void check_memory() {
   if (!memory_full_flag) return;
-  int limit = memory_full_flag == chip->tables_last_byte ? chip->tables_last_byte : chip->program_last_byte;
+  int limit = memory_full_flag == emit_chip->tables_last_byte ? emit_chip->tables_last_byte : emit_chip->program_last_byte;
   int over = next / 8 - limit;
   nerr(nullptr, "Memory full - %d bytes over.Reduce program length by %d bytes.", over, over);
 }
@@ -157,9 +156,8 @@ void emit_lst(const char *format, ...) {
 }
 
 void wrap_up() {
-  membin_header_constants();
   if (!disable_auto_end) {
-    emit_bits(13, chip->token_bits);
+    emit_bits(13, emit_chip->token_bits);
     emit_bits(7, 3);
   }
   insert_bits(8, next, 14);
@@ -167,14 +165,14 @@ void wrap_up() {
   revision = task_flags();
   MEM[0] = revision;
   end_of_program = next / 8;
-  if (next_gosub > 1 || use_interrupt || revision) emit_bits(label_address("interrupt"), chip->label_bits);
+  if (next_gosub > 1 || use_interrupt || revision) emit_bits(label_address("interrupt"), emit_chip->label_bits);
   if (revision == 0 && use_start[0])
     error_at_record(lab_fix_start[0][next_fix_start[0] - 1],
                     "Task commands (suspend/resume/restart) cannot be used in single task mode!");
   if (revision) multitask_checks();
-  if (use_servocmd != 9999 && use_disabletime != 9999)
+  if (use_servocmd != kUnusedLine && use_disabletime != kUnusedLine)
     error_at(use_disabletime, 5, "disabletime and servo not allowed together in program");
-  for (int i = 1; i < next_gosub; i++) emit_bits_gosub(Gosubs[i], chip->label_bits);
+  for (int i = 1; i < next_gosub; i++) emit_bits_gosub(Gosubs[i], emit_chip->label_bits);
   fix_labels();
   check_open_blocks();
   copy_table();

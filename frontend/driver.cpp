@@ -7,13 +7,12 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "chips/profile.h"
-#include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/globals.h"
 #include "frontend/preprocess.h"
+#include "frontend/profile.h"
+#include "frontend/run.h"
 #include "frontend/scanner.h"
-#include "link/link.h"
 
 int syntax_only = 0;
 int firmware_only = 0;
@@ -30,7 +29,7 @@ int use_ofp_file_sim = 0;
 int shift_line_numbers = 1;
 
 uint8_t revision = 0;
-uint8_t legacyq54 = 0;
+uint8_t legacy_image = 0;
 int disable_table = 0;
 int disable_data = 0;
 int end_of_program = 0;
@@ -61,7 +60,7 @@ constexpr int kVersionMajor = 4;
 constexpr int kVersionMinor = 0;
 
 void banner() {
-  fputs(chip->banner, stdout);
+  fputs(front_chip->banner, stdout);
   printf("Version %i.%i\n", kVersionMajor, kVersionMinor);
   fputs("BASIC compiler and downloader for KORVEL parts.\n", stdout);
   fputs("Use -h for the list of switches.\n\n", stdout);
@@ -75,39 +74,10 @@ void banner() {
 }
 
 [[noreturn]] void help(bool advanced) {
-  fputs("Usage:\n"
-        "   ./korvelXXX filename.bas\n\n"
-        "Optional switches:\n"
-        "   -s           Syntax check only (no download)\n"
-        "   -f           Firmware check only (no download)\n"
-        "   -cPortName   Assign USB port device (default /dev/tty.usbserial-0000101D)\n"
-        "                (alternately use #com directive within program)\n"
-        "   -d           Leave port open for debug display (b0-13)\n"
-        "   -dh          Leave port open for debug display (hex mode)\n"
-        "   -e           Leave port open for debug display (b14-b27)\n"
-        "   -eh          Leave port open for debug display (hex mode)\n"
-        "   -t           Leave port open for sertxd display\n"
-        "   -th          Leave port open for sertxd display (hex mode)\n"
-        "   -ti          Leave port open for sertxd display (int mode)\n"
-        "   -p           Add pass message to error report file\n"
-        "   -h           Display this help\n\n",
-        stdout);
-  if (advanced)
-    fputs("Advanced switches:\n"
-          "   -b           Output the binary file .kvb\n"
-          "   -l           Output the line number lookup file .lst\n"
-          "   -o           Output the object and eeprom files .obj .eee\n"
-          "   -a           Output the simulation file .asm\n"
-          "   -m           Output the simulation file .sim\n"
-          "   -i           Use 0 indexed line numbers instead of 1\n\n"
-          "   -g           Start the simulation mode program\n\n",
-          stdout);
-  fputs("Examples:\n"
-        "   Q54 chip on USB with KVB418 USB cable\n"
-        "      ./korvelq54 -c/dev/tty.usbserial-0000101D test.bas\n"
-        "   Q56 chip syntax check without download\n"
-        "      ./korvelq56 -s test.bas\n",
-        stdout);
+  const DriverRules &rules = *generation->driver;
+  fputs(rules.help_common, stdout);
+  if (advanced) fputs(rules.help_advanced, stdout);
+  fputs(rules.help_examples, stdout);
   die(0);
 }
 
@@ -116,17 +86,37 @@ void banner() {
   die(1);
 }
 
+// -b: the binary file, or the generation's refusal, which ends the run.
+void b_switch() {
+  const char *refusal = generation->driver->b_switch_refusal;
+  if (!refusal) {
+    use_bin_file = 1;
+    return;
+  }
+  fputs(refusal, stdout);
+  die(0);
+}
+
 // One switch, decided by its second character (and the third for d, e, h, t).
 void read_switch(const char *arg) {
   char third = arg[1] ? arg[2] : '\0';
   switch (arg[1]) {
     case 'a': use_ofp_file = 1; use_ofp_file_sim = 0; break;
-    case 'b': use_bin_file = 1; break;
+    case 'b': b_switch(); break;
     case 'c': device = arg + 2; break;
     case 'd': use_terminal = third == 'h' ? 2 : 1; break;
-    case 'e': use_terminal = third == 'h' ? 2 : 1; use_debug_high = 1; break;
+    case 'e':
+      if (!generation->driver->has_e_switch) bad_switch(arg);
+      use_terminal = third == 'h' ? 2 : 1;
+      use_debug_high = 1;
+      break;
     case 'f': syntax_only = 1; firmware_only = 1; break;
-    case 'g': syntax_only = 1; firmware_only = 1; slot = 1; break;
+    case 'g':
+      if (!generation->driver->has_g_switch) bad_switch(arg);
+      syntax_only = 1;
+      firmware_only = 1;
+      slot = 1;
+      break;
     case 'h': help(third == 'a');
     case 'i': shift_line_numbers = 0; break;
     case 'l': use_lst_file = 1; break;
@@ -221,6 +211,7 @@ void init(int argc, char **argv) {
     fputs("No BASIC source file given. Use -h for help.\n", stderr);
     die(1);
   }
+  if (generation->driver->one_source_only && i + 1 < argc) bad_switch(argv[i]);
   source_path = argv[i];
   FILE *probe = fopen(source_path.c_str(), "r");
   if (!probe) {
@@ -232,41 +223,12 @@ void init(int argc, char **argv) {
   std::string err_name = make_name(source_path, ".err");
   oferr = fopen(err_name.c_str(), "w");
   if (!oferr) {
-    fprintf(stderr, "Can't open error file '%s'!\n", err_name.c_str());
+    fprintf(stderr, generation->driver->error_file_refusal, err_name.c_str());
     die(1);
   }
   open_sources();
   open_side_files();
   init_symbols();
-  ass_init(source_path.c_str());
+  generation->sim_header(source_path.c_str());
   errno = 0;
-}
-
-int run_multitask(const ChipProfile &profile, int argc, char **argv) {
-  chip = &profile;
-  init(argc, argv);
-  yyparse();
-  wrap_up();
-  int used = memory_used(correctArray());
-  if (!firmware_only) {
-    printf("Compiled successfully.\n");
-    printf("Memory used = %i out of %i bytes.\n\n", used, chip->memory_total);
-    fflush(stdout);
-  }
-  if (!syntax_only) program_KORVEL();
-  if (firmware_only == 1) {
-    KORVEL_firmware();
-  } else if (report_pass && oferr) {
-    fprintf(oferr, "PASS - Compiled successfully.\n");
-    fprintf(oferr, "Memory used = %i out of %i bytes.\n", used, chip->memory_total);
-    fflush(oferr);
-  }
-  if (use_bin_file) write_binary_file();
-  if (oferr) fclose(oferr);
-  oferr = nullptr;
-  if (use_terminal > 2)
-    KORVEL_terminal(device);
-  else if (use_terminal > 0)
-    KORVEL_debug(device);
-  die(0);
 }

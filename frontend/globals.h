@@ -21,7 +21,7 @@ extern int shift_line_numbers;
 
 // Directive results and run-wide flags.
 extern uint8_t revision;
-extern uint8_t legacyq54;
+extern uint8_t legacy_image;
 extern int disable_table;
 extern int disable_data;
 extern int end_of_program;

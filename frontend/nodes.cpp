@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "chips/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+#include "frontend/profile.h"
 #include "frontend/scanner.h"
 #include "frontend/sym_index.h"
 
@@ -187,10 +187,10 @@ int sym_find(const char *name) {
 void init_symbols() {
   // One block holds every predefined entry; like all entries they live
   // until the end of the run.
-  size_t count = chip->sym_init_count;
+  size_t count = front_chip->symbols.count;
   auto *block = static_cast<sym *>(alloc(sizeof(sym) * count, "symbol init"));
   for (size_t i = 0; i < count; i++) {
-    const sym_init_entry &row = chip->sym_init[i];
+    const sym_init_entry &row = front_chip->symbols.rows[i];
     sym *s = enter(&block[i], row.name);
     s->value = row.value;
     s->kind = row.kind;

@@ -12,9 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "chips/profile.h"
 #include "frontend/diag.h"
 #include "frontend/globals.h"
+#include "frontend/profile.h"
+#include "frontend/run.h"
 #include "frontend/scanner.h"
 
 std::string comstring;
@@ -43,6 +44,8 @@ enum CondState : int {
   kNotTaken = 2,   // in the branch not taken
   kInSkipped = 3,  // in a conditional that lies inside a skipped branch
 };
+
+}  // namespace
 
 struct Preprocessor {
   std::vector<def_entry> def_array;
@@ -73,6 +76,8 @@ struct Preprocessor {
       def_array.push_back({std::string(word), defined});
   }
 };
+
+namespace {
 
 // ---------------------------------------------------------------- matching
 
@@ -165,7 +170,7 @@ void on_slot(Preprocessor &p, std::string_view rest, std::string &out) {
   p.slot_used++;
   if (have_value) {
     if (value == 99) value = 1;
-    if (value != 0 && value != 1) message = chip->slot_range_message;
+    if (value != 0 && value != 1) message = front_chip->slot_range_message;
   }
   if (message)
     out = message;
@@ -267,7 +272,7 @@ void on_endif(Preprocessor &p, std::string_view, std::string &out) {
 
 void on_no_data(Preprocessor &, std::string_view, std::string &) { disable_data = 1; }
 void on_no_end(Preprocessor &, std::string_view, std::string &) { disable_auto_end = 1; }
-void on_legacy(Preprocessor &, std::string_view, std::string &) { legacyq54 = 1; }
+void on_legacy(Preprocessor &, std::string_view, std::string &) { legacy_image = 1; }
 void on_no_debug(Preprocessor &, std::string_view, std::string &) { disable_debug = 1; }
 void on_nothing(Preprocessor &, std::string_view, std::string &) {}
 
@@ -280,26 +285,16 @@ void on_freq(Preprocessor &, std::string_view, std::string &out) {
 }
 
 void on_revision(Preprocessor &, std::string_view, std::string &out) {
-  out = chip->revision_message;
+  out = front_chip->revision_message;
 }
 
 // ---------------------------------------------------------------- dispatch
 
-using Handler = void (*)(Preprocessor &, std::string_view rest, std::string &out);
+}  // namespace
 
-enum When { kActiveOnly, kAnyState };
-
-struct Directive {
-  std::string_view word;
-  bool need_end;   // word must be followed by a blank, tab or the line end
-  bool add_rem;    // the line becomes a comment before the handler runs
-  When when;       // kActiveOnly: the handler runs only in states 0 and 1
-  Handler handler;
-};
-
-// The directives carried out outside #rem and #asm blocks, in the order they
-// are tried.
-constexpr Directive kDirectives[] = {
+// The directives of the multitasking generation carried out outside #rem and
+// #asm blocks, in the order they are tried.
+const Directive multitask_directives[kMultitaskDirectiveCount] = {
     {"#korvel", false, true, kActiveOnly, on_korvel},
     {"#com", false, true, kActiveOnly, on_com},
     {"#no_data", false, true, kActiveOnly, on_no_data},
@@ -320,10 +315,12 @@ constexpr Directive kDirectives[] = {
     {"#slot", true, true, kActiveOnly, on_slot},
 };
 
-bool known(const Directive &d) { return d.handler != on_legacy || chip->legacy_directive; }
+namespace {
+
+bool known(const Directive &d) { return d.handler != on_legacy || front_chip->legacy_directive; }
 
 void state_directives(Preprocessor &p, std::string_view line, std::string &out) {
-  for (const Directive &d : kDirectives) {
+  for (const Directive &d : generation->directives) {
     if (!known(d) || !starts_with_word(line, d.word, d.need_end)) continue;
     if (d.add_rem) out.insert(0, "rem ");
     if (d.when == kAnyState || p.active()) d.handler(p, line.substr(d.word.size()), out);
@@ -466,7 +463,7 @@ void close_files(FILE *source, FILE *working_copy) {
 
 void preprocess(FILE *source, FILE *working_copy) {
   Preprocessor p;
-  for (const char *name : chip->defined_names) p.add_name(name, 1);
+  for (const char *name : front_chip->defined_names) p.add_name(name, 1);
   firstline.clear();
   Writer w{working_copy};
   LineReader reader(source);

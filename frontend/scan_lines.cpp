@@ -5,6 +5,8 @@
 #include "frontend/node.h"
 #include "frontend/scanner.h"
 
+node *yylval = nullptr;
+
 void scan_skip(size_t len) { col += static_cast<int>(len); }
 
 int scan_name(const char *text, int kind) {

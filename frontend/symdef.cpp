@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/globals.h"
 #include "frontend/node.h"
@@ -63,17 +62,6 @@ node *label_conv(node *n) {
     p->tok = T_LABEL;
   }
   return n;
-}
-
-void put_label(node *n) {
-  sym *s = n->sp;
-  if (!s) nerr(n, "sym_def: not linked to sym!");
-  if (!(s->flags & F_UNDEF)) nerr(n, "Duplicate label name - %s\n", s->name);
-  sym_def(n, next, T_LABEL);
-  emit("\n#LABEL\t%s\t%ld", s->name, static_cast<long>(n->line));
-  ass_line(n);
-  emit("\tlabel\t%s", s->name);
-  free_node(n);
 }
 
 namespace {

@@ -12,7 +12,6 @@ void emit_raw(const char *text, size_t len);
 
 void sym_def(node *n, int64_t value, int kind);
 node *label_conv(node *n);
-void put_label(node *n);
 void c_symbol(node *keyword, node *name, node *equals, node *value);
 void c_symbol_add(node *keyword, node *name, node *equals, node *value1, node *op, node *value2);
 node *dup_node(node *n, int tok);

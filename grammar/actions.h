@@ -1,5 +1,6 @@
 // Statement actions of the multitasking generation, called from the grammar.
 #pragma once
+#include "emitter/emitter.h"
 #include "frontend/node.h"
 #include "frontend/symdef.h"
 #include "grammar/analogue.h"

@@ -5,14 +5,16 @@
 
 #include <cstdint>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
+
+namespace mt {
 
 namespace {
 
@@ -235,7 +237,7 @@ void c_srlatch(node *keyword, node *first, node *second) {
   ass_convar(first);
   sim_operand(second);
   register_write(keyword, kSrLatchRegister1, node_operand(first));
-  emit_bits(kRegisterCode, chip->token_bits);
+  emit_bits(kRegisterCode, emit_chip->token_bits);
   register_write_fields(kSrLatchRegister2, node_operand(second));
 }
 
@@ -337,3 +339,5 @@ void c_ultra_single(node *keyword, node *pin, node *var) {
 
 void c_pot() { yyerror("'Pot' command not supported by this chip!"); }
 void c_compsetup() { yyerror("'compsetup' command not supported by this chip!"); }
+
+}  // namespace mt

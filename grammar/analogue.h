@@ -3,6 +3,8 @@
 
 struct node;
 
+namespace mt {
+
 // Direct reads and set-ups.
 void c_readadc(node *keyword, node *pin, node *var);
 void c_readadc10(node *keyword, node *pin, node *var);
@@ -36,3 +38,5 @@ void c_ultra_single(node *keyword, node *pin, node *var);
 // Statements this chip refuses by name.
 [[noreturn]] void c_pot();
 [[noreturn]] void c_compsetup();
+
+}  // namespace mt

@@ -4,14 +4,16 @@
 
 #include <cstring>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/notes.h"
+#include "grammar/profile.h"
 #include "grammar/simline.h"
 
 using leaf::T_VAR;
+
+namespace mt {
 
 namespace {
 
@@ -209,3 +211,5 @@ void step_by_one(node *keyword, node *dest, const char *sim_op, int op) {
 void assign_inc(node *keyword, node *dest) { step_by_one(keyword, dest, "\t+\t1", kOpAdd); }
 
 void assign_dec(node *keyword, node *dest) { step_by_one(keyword, dest, "\t-\t1", kOpSub); }
+
+}  // namespace mt

@@ -7,6 +7,8 @@
 
 struct node;
 
+namespace mt {
+
 // ---- Chains of the assignment forms (the writers are in grammar/commands.h) ----
 // True when a chain may start in place: first is the variable dest_code, not
 // a pointer-access code.
@@ -38,3 +40,5 @@ void assign_negate(node *let_word, node *dest, node *equals, node *minus, node *
 // inc x and dec x.
 void assign_inc(node *keyword, node *dest);
 void assign_dec(node *keyword, node *dest);
+
+}  // namespace mt

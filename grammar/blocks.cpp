@@ -7,13 +7,15 @@
 
 #include <cstdio>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/commands.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
+
+namespace mt {
 
 std::vector<int32_t> if_stack;
 int endif_unique = 0;
@@ -94,7 +96,7 @@ void ass_code(int code) {
 
 void ass_block_number() { ass_number(block_number(endif_idx)); }
 
-void emit_select_var() { emit_bits(innermost_block().select_var, chip->var_bits); }
+void emit_select_var() { emit_bits(innermost_block().select_var, emit_chip->var_bits); }
 
 void case_checks() {
   const endif_entry &block = innermost_block();
@@ -115,21 +117,21 @@ void next_case(int64_t line) {
 
 endif_entry &innermost_block() { return block_at(endif_idx); }
 
-void fill_jump(int32_t field) { insert_bits(field, next, chip->label_bits); }
+void fill_jump(int32_t field) { insert_bits(field, next, emit_chip->label_bits); }
 
 void reserve_jump(std::vector<int32_t> &jumps, int32_t &count) {
   count++;
   grow_at(jumps, count) = next;
-  inc_next(chip->label_bits);
+  inc_next(emit_chip->label_bits);
 }
 
 void fill_jumps(const std::vector<int32_t> &jumps, int32_t count) {
   for (int k = count; k >= 1; k--) fill_jump(jumps[static_cast<size_t>(k)]);
 }
 
-void emit_jump_token() { emit_bits(kGotoCode, chip->token_bits); }
+void emit_jump_token() { emit_bits(kGotoCode, emit_chip->token_bits); }
 
-void emit_conditional_token() { emit_bits(kIfCode, chip->token_bits); }
+void emit_conditional_token() { emit_bits(kIfCode, emit_chip->token_bits); }
 
 void emit_condition_end(int connector, int code) {
   emit_bits(connector, kConnectorBits);
@@ -212,22 +214,22 @@ void if_then_gosub(node *op, node *then, node *gosub, node *label) {
   ass_label(label);
   emit_condition_end(CONNECT_LAST, andor_flag ? code : code ^ kNegate);
   int32_t skip = next;
-  emit_bits(0, chip->label_bits);
+  emit_bits(0, emit_chip->label_bits);
   int64_t line = label->line;
   if (andor_flag) {
     emit_line(line);
     emit_jump_token();
     int32_t over = next;
-    emit_bits(0, chip->label_bits);
+    emit_bits(0, emit_chip->label_bits);
     fill_jump(skip);
     skip = over;
   }
   if (next_gosub > kLastGosubIndex) yyerror("Only 255 gosub commands allowed!");
   emit_line(line);
-  emit_bits(kGosubCode, chip->token_bits);
+  emit_bits(kGosubCode, emit_chip->token_bits);
   emit_bits(next_gosub, kGosubIndexBits);
-  int32_t return_address = next + chip->label_bits;
-  insert_bits(skip, return_address, chip->label_bits);
+  int32_t return_address = next + emit_chip->label_bits;
+  insert_bits(skip, return_address, emit_chip->label_bits);
   Gosubs[next_gosub] = return_address;
   next_gosub++;
   emit_label(label);
@@ -250,12 +252,12 @@ void if_then_block(node *op, node *then) {
   init_block(kIfBlock, then);
   int32_t into_body = next;
   if (andor_flag) {
-    emit_bits(0, chip->label_bits);
+    emit_bits(0, emit_chip->label_bits);
     emit_line(then->line);
     emit_jump_token();
   }
   push_next_branch(next);
-  emit_bits(0, chip->label_bits);
+  emit_bits(0, emit_chip->label_bits);
   if (andor_flag) fill_jump(into_body);
   free_node(op);
   free_node(then);
@@ -301,7 +303,7 @@ void elseif_then(node *op, node *then) {
 
 void elseif_end() {
   push_next_branch(next);
-  emit_bits(0, chip->label_bits);
+  emit_bits(0, emit_chip->label_bits);
   ass_block_number();
 }
 
@@ -315,7 +317,7 @@ void c_else(node *keyword) {
   ass_block_number();
   emit_token_as(keyword, kGotoCode);
   push_next_branch(next);
-  inc_next(chip->label_bits);
+  inc_next(emit_chip->label_bits);
   fill_jump(previous);
 }
 
@@ -360,7 +362,7 @@ void case_op(node *keyword, node *op, node *value) {
   emit_select_var();
   emit_condition_end(CONNECT_LAST, op->tok ^ kNegate);
   push_next_branch(next);
-  inc_next(chip->label_bits);
+  inc_next(emit_chip->label_bits);
   free_node(op);
 }
 
@@ -421,11 +423,11 @@ void case_more(node *value) {
 void case_end() {
   emit_condition_end(CONNECT_LAST, case_list_flag ? CMP_LE : CMP_EQ);
   int32_t into_body = next;
-  inc_next(chip->label_bits);
+  inc_next(emit_chip->label_bits);
   emit_line(saveline);
   emit_jump_token();
   push_next_branch(next);
-  inc_next(chip->label_bits);
+  inc_next(emit_chip->label_bits);
   fill_jump(into_body);
 }
 
@@ -438,3 +440,5 @@ void c_endselect(node *keyword, const char *without_case, const char *without_se
   close_block();
   free_node(keyword);
 }
+
+}  // namespace mt

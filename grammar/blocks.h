@@ -7,6 +7,8 @@
 
 struct node;
 
+namespace mt {
+
 // Comparison codes of the conditional jump, as the operator is written; the
 // negated code of a comparison is its code XOR 7.
 enum CompareCode : int {
@@ -83,3 +85,5 @@ void case_comma(node *comma);
 void case_more(node *value);
 void case_end();
 void c_endselect(node *keyword, const char *without_case, const char *without_select);
+
+}  // namespace mt

@@ -4,12 +4,14 @@
 // level from its own variable. A small state machine checks the item order.
 #include "grammar/brackets.h"
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/assign.h"
 #include "grammar/simline.h"
+
+namespace mt {
 
 namespace {
 
@@ -53,7 +55,7 @@ void lett_open(node *bracket) {
   if (bracket_pointer == S_OPERAND)
     yyerror("Invalid mathematical equation - ( cannot directly follow constant/variable");
   int level = bracket_stack;
-  if (level + 1 > chip->bracket_levels) yyerror("Mathematical equation too complex - exceeds stack");
+  if (level + 1 > emit_chip->bracket_levels) yyerror("Mathematical equation too complex - exceeds stack");
   bracket_stack = level + 1;
   if (bracket_pointer == S_OPERATOR) {
     // The open chain applies the pending operator to the inner temporary.
@@ -141,3 +143,5 @@ void lett_end() {
   chain_end();
   if (bracket_pointer == S_CLOSE) ass_text("\n0\tlet_ignore_last");
 }
+
+}  // namespace mt

@@ -4,6 +4,8 @@
 
 struct node;
 
+namespace mt {
+
 extern int bracket_stack;       // bracket level, 0 to 8
 extern int bracket_pointer;     // kind of the previous item (BracketState)
 extern int bracket_maths_last;  // operator code of the latest operator item
@@ -17,3 +19,5 @@ void lett_operator(node *op);
 void lett_operand(node *operand);
 // The end of the statement.
 void lett_end();
+
+}  // namespace mt

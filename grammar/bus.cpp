@@ -5,17 +5,20 @@
 
 #include <cstdint>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
+#include "grammar/profile.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
 
 using leaf::T_CONST;
 using leaf::T_STRING;
+
+namespace mt {
 
 namespace {
 
@@ -70,8 +73,8 @@ int input_pin_written(const node *pin) {
   if (pin->tok != T_CONST) return -1;
   uint64_t v = static_cast<uint64_t>(pin->value);
   if (v >= kPinNumbers) return -1;
-  if (chip->pin_operand) return static_cast<int>(v);
-  const PinCheck &check = chip->pin_checks[PIN_IN];
+  if (emit_chip->pin_operand) return static_cast<int>(v);
+  const PinCheck &check = emit_chip->pin_checks[PIN_IN];
   const PinOutcome &outcome = pin->sp ? check.named[v] : check.bare[v];
   return outcome.refusal ? -1 : outcome.pin;
 }
@@ -196,3 +199,5 @@ void hspisetup_refused() { yyerror("'setupspi' command not supported by this chi
 void resetowclk_refused() { yyerror("'resetowclk' command not supported. Use i2c with DS1307 instead!"); }
 void readowclk_refused() { yyerror("'readowclk' command not supported. Use i2c with DS1307 instead!"); }
 void booti2c_refused() { yyerror("'booti2c' command not supported by this chip!"); }
+
+}  // namespace mt

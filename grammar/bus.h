@@ -5,6 +5,8 @@
 
 struct node;
 
+namespace mt {
+
 // Helpers of the list statements (also used by the serial, data and lookup actions).
 // The bytes of a string constant, walked by its length: a zero byte is data.
 std::string_view string_bytes(const node *s);
@@ -48,3 +50,5 @@ void hspisetup_refused();
 void resetowclk_refused();
 void readowclk_refused();
 void booti2c_refused();
+
+}  // namespace mt

@@ -5,10 +5,12 @@
 
 #include <cstdio>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+
+namespace mt {
 
 namespace {
 
@@ -22,9 +24,9 @@ void secret_ram_bits() { emit_bits(3, 2); }
 
 }  // namespace
 
-int h_w0_code() { return chip->bracket_first_code; }
+int h_w0_code() { return emit_chip->bracket_first_code; }
 
-int h_w1_code() { return chip->bracket_first_code + 2; }
+int h_w1_code() { return emit_chip->bracket_first_code + 2; }
 
 void refuse_pointer_variable(const node *var, const char *role, bool bptr_too) {
   const char *name = nullptr;
@@ -82,7 +84,7 @@ void emit_operand(const Operand &operand) {
 
 void emit_constant_operand(int64_t value) { emit_operand(value_operand(value)); }
 
-void emit_var_code(int code) { emit_bits(code, chip->var_bits); }
+void emit_var_code(int code) { emit_bits(code, emit_chip->var_bits); }
 
 Destination::Destination(node *var_node) : code(static_cast<int>(var_node->value)), var(var_node) {}
 
@@ -95,7 +97,7 @@ void emit_destination(Destination dest) {
 
 void command_at(int64_t line, int code) {
   emit_line(line);
-  emit_bits(code, chip->token_bits);
+  emit_bits(code, emit_chip->token_bits);
 }
 
 void emit_token_as(node *keyword, int code) {
@@ -186,3 +188,5 @@ void sticky_task(int64_t line, int value) {
 void release_tokens(std::initializer_list<node *> nodes) {
   for (node *n : nodes) free_node(n);
 }
+
+}  // namespace mt

@@ -13,6 +13,8 @@
 
 struct node;
 
+namespace mt {
+
 // ---- Command tokens: keyword codes whose low bits are the token ----
 constexpr int kHighCode = 64;       // 0: high
 constexpr int kLowCode = 65;        // 1: low
@@ -131,3 +133,5 @@ void sticky_task(int64_t line, int value);
 // Releases the nodes of a statement that nothing writes (punctuation and
 // fixed words); null entries are skipped.
 void release_tokens(std::initializer_list<node *> nodes);
+
+}  // namespace mt

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/assign.h"
@@ -14,6 +14,8 @@
 #include "grammar/notes.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
+
+namespace mt {
 
 namespace {
 
@@ -159,7 +161,7 @@ void look_head(node *keyword, node *value, node *comma, node *bracket, int sub_c
   write_escape(keyword, sub_code);
   emit_convar(value);
   push = next;
-  inc_next(chip->var_bits);
+  inc_next(emit_chip->var_bits);
   release_tokens({comma, bracket});
 }
 
@@ -189,6 +191,8 @@ void look_dest(node *var) {
   sim_start(var, "\tlook_2\t");
   ass_var(var);
   check_var(var);
-  insert_bits(push, static_cast<int>(var->value), chip->var_bits);
+  insert_bits(push, static_cast<int>(var->value), emit_chip->var_bits);
   free_node(var);
 }
+
+}  // namespace mt

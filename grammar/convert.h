@@ -4,6 +4,8 @@
 
 struct node;
 
+namespace mt {
+
 // bcdtoascii and bintoascii: vars holds the source, then the digit variables;
 // commas the separators, released here.
 void c_bcdtoascii(node *keyword, std::initializer_list<node *> vars,
@@ -28,3 +30,5 @@ void look_string(node *text);
 void look_separator(node *comma);
 void look_list_end(node *bracket, node *comma);
 void look_dest(node *var);
+
+}  // namespace mt

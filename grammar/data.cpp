@@ -16,16 +16,11 @@
 
 using leaf::T_STRING;
 
+namespace mt {
+
 namespace {
 
-constexpr int kDataBytes = 256;
-constexpr int kTableBytes = 512;
 constexpr int kTablecopyRegister = 117;
-
-// Locations written so far. A location holding a stored 0 is taken too, so a
-// second write to it is refused like any other.
-bool data_taken[kDataBytes];
-bool table_taken[kTableBytes];
 
 // A start address above limit (or below 0).
 bool beyond(const node *start, int limit) {
@@ -33,7 +28,7 @@ bool beyond(const node *start, int limit) {
 }
 
 void store_data_byte(int byte) {
-  if (next_ee2 >= kDataBytes) yyerror("Invalid EEPROM location!");
+  if (next_ee2 >= kDataImageBytes) yyerror("Invalid EEPROM location!");
   if (data_taken[next_ee2]) yyerror("EEPROM location already used!");
   MEM2[next_ee2] = static_cast<uint8_t>(byte);
   data_taken[next_ee2] = true;
@@ -41,7 +36,7 @@ void store_data_byte(int byte) {
 }
 
 void store_table_byte(int byte, const char *taken_message) {
-  if (next_table >= kTableBytes) yyerror("Invalid table location!");
+  if (next_table >= kTableImageBytes) yyerror("Invalid table location!");
   if (table_taken[next_table]) yyerror(taken_message);
   MEMT[next_table] = static_cast<uint8_t>(byte);
   table_taken[next_table] = true;
@@ -62,7 +57,7 @@ void table_note_and_check(node *keyword) {
 }  // namespace
 
 void eeprom_start(node *start) {
-  if (beyond(start, kDataBytes - 1)) yyerror("Valid eeprom start address is 0-255");
+  if (beyond(start, kDataImageBytes - 1)) yyerror("Valid eeprom start address is 0-255");
   eeprom_if_check();
   next_ee2 = static_cast<int>(start->value);
   free_node(start);
@@ -85,7 +80,7 @@ void eeprom_end(node *keyword) {
 
 void table_start(node *keyword, node *start) {
   table_note_and_check(keyword);
-  if (beyond(start, kTableBytes - 1)) yyerror("Valid table start address is 0-511");
+  if (beyond(start, kTableImageBytes - 1)) yyerror("Valid table start address is 0-511");
   next_table = static_cast<int>(start->value);
   if (next_table > table_used) table_used = next_table;
   free_node(start);
@@ -121,3 +116,5 @@ void push_refused() { yyerror("'push' command not supported by this chip!"); }
 void pop_refused() { yyerror("'pop' command not supported by this chip!"); }
 void pushram_refused() { yyerror("'pushram' command not supported by this chip!"); }
 void popram_refused() { yyerror("'popram' command not supported by this chip!"); }
+
+}  // namespace mt

@@ -3,6 +3,8 @@
 
 struct node;
 
+namespace mt {
+
 // eeprom (data): start address (mid-rule action), list items, end.
 void eeprom_start(node *start);
 void eeprom_item(node *value);   // constant or string
@@ -20,3 +22,5 @@ void push_refused();
 void pop_refused();
 void pushram_refused();
 void popram_refused();
+
+}  // namespace mt

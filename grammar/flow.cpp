@@ -3,15 +3,18 @@
 #include <cstdio>
 #include <string>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "frontend/symdef.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
+#include "grammar/profile.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
+
+namespace mt {
 
 namespace {
 
@@ -66,7 +69,7 @@ void ongosub_head(node *on, node *index) {
   ongosub_idx = 0;
   command_at(on->line, kGotoCode);
   ongosub_at(0) = next;
-  emit_bits(0, chip->label_bits);
+  emit_bits(0, emit_chip->label_bits);
   saveline = static_cast<int>(on->line);
 }
 
@@ -81,14 +84,14 @@ void ongosub_label(node *label) {
 }
 
 void ongosub_end(node *on, node *index, node *gosub) {
-  insert_bits(ongosub_at(0), next, chip->label_bits);
+  insert_bits(ongosub_at(0), next, emit_chip->label_bits);
   write_escape(on, kBranchSub);
   emit_convar(index);
   free_node(gosub);
-  emit_bits(ongosub_at(1), chip->label_bits);
+  emit_bits(ongosub_at(1), emit_chip->label_bits);
   for (int i = 2; i <= ongosub_idx; i++) {
     emit_bits(1, 1);
-    emit_bits(ongosub_at(i), chip->label_bits);
+    emit_bits(ongosub_at(i), emit_chip->label_bits);
   }
   emit_bits(0, 1);
   store_return_address();
@@ -119,7 +122,7 @@ void c_return(node *keyword) {
 void c_stop(node *keyword) {
   sim_start(keyword, "\tstop");
   emit_token_as(keyword, kGotoCode);
-  emit_bits(next - chip->token_bits, chip->label_bits);
+  emit_bits(next - emit_chip->token_bits, emit_chip->label_bits);
 }
 
 void c_end(node *keyword) {
@@ -185,3 +188,5 @@ void d_fixed(node *keyword, const char *note) {
   firmware_text(position(" line # %ld, char # %d", keyword).c_str());
   free_node(keyword);
 }
+
+}  // namespace mt

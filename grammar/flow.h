@@ -4,6 +4,8 @@
 
 struct node;
 
+namespace mt {
+
 
 void branch_head(node *keyword, node *index);
 void branch_label(node *label);
@@ -29,3 +31,5 @@ void d_flowbreak(node *keyword);
 void d_text(node *keyword, const char *head, node *text);
 void d_number(node *keyword, const char *name, node *value, int limit, const char *refusal);
 void d_fixed(node *keyword, const char *note);
+
+}  // namespace mt

@@ -7,11 +7,15 @@
 #include "frontend/diag.h"
 #include "grammar/actions.h"
 #include "grammar/trace.h"
-int yylex();
-// The trace (off unless yydebug is set) goes through trace_fprintf.
+using namespace mt;
+// The parser's token source and its error report.
+int mt_lex();
+inline void mt_error(const char *message) { nerr(nullptr, "%s", message); }
+// The trace (off unless mt_debug is set) goes through trace_fprintf.
 #define YYFPRINTF trace_fprintf
 }
 
+%define api.prefix {mt_}
 %define api.value.type {struct node *}
 %define parse.error simple
 %define parse.trace
@@ -1384,6 +1388,10 @@ data_eeprom
 
 // The generated parser's own rule tables, for the test that pins the rule
 // numbering (the statement actions and their documentation cite rule numbers).
+namespace mt {
+
 int grammar_rule_count() { return YYNRULES; }
 const char *grammar_rule_lhs(int rule) { return yytname[yyr1[rule]]; }
 int grammar_rule_length(int rule) { return yyr2[rule]; }
+
+}  // namespace mt

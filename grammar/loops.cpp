@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "frontend/symdef.h"
@@ -14,6 +14,8 @@
 #include "grammar/commands.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
+
+namespace mt {
 
 std::vector<int> for_stack;
 int topfor_idx = 0;
@@ -126,7 +128,7 @@ void c_next(node *keyword, node *var) {
   emit_convar(upper);
   emit_convar(lower);
   ass_number(grow_at(for_stack, loop_idx));
-  emit_bits(static_cast<int>(body->value), chip->label_bits);
+  emit_bits(static_cast<int>(body->value), emit_chip->label_bits);
   free_node(body);
   close_loop();
 }
@@ -148,9 +150,9 @@ void do_head(node *keyword) {
 
 // A do without condition writes nothing: its token is taken back.
 void do_plain() {
-  next -= chip->token_bits;
-  emit_any_bits(0, chip->token_bits);
-  next -= chip->token_bits;
+  next -= emit_chip->token_bits;
+  emit_any_bits(0, emit_chip->token_bits);
+  next -= emit_chip->token_bits;
   grow_at(do_stack_end, do_idx) = 0;
 }
 
@@ -159,7 +161,7 @@ void do_condition_end() {
   emit_condition_end(CONNECT_LAST, do_shift);
   ass_text("\tover");
   grow_at(do_stack_end, do_idx) = next;
-  emit_bits(0, chip->label_bits);
+  emit_bits(0, emit_chip->label_bits);
 }
 
 void loop_head(node *keyword) {
@@ -183,7 +185,7 @@ void loop_condition_end() {
 
 // Back to the top; the do's exit jump and every exit land after the loop.
 void loop_end() {
-  emit_bits(do_stack[static_cast<size_t>(do_idx)], chip->label_bits);
+  emit_bits(do_stack[static_cast<size_t>(do_idx)], emit_chip->label_bits);
   int32_t do_exit = grow_at(do_stack_end, do_idx);
   if (do_exit > 0) fill_jump(do_exit);
   do_idx--;
@@ -232,3 +234,5 @@ void if_then_exit(node *op, node *then, node *exit_word) {
   free_node(then);
   free_node(exit_word);
 }
+
+}  // namespace mt

@@ -5,6 +5,8 @@
 
 struct node;
 
+namespace mt {
+
 // For loops: the number of the for statement whose record starts at each
 // index of loop_stack (simulation file only).
 extern std::vector<int> for_stack;
@@ -37,3 +39,5 @@ void condition_connector(node *keyword, int connector, const char *word, const c
 
 void c_exit(node *keyword);
 void if_then_exit(node *op, node *then, node *exit_word);
+
+}  // namespace mt

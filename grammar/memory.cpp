@@ -6,17 +6,20 @@
 // restores it after the statement's last byte.
 #include "grammar/memory.h"
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
+#include "grammar/profile.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
 
 using leaf::T_CONST;
 using leaf::T_VAR;
+
+namespace mt {
 
 namespace {
 
@@ -199,8 +202,8 @@ struct WordBytes {
 };
 
 bool has_byte_halves(int code) {
-  for (size_t i = 0; i < chip->word_var_count; i++)
-    if (chip->word_vars[i].code == code) return chip->word_vars[i].low >= 0;
+  for (size_t i = 0; i < emit_chip->word_var_count; i++)
+    if (emit_chip->word_vars[i].code == code) return emit_chip->word_vars[i].low >= 0;
   return true;  // a byte half's code, which no word has as its own
 }
 
@@ -374,3 +377,5 @@ void memory_list_end() {
   chain_end();
   read_counter = 0;
 }
+
+}  // namespace mt

@@ -6,6 +6,8 @@
 
 struct node;
 
+namespace mt {
+
 // Statement heads, run as soon as the first variable or value has been read.
 // `word` is the word marker's node in the word forms, null in the byte forms.
 void read_head(node *keyword, node *address, node *word, node *var);
@@ -31,3 +33,5 @@ void c_secretpeek(node *keyword, node *address, node *var);
 void c_secretpoke(node *keyword, node *address, node *value);
 void c_readmem(node *keyword);
 void c_writemem(node *keyword);
+
+}  // namespace mt

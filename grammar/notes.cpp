@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
 #include "frontend/node.h"
+#include "grammar/profile.h"
 #include "grammar/state.h"
+
+namespace mt {
 
 void note_at(node *keyword, const char *text) {
   firmware_text(text);
@@ -32,10 +34,12 @@ void note_q55(node *keyword, const char *what) {
   char text[96];
   snprintf(text, sizeof text, "\n#FIRM DA %s (Q55 only) ", what);
   note_at(keyword, text);
-  useq55++;
+  upgrade_commands++;
 }
 
 int32_t &ongosub_at(int i) {
   static std::vector<int32_t> entries(255);
   return grow_at(entries, i);
 }
+
+}  // namespace mt

@@ -5,13 +5,14 @@
 
 #include <cstdint>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/commands.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
+
+namespace mt {
 
 namespace {
 
@@ -190,3 +191,5 @@ void c_doze() { yyerror("'Doze' command not supported by this chip!"); }
 void c_portc_assign() { yyerror("'portc' command not supported by this chip!"); }
 void c_dirsc_assign() { yyerror("This command not supported by this chip!"); }
 void c_trisc_assign() { yyerror("trisc command not supported by this chip!"); }
+
+}  // namespace mt

@@ -3,6 +3,8 @@
 
 struct node;
 
+namespace mt {
+
 // Pin statements: the first pin's command (mid-rule action after the first
 // pin), then one complete command per further pin of the list.
 void c_high(node *keyword, node *pin);
@@ -78,3 +80,5 @@ void c_pullup_off(node *keyword, node *off);
 [[noreturn]] void c_portc_assign();
 [[noreturn]] void c_dirsc_assign();
 [[noreturn]] void c_trisc_assign();
+
+}  // namespace mt

@@ -6,19 +6,22 @@
 #include <cstdint>
 #include <string_view>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/globals.h"
 #include "frontend/node.h"
 #include "grammar/bus.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
+#include "grammar/profile.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
 
 using leaf::T_CONST;
 using leaf::T_STRING;
+
+namespace mt {
 
 namespace {
 
@@ -56,7 +59,7 @@ int rfout_count = 0;
 void timed_label(int own, node *timeout, node *label) {
   if (!timeout) {
     emit_constant_operand(kNoTimeout);
-    emit_bits(own, chip->label_bits);
+    emit_bits(own, emit_chip->label_bits);
     return;
   }
   emit_convar(timeout);
@@ -64,7 +67,7 @@ void timed_label(int own, node *timeout, node *label) {
     emit_label(label);
   } else {
     next_field = next;
-    inc_next(chip->label_bits);
+    inc_next(emit_chip->label_bits);
   }
 }
 
@@ -82,7 +85,7 @@ void sim_timeout(node *timeout, node *label, const char *unknown) {
 
 void fill_next_field() {
   if (next_field < 0) return;
-  insert_bits(next_field, next, chip->label_bits);
+  insert_bits(next_field, next, emit_chip->label_bits);
   next_field = -1;
 }
 
@@ -150,8 +153,8 @@ void c_infrain2(node *keyword) {
   emit_token_as(keyword, kIrinToken);
   emit_constant_operand(chip->infrain2_pin);
   emit_constant_operand(kNoTimeout);
-  emit_bits(own, chip->label_bits);
-  emit_bits(kB13, chip->var_bits);
+  emit_bits(own, emit_chip->label_bits);
+  emit_bits(kB13, emit_chip->var_bits);
 }
 
 // The pin comes first in the image, the time-out first in the source and
@@ -223,7 +226,7 @@ void c_keyin(node *keyword) {
   timed_label(own, nullptr, nullptr);
   emit_bit(0);
   emit_bit(0);
-  emit_bits(kB13, chip->var_bits);
+  emit_bits(kB13, emit_chip->var_bits);
 }
 
 void c_keyled(node *keyword, node *value) {
@@ -259,7 +262,7 @@ void serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node 
     emit_convar(first);
     first = nullptr;
   }
-  emit_bits(next + chip->label_bits, chip->label_bits);
+  emit_bits(next + emit_chip->label_bits, emit_chip->label_bits);
   further_qualifier_bytes(first, rest);
   free_node(first);
 }
@@ -422,3 +425,5 @@ void c_rfin(node *keyword, node *pin, node *const vars[8]) {
     emit_var(vars[i]);
   }
 }
+
+}  // namespace mt

@@ -3,6 +3,8 @@
 
 struct node;
 
+namespace mt {
+
 // debug (the variable of "debug var" is ignored).
 void c_debug(node *keyword, node *var);
 
@@ -50,3 +52,5 @@ void rfout_head(node *keyword, node *pin);
 void rfout_item(node *value);  // constant, variable or string
 void rfout_end();
 void c_rfin(node *keyword, node *pin, node *const vars[8]);
+
+}  // namespace mt

@@ -3,6 +3,8 @@
 #include "emitter/emitter.h"
 #include "frontend/node.h"
 
+namespace mt {
+
 void sim_start(node *keyword, const char *mnemonic) {
   ass_line(keyword);
   ass_text(mnemonic);
@@ -23,3 +25,5 @@ void sim_var(node *var) {
   ass_text("\t");
   ass_var(var);
 }
+
+}  // namespace mt

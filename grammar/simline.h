@@ -4,6 +4,8 @@
 
 struct node;
 
+namespace mt {
+
 // The start of a statement's line: its number (from the keyword) and the mnemonic.
 void sim_start(node *keyword, const char *mnemonic);
 // The same for a line number without its node: a command generated for a
@@ -13,3 +15,5 @@ void sim_start_at(int64_t line, const char *mnemonic);
 void sim_operand(node *n);
 // "\t" and a variable.
 void sim_var(node *var);
+
+}  // namespace mt

@@ -3,17 +3,19 @@
 // expression chains; play is a tune command with a built-in note list.
 #include "grammar/sound.h"
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
+#include "grammar/profile.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
 
 using leaf::T_CONST;
 using leaf::T_VAR;
+
+namespace mt {
 
 namespace {
 
@@ -289,3 +291,5 @@ const BuiltInTune &built_in_tune(int64_t number) {
   if (number >= 1 && number <= 3) return kTunes[number];
   return kTunes[0];
 }
+
+}  // namespace mt

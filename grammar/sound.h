@@ -7,6 +7,8 @@
 
 struct node;
 
+namespace mt {
+
 void c_servo(node *keyword, node *pin, node *value);
 void c_servo_off(node *keyword, node *pin);
 void c_servo_preload(node *keyword);
@@ -44,3 +46,5 @@ struct BuiltInTune {
   size_t count;
 };
 const BuiltInTune &built_in_tune(int64_t number);
+
+}  // namespace mt

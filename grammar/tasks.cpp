@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
@@ -13,6 +12,8 @@
 #include "grammar/notes.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
+
+namespace mt {
 
 namespace {
 
@@ -114,3 +115,5 @@ void c_sticky_task(node *keyword, node *on_off, int value) {
 void c_setint_portb() { yyerror("setint may only be used on portC!"); }
 void c_setintflags() { yyerror("'setintflags' command not supported by this chip!"); }
 void c_hintsetup() { yyerror("'hintsetup' command not supported by this chip!"); }
+
+}  // namespace mt

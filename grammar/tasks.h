@@ -3,6 +3,8 @@
 
 struct node;
 
+namespace mt {
+
 void c_run(node *keyword, node *slot);
 void c_resume(node *keyword, node *task);
 void c_suspend(node *keyword, node *task);
@@ -21,3 +23,5 @@ void c_sticky_task(node *keyword, node *on_off, int value);
 [[noreturn]] void c_setint_portb();
 [[noreturn]] void c_setintflags();
 [[noreturn]] void c_hintsetup();
+
+}  // namespace mt

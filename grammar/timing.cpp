@@ -3,15 +3,17 @@
 // enabletime, disabletime, disconnect, reconnect, disablebod, enablebod.
 #include <cstdint>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
 #include "grammar/pins.h"
+#include "grammar/profile.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
+
+namespace mt {
 
 namespace {
 
@@ -205,3 +207,5 @@ void c_disconnect(node *keyword) { command13(keyword, "\tdisconnect\t", 0); }
 void c_reconnect(node *keyword) { command13(keyword, "\treconnect\t", 1); }
 void c_disablebod(node *keyword) { command13(keyword, "\tdisablebod", 2); }
 void c_enablebod(node *keyword) { command13(keyword, "\tenablebod", 3); }
+
+}  // namespace mt

@@ -6,6 +6,8 @@
 
 #include "grammar/parser.hpp"
 
+namespace mt {
+
 namespace {
 
 ReductionHook reduction_hook = nullptr;
@@ -18,7 +20,7 @@ constexpr char kReducing[] = "Reducing stack by rule %d";
 
 void trace_reductions(ReductionHook hook) {
   reduction_hook = hook;
-  yydebug = hook ? 1 : 0;
+  mt_debug = hook ? 1 : 0;
 }
 
 int trace_fprintf(FILE *stream, const char *format, ...) {
@@ -33,3 +35,5 @@ int trace_fprintf(FILE *stream, const char *format, ...) {
   va_end(args);
   return written;
 }
+
+}  // namespace mt

@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/globals.h"
 #include "link/link.h"
+#include "link/profile.h"
 #include "link/protocol.h"
 
 namespace {
@@ -27,7 +27,7 @@ void set_download_flags() {
     MEMBIN[88] = 0;
   }
   if (slot == 1) {
-    MEMBIN[67] = firmware_only ? chip->command_byte_query1 : chip->command_byte_slot1;
+    MEMBIN[67] = firmware_only ? link_chip->command_byte_query1 : link_chip->command_byte_slot1;
     MEMBIN[64] = 0;
     MEMBIN[88] = 0;
   }
@@ -38,7 +38,7 @@ bool write_all(const uint8_t *bytes, size_t n) { return fwrite(bytes, 1, n, bin)
 }  // namespace
 
 void write_binary_file() {
-  if (legacyq54) prepare_for_legacy();
+  if (legacy_image) prepare_for_legacy();
   set_download_flags();
   if (!bin) fatal("Can't write to binary file !");
   correctArray();

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "chips/profile.h"
 #include "frontend/globals.h"
 #include "link/link.h"
+#include "link/profile.h"
 #include "link/serial.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr int kShown = 14;
 // A debug frame being received: 'Z', then the frame's bytes; bytes before a
 // 'Z' and after a full frame are ignored.
 struct DebugFrame {
-  std::vector<uint8_t> bytes = std::vector<uint8_t>(chip->debug_frame_length);
+  std::vector<uint8_t> bytes = std::vector<uint8_t>(link_chip->debug_frame_length);
   int fill = -1;  // -1 while waiting for 'Z'
 
   void take(uint8_t byte) {
@@ -39,7 +39,7 @@ void print_heading() {
 }
 
 void print_frame(const DebugFrame &frame) {
-  int first = use_debug_high ? chip->debug_frame_high : chip->debug_frame_low;
+  int first = use_debug_high ? link_chip->debug_frame_high : link_chip->debug_frame_low;
   fputs("  ", stdout);
   for (int k = 0; k < kShown; k++) printf(use_terminal == 2 ? "%02x  " : "%03i ", frame.bytes[first + k]);
   fputs("\r", stdout);
@@ -74,7 +74,7 @@ bool open_port(const std::string &path) {
 // The debug display's own speed on the freshly opened port. A port that
 // cannot take it is restored, closed and reported as not opened.
 bool set_debug_speed(const std::string &path) {
-  if (serial_port->configure(chip->debug_baud) && serial_port->flush_input()) return true;
+  if (serial_port->configure(link_chip->debug_baud) && serial_port->flush_input()) return true;
   closeSerialPort();
   fprintf(stderr, "Can't open port %s\n", path.c_str());
   return false;
@@ -110,7 +110,7 @@ int KORVEL_debug(const std::string &path) {
 
 int KORVEL_terminal(const std::string &path) {
   if (!open_port(path)) return -1;
-  printf("\nTerminal open (%d,n,8,1) - Press <Enter> to exit...\n\n", chip->baud);
+  printf("\nTerminal open (%d,n,8,1) - Press <Enter> to exit...\n\n", link_chip->baud);
   uint8_t buffer[kReadMax];
   while (!kbhit()) {
     int n = serial_port->read_bytes(buffer, kReadMax);

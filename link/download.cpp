@@ -1,11 +1,11 @@
 // The download (program and data, echo-verified) and the firmware check.
 #include <cstdio>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/globals.h"
 #include "link/link.h"
+#include "link/profile.h"
 #include "link/protocol.h"
 #include "link/serial.h"
 
@@ -51,7 +51,7 @@ void report_pass_line(const char *what, uint8_t firm, const char *tail) {
 }  // namespace
 
 void download_steps_multitask() {
-  if (fixq54notplus) {
+  if (older_part_connected) {
     if (disable_data_force_off) disable_data = 0;
     prepare_for_older_part();
   }
@@ -72,7 +72,7 @@ void program_KORVEL() {
   printf("Searching for hardware on %s.\n", device.c_str());
   flush_streams();
   handshake_or_die(&firm);
-  chip->download_steps();
+  link_chip->download_steps();
   drain_and_close();
   report_pass_line("programmed", firm, " successfully.");
   flush_streams();

@@ -2,9 +2,9 @@
 // identification byte, the build's firmware window and the command bytes.
 #include <cstdio>
 
-#include "chips/profile.h"
 #include "frontend/globals.h"
 #include "link/link.h"
+#include "link/profile.h"
 #include "link/protocol.h"
 #include "link/serial.h"
 
@@ -62,8 +62,8 @@ int read_firmware_byte(uint8_t *firmware_out) {
 // firmware check, which ends with its command byte).
 int send_command_bytes() {
   bool query = slot == 1 && firmware_only;
-  uint8_t command = slot == 1 ? (firmware_only ? chip->command_byte_query1 : chip->command_byte_slot1)
-                              : chip->command_byte;
+  uint8_t command = slot == 1 ? (firmware_only ? link_chip->command_byte_query1 : link_chip->command_byte_slot1)
+                              : link_chip->command_byte;
   if (write_port_byte(command) < 0) return -2;
   if (query) return 1;
   link_clock->sleep_ms(1);
@@ -78,34 +78,34 @@ int resetDevice(uint8_t *firmware_out) {
   if (result == 1) result = read_firmware_byte(firmware_out);
   if (result != 1) return result;
   if (firmware_only && slot != 1) return 1;
-  if (chip->firmware_window_check(*firmware_out) < 0) return -2;
+  if (link_chip->firmware_window_check(*firmware_out) < 0) return -2;
   return send_command_bytes();
 }
 
 // The Q54 build takes the Q55 part and the older Q54 part (not its 2.C firmware).
 int q54_firmware_window_check(uint8_t firm) {
-  fixq54notplus = 0;
-  if (firm >= chip->older_firmware_low && firm <= chip->older_firmware_high) {
-    if (firm == chip->older_firmware_refused) {
+  older_part_connected = 0;
+  if (firm >= link_chip->older.firmware_low && firm <= link_chip->older.firmware_high) {
+    if (firm == link_chip->older.firmware_refused) {
       link_error("The 2.C firmware must have '#korvel q54_c' at the top of the program!");
       return -2;
     }
-    fixq54notplus = 1;
-    if (pagecount > chip->older_max_pages - 1) pagecount = static_cast<int8_t>(chip->older_max_pages - 1);
+    older_part_connected = 1;
+    if (pagecount > link_chip->older.max_pages - 1) pagecount = static_cast<int8_t>(link_chip->older.max_pages - 1);
     if (slot == 1) {
       link_error("Slot 1 is not supported on the Q54 part, use the upgraded Q55 instead.\n");
       return -2;
     }
     return 0;
   }
-  if (firm >= chip->firmware_low && firm <= chip->firmware_high) {
-    if (legacyq54) {
+  if (firm >= link_chip->firmware_low && firm <= link_chip->firmware_high) {
+    if (legacy_image) {
       link_error("Q55 connected but #legacy directive used.\n");
       return -2;
     }
     return 0;
   }
   link_error("Incorrect hardware connected - %s v%01X.%01X (expected %s)\n", lookUpFirware(firm), firm >> 4,
-             firm & 0x0F, lookUpFirware(chip->older_firmware_low));
+             firm & 0x0F, lookUpFirware(link_chip->older.firmware_low));
   return -2;
 }

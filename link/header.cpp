@@ -1,9 +1,9 @@
 // The fixed bytes of the download image header.
 #include <cstring>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
 #include "link/link.h"
+#include "link/profile.h"
 #include "link/protocol.h"
 
 namespace {
@@ -23,19 +23,19 @@ void put_big_endian(int at, uint32_t value) {
 }  // namespace
 
 void membin_header_constants() {
-  put_name(chip->header_name);
-  MEMBIN[32] = chip->firmware_low;
-  MEMBIN[33] = chip->firmware_high;
+  put_name(link_chip->header_name);
+  MEMBIN[32] = link_chip->firmware_low;
+  MEMBIN[33] = link_chip->firmware_high;
   MEMBIN[34] = 0;
   MEMBIN[35] = 0;
-  put_big_endian(48, static_cast<uint32_t>(chip->baud));
+  put_big_endian(48, static_cast<uint32_t>(link_chip->baud));
   MEMBIN[52] = 0;
   MEMBIN[53] = 8;
   MEMBIN[54] = 1;
   MEMBIN[64] = 1;
-  MEMBIN[65] = chip->final_byte;
+  MEMBIN[65] = link_chip->final_byte;
   MEMBIN[66] = 2;
-  MEMBIN[67] = chip->command_byte;
+  MEMBIN[67] = link_chip->command_byte;
   MEMBIN[68] = 0;
   MEMBIN[80] = 2;
   MEMBIN[81] = 8;
@@ -50,9 +50,9 @@ void membin_header_constants() {
 
 // The header of a binary file for the older part (#legacy).
 void membin_older_part() {
-  put_name(chip->older_header_name);
-  MEMBIN[32] = chip->older_firmware_low;
-  MEMBIN[33] = chip->older_firmware_high;
-  MEMBIN[34] = chip->older_firmware_refused;
-  MEMBIN[35] = chip->older_firmware_refused;
+  put_name(link_chip->older.header_name);
+  MEMBIN[32] = link_chip->older.firmware_low;
+  MEMBIN[33] = link_chip->older.firmware_high;
+  MEMBIN[34] = link_chip->older.firmware_refused;
+  MEMBIN[35] = link_chip->older.firmware_refused;
 }

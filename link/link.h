@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <string>
 
-extern int8_t pagecount;     // program pages minus one, after page ordering
-extern int fixq54notplus;    // 1 while the connected chip is an older Q54 part
+#include "frontend/run.h"
 
-// Fixed bytes of the download image header, written by the wrap-up.
+extern int8_t pagecount;     // program pages minus one, after page ordering
+
+// The multitasking generation's link steps, in the order a run takes them.
+extern const LinkSteps multitask_link_steps;
+
+// Fixed bytes of the download image header, written before the wrap-up.
 void membin_header_constants();
 // Page ordering; returns the memory count in bytes (the chip's routine).
 int correctArray();

@@ -1,14 +1,14 @@
 // The older Q54 part: its flash takes only the first program pages, and the
 // program tail (kept mirrored in data image bytes 256-511) goes into its data
 // memory instead. Used by the download and by the binary file for #legacy.
-#include "chips/profile.h"
 #include "emitter/emitter.h"
+#include "emitter/records.h"
 #include "frontend/globals.h"
-#include "grammar/state.h"
+#include "frontend/profile.h"
 #include "link/protocol.h"
 #include "link/serial.h"
 
-int fixq54notplus = 0;
+int older_part_connected = 0;
 
 namespace {
 
@@ -25,9 +25,9 @@ void refuse(const char *message) {
 }
 
 void check_program_suits() {
-  if (next > chip->memory_total * 8) refuse("Data EEPROM memory location already used!");
+  if (next > front_chip->memory_total * 8) refuse("Data EEPROM memory location already used!");
   if (revision & kTasks4to7) refuse("Start error - only tasks 0-3 are supported!");
-  if (useq55 > 0) refuse("Q55 only commands cannot be used on older Q54 parts!");
+  if (upgrade_commands > 0) refuse("Q55 only commands cannot be used on older Q54 parts!");
 }
 
 // The tail byte of stream byte b lands at data address 2047 - b; the data

@@ -2,10 +2,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "chips/profile.h"
 #include "emitter/emitter.h"
 #include "frontend/globals.h"
+#include "frontend/profile.h"
 #include "link/link.h"
+#include "link/profile.h"
 #include "link/protocol.h"
 
 int8_t pagecount = 0;
@@ -24,7 +25,7 @@ bool page_used(const uint8_t *page) {
 
 }  // namespace
 
-int correctArray() { return chip->correct_array(); }
+int correctArray() { return link_chip->correct_array(); }
 
 // Reverses every page in place, so that the sender, which sends a buffer from
 // its last byte to its first, delivers the highest page first and each page in
@@ -54,11 +55,11 @@ void correctDataArray() {
 // The larger of the program's end and its word count less the room of the end
 // tables, at most the memory total.
 int memory_used(int count) {
-  int total = chip->memory_total;
+  int total = front_chip->memory_total;
   int used = count;
   int end = end_of_program;
   if (end > 0 && end < total) {
-    int free = std::min(total - end, chip->memory_with_tables - 1 - count);
+    int free = std::min(total - end, link_chip->memory_with_tables - 1 - count);
     used = total - free;
   }
   return std::min(used, total);

@@ -21,6 +21,9 @@ int writeFinalByte();
 // Part name of a firmware identification byte.
 const char *lookUpFirware(uint8_t firm);
 
+// 1 while the connected chip is the older part.
+extern int older_part_connected;
+
 // The older Q54 part: checks that the program suits it, then moves the
 // program tail into the data bytes; failures close the port and end the run.
 void prepare_for_older_part();

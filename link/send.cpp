@@ -1,7 +1,7 @@
 // The echo-verified byte sender and the final byte.
 #include <cstdio>
 
-#include "chips/profile.h"
+#include "link/profile.h"
 #include "link/protocol.h"
 #include "link/serial.h"
 
@@ -55,4 +55,4 @@ int sendData(const uint8_t *buffer, int n) {
 }
 
 // Not echo-checked; the download drains the port before it reports success.
-int writeFinalByte() { return write_port_byte(chip->final_byte); }
+int writeFinalByte() { return write_port_byte(link_chip->final_byte); }

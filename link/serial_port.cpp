@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "chips/profile.h"
 #include "frontend/diag.h"
 #include "frontend/globals.h"
+#include "link/profile.h"
 #include "link/serial.h"
 
 SerialPort *serial_port = &posix_serial_port();
@@ -20,7 +20,7 @@ int openSerialPort(const std::string &path) {
   }
   int fd = serial_port->open(path.c_str());
   if (fd < 0) return -1;
-  if (!serial_port->configure(chip->baud) || !serial_port->flush_input()) {
+  if (!serial_port->configure(link_chip->baud) || !serial_port->flush_input()) {
     int e = errno;
     serial_port->close();
     errno = e;

@@ -12,7 +12,9 @@
 #include "frontend/driver.h"
 #include "grammar/trace.h"
 
-int grammar_rule_count();
+using mt::grammar_rule_count;
+using mt::grammar_rule_lhs;
+using mt::grammar_rule_length;
 
 namespace {
 
@@ -44,8 +46,8 @@ int main(int argc, char **argv) {
   rules_path = argv[1];
   reduced.assign(grammar_rule_count() + 1, false);
   atexit(write_rules);
-  trace_reductions(record);
+  mt::trace_reductions(record);
   // The compilation sees the arguments after RULES, as korvelq54 sees its own.
   argv[1] = argv[0];
-  run_multitask(q54_profile, argc - 1, argv + 1);
+  run_multitask(q54, argc - 1, argv + 1);
 }

@@ -43,7 +43,7 @@ int main(int argc, char **argv) {
     fprintf(stderr, "usage: kv_tokens FILE\n");
     return 2;
   }
-  chip = &q54_profile;
+  install(q54);
   yyin = fopen(argv[1], "r");
   if (!yyin) {
     perror(argv[1]);

@@ -11,6 +11,8 @@
 #include "grammar/assign.h"
 #include "grammar/commands.h"
 
+using namespace mt;
+
 namespace {
 
 class AssignHelpers : public EmitterTest {};

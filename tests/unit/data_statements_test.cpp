@@ -6,15 +6,18 @@
 #include <string>
 
 #include "emitter/emitter.h"
+#include "grammar/parser.hpp"
 #include "grammar/state.h"
 #include "tests/unit/scan_helpers.h"
+
+using namespace mt;
 
 namespace {
 
 // Parses a whole program held in memory.
 void compile(const std::string &source) {
   scan_test::start(source);
-  yyparse();
+  mt_parse();
 }
 
 struct Refusal {
@@ -79,18 +82,18 @@ TEST(DataStatements, TableUsedFollowsHighestAddress) {
 // Each kbin, keyin, kbled, rfin, rfout, table and tablecopy statement counts
 // once, with or without a simulation file.
 TEST(DataStatements, Q55StatementsCountOnceEach) {
-  ASSERT_EQ(useq55, 0);
+  ASSERT_EQ(upgrade_commands, 0);
   compile(
       "kbin b1\nkeyin\nkbled 1\n"
       "rfout B.0, (1, 2, 3, 4, 5, 6, 7, 8)\n"
       "rfin C.1, b1, b2, b3, b4, b5, b6, b7, b8\n"
       "table (1, 2)\ntable 9, (3)\ntablecopy 0, 1\n");
-  EXPECT_EQ(useq55, 8);
+  EXPECT_EQ(upgrade_commands, 8);
 }
 
 TEST(DataStatements, OtherStatementsDoNotCount) {
   compile("sertxd (1)\nserin B.1, N4800, b1\nreadi2c 0, (b1)\neeprom (1)\nirin C.1, b1\n");
-  EXPECT_EQ(useq55, 0);
+  EXPECT_EQ(upgrade_commands, 0);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "frontend/node.h"
 #include "grammar/state.h"
 
+using namespace mt;
+
 // Stream bit p as the bit writers left it in MEM (before the odd bytes are
 // repacked): bits 0-7 of word p / 14 in its even byte, 8-13 in its odd byte.
 inline int stream_bit(int p) {

@@ -8,9 +8,11 @@
 
 #include "tests/tools/parser_report.h"
 
-int grammar_rule_count();
-const char *grammar_rule_lhs(int rule);
-int grammar_rule_length(int rule);
+#include "grammar/trace.h"
+
+using mt::grammar_rule_count;
+using mt::grammar_rule_lhs;
+using mt::grammar_rule_length;
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "link/protocol.h"
 #include "tests/tools/link_fakes.h"
 
+using namespace mt;
+
 namespace {
 
 const char *const kPort = "/dev/fake";
@@ -157,7 +159,7 @@ TEST_P(LinkWindow, RefusedBeforeAnyCommandByte) {
   program(1);
   chip_.firmware = c.firmware;
   slot = static_cast<int8_t>(c.slot);
-  legacyq54 = static_cast<uint8_t>(c.legacy);
+  legacy_image = static_cast<uint8_t>(c.legacy);
   ChildRun r = download();
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, error_text(c.message));
@@ -212,7 +214,7 @@ TEST_F(LinkDownload, OlderPartGetsFourPagesAndTheTailAsData) {
 
 struct OlderCase {
   const char *name;
-  int next, revision, useq55, data_byte;
+  int next, revision, upgrade_commands, data_byte;
   const char *message;
 };
 
@@ -224,7 +226,7 @@ TEST_P(LinkOlderRefusal, NothingOfTheProgramIsSent) {
   chip_.firmware = 0x2F;
   next = c.next;
   revision = static_cast<uint8_t>(c.revision);
-  useq55 = c.useq55;
+  upgrade_commands = c.upgrade_commands;
   if (c.data_byte >= 0) {
     MEM2[300] = 1;  // mirror of stream byte 1836: data bytes 43-255 needed
     MEM2[c.data_byte] = 5;
@@ -249,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LinkDownload, OlderPartDownloadThenLegacyBinaryFileMovesTheTailOnce) {
   program(1);
   chip_.firmware = 0x2A;
-  legacyq54 = 1;
+  legacy_image = 1;
   use_bin_file = 1;
   next = 1800 * 8;
   MEM2[511] = 0xC3;

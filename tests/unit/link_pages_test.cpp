@@ -13,6 +13,8 @@
 #include "tests/tools/link_fakes.h"
 #include "tests/tools/read_file.h"
 
+using namespace mt;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -176,7 +178,7 @@ TEST_F(LinkBinaryFile, SlotOneFirmwareCheckCommandByte) {
 }
 
 TEST_F(LinkBinaryFile, LegacyHeaderAndTailMove) {
-  legacyq54 = 1;
+  legacy_image = 1;
   disable_data = 1;  // #no_data: the older part's file still carries the data
   next = 1801 * 8;
   // Last non-zero stream byte 1800 (mirror 503); tail bytes 502-511.
@@ -200,7 +202,7 @@ TEST_F(LinkBinaryFile, LegacyHeaderAndTailMove) {
 }
 
 TEST_F(LinkBinaryFile, LegacyWithoutTailMovesNothing) {
-  legacyq54 = 1;
+  legacy_image = 1;
   MEM2[255] = 0x42;
   correctArray();
   std::string file = run();
@@ -210,7 +212,7 @@ TEST_F(LinkBinaryFile, LegacyWithoutTailMovesNothing) {
 // The binary-file step runs in a child: its refusals end the run.
 struct LegacyRefusal {
   const char *name;
-  int next, revision, useq55, tail_conflict;
+  int next, revision, upgrade_commands, tail_conflict;
   const char *message;
 };
 
@@ -224,10 +226,10 @@ TEST_P(LinkLegacyRefusal, EndsTheRunWithoutAFile) {
   ChildRun r = run_in_child([&] {
     bin = fopen(path.c_str(), "wb");
     membin_header_constants();
-    legacyq54 = 1;
+    legacy_image = 1;
     next = c.next;
     revision = static_cast<uint8_t>(c.revision);
-    useq55 = c.useq55;
+    upgrade_commands = c.upgrade_commands;
     if (c.tail_conflict) {
       MEM2[511] = 1;  // stream byte 1792
       MEM2[c.tail_conflict] = 9;

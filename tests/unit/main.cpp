@@ -4,7 +4,7 @@
 #include "chips/q54.h"
 
 int main(int argc, char **argv) {
-  chip = &q54_profile;
+  install(q54);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -35,11 +35,11 @@ std::string read_file(const std::string &path) {
 
 // Sets the directive globals as start-up leaves them.
 void reset_globals() {
-  chip = &q54_profile;
+  install(q54);
   disable_data = 0;
   disable_auto_end = 0;
   disable_debug = 0;
-  legacyq54 = 0;
+  legacy_image = 0;
   slot = 0;
   device = kDefaultDevice;
   comstring.clear();
@@ -131,7 +131,7 @@ TEST_F(Preprocess, SwitchDirectivesSetGlobals) {
   run("#no_data\n#no_end\n#legacy\n#no_debug\n#com /dev/ttyUSB0 ' port\n");
   EXPECT_EQ(disable_data, 1);
   EXPECT_EQ(disable_auto_end, 1);
-  EXPECT_EQ(legacyq54, 1);
+  EXPECT_EQ(legacy_image, 1);
   EXPECT_EQ(disable_debug, 1);
   EXPECT_EQ(comstring, "/dev/ttyUSB0");
   EXPECT_EQ(device, "/dev/ttyUSB0");
@@ -159,7 +159,7 @@ TEST_F(Preprocess, PrefixMatching) {
   EXPECT_EQ(disable_data, 1);
   EXPECT_EQ(disable_auto_end, 1);
   EXPECT_EQ(disable_debug, 1);
-  EXPECT_EQ(legacyq54, 1);
+  EXPECT_EQ(legacy_image, 1);
   reset_globals();
   EXPECT_EQ(run("#defineFOO\n#ifdef foo\nhigh 1\n#endif\n"),
             "rem #defineFOO\nrem #ifdef foo\nhigh 1\nrem #endif\n\n");
@@ -303,7 +303,7 @@ TEST_F(Preprocess, SkippedSectionHasNoEffect) {
             "rem #endif\nrem rem #ifdef BAR\nrem #else\nrem #ifdef Q54\nrem #endif\nrem #endif\n\n");
   EXPECT_EQ(disable_data, 0);
   EXPECT_EQ(disable_auto_end, 0);
-  EXPECT_EQ(legacyq54, 0);
+  EXPECT_EQ(legacy_image, 0);
   EXPECT_EQ(disable_debug, 0);
   EXPECT_EQ(device, kDefaultDevice);
   EXPECT_EQ(slot, 1);
@@ -483,19 +483,19 @@ TEST_F(Preprocess, FirstLineIsTheFirstLineWritten) {
 
 // The directive values that differ per chip come from the chip profile.
 TEST_F(Preprocess, ChipProfileValues) {
-  ChipProfile other = q54_profile;
-  other.defined_names[0] = "Q53";
-  other.defined_names[1] = "_Q53";
-  other.legacy_directive = false;
-  other.slot_range_message = "#slot - Q53 range\n";
-  other.revision_message = "#revision - Q53\n";
-  chip = &other;
+  MultitaskChip other = q54;
+  static constexpr const char *names[] = {"Q53", "_Q53"};
+  other.front.defined_names = names;
+  other.front.legacy_directive = false;
+  other.front.slot_range_message = "#slot - Q53 range\n";
+  other.front.revision_message = "#revision - Q53\n";
+  install(other);
   EXPECT_EQ(run("#korvel q53\n#korvel Q54\n#ifdef _Q53\nhigh 1\n#endif\n#ifdef Q54\nlow 1\n#endif\n"
                 "#legacy\n#slot 2\n#revision 1\n"),
             "rem #korvel q53\n#korvel Q54 - invalid type for this compiler!\n"
             "rem #ifdef _Q53\nhigh 1\nrem #endif\nrem rem #ifdef Q54\nrem low 1\nrem #endif\n"
             "#legacy\n#slot - Q53 range\n#revision - Q53\n\n");
-  EXPECT_EQ(legacyq54, 0);
+  EXPECT_EQ(legacy_image, 0);
 }
 
 TEST_F(Preprocess, BothFilesAreClosed) {

@@ -13,6 +13,8 @@
 #include "grammar/sound.h"
 #include "grammar/state.h"
 
+using namespace mt;
+
 namespace {
 
 struct TuneRow {

@@ -157,7 +157,7 @@ TEST(Symbols, ManyNamesFoundAsByTheirChains) {
   names.insert(names.end(), {"\xE9t\xE9", "\xC9T\xC9", "a.b", "A_B", "@bptr", "pinc.3"});
   for (const char *n : {"\xE9t\xE9", "\xC9T\xC9", "a.b", "A_B"}) sym_ref(n, T_VAR);
   init_symbols();  // a second load: the newer predefined entries hide the older
-  for (size_t i = 0; i < chip->sym_init_count; i++) names.push_back(chip->sym_init[i].name);
+  for (size_t i = 0; i < front_chip->symbols.count; i++) names.push_back(front_chip->symbols.rows[i].name);
 
   for (size_t i = 0; i < names.size(); i++) {
     std::string asked = swap_case(names[i], static_cast<unsigned>(i * 2654435761u));

@@ -9,6 +9,8 @@
 #include "grammar/pins.h"
 #include "grammar/state.h"
 
+using namespace mt;
+
 namespace {
 
 constexpr int kDisabletimeToken = 397;

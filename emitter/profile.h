@@ -1,0 +1,97 @@
+// What the token emitter and the wrap-up take from the chip: the program
+// image and its limits, the field widths, the variable codes, the pin
+// operand checks and the tables the wrap-up appends. One value per build;
+// a chip's values are its master's with its own edits.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "frontend/node.h"
+
+// Pin numbers that a pin operand of the multitasking generation can name.
+constexpr int kPinNumbers = 16;
+
+// What a pin operand check makes of one pin value: the pin number written
+// (after any mapping of a bare number), or the refusal message.
+struct PinOutcome {
+  int8_t pin;
+  const char *refusal;  // nullptr: accepted
+};
+
+// One pin operand check, by the operand's value. A named pin (the constant
+// refers to a symbol) and a bare number may be taken differently.
+struct PinCheck {
+  PinOutcome named[kPinNumbers];
+  PinOutcome bare[kPinNumbers];
+  const char *range_refusal;  // a constant beyond the pin numbers
+  bool to_sim;                // also writes the operand into the simulation file
+};
+
+// The five pin operand checks, indexes of EmitterProfile::pin_checks.
+enum PinUse : int { PIN_ANY, PIN_OUT, PIN_IN, PIN_ADC, PIN_PWMOUT, PIN_USES };
+
+// A word variable for the check of two variables in one command.
+struct WordVar {
+  int code;
+  const char *twice;       // refusal when the other variable is the word itself
+  int low, high;           // codes of its byte halves, -1 when it has none
+  const char *low_clash;   // refusals when the other variable is a byte half
+  const char *high_clash;
+  int clash_value;         // left in clash_value when the check passes
+};
+
+// The task start table and the gosub limit of a program that runs tasks.
+struct TaskTable {
+  bool always_all;          // entries for tasks 1-7 whatever tasks are used
+  int gosub_limit;          // gosub commands a multi-task program may hold
+};
+
+struct EmitterProfile {
+  // Program image and bit stream; limits in stream bytes (bit address / 8).
+  int word_bits;                 // bits per program word
+  int program_last_byte;         // last stream byte of program bits
+  int tables_last_byte;          // last stream byte of the end tables
+  int hard_stop_byte;            // a bit beyond this byte ends the run
+  int tail_first_bit;            // program tail: mirrored into MEM2 from here on (0: none)
+  int tail_mirror_base;          // MEM2 byte that holds the last tail byte
+  int program_start_bit;         // the cursor's start, right after the program header
+  int length_field_bit;          // header field that takes the program's length in bits
+  int length_field_bits;
+  int object_bytes;              // program image bytes written to the object file
+  int eeprom_bytes;              // data image bytes written to the eeprom file
+  // Single-bit writers under every field; nullptr: the word-image writers.
+  void (*bit_writer)(int value) = nullptr;
+  void (*tables_bit_writer)(int value) = nullptr;
+  void (*any_bit_writer)(int value) = nullptr;
+
+  // Token fields.
+  int token_bits;                // command token
+  int var_bits;                  // variable code
+  int label_bits;                // label field
+  int gosub_index_bits;          // gosub index after the gosub token
+  int last_gosub_index;          // gosub commands a program may hold
+  int bracket_first_code;        // variable code of bracket level 1 (level n: + 2(n-1))
+  int bracket_levels;
+
+  // Variable codes: names in the simulation file, word variables.
+  const char *const *var_names;
+  int var_name_count;            // codes 0 .. count-1 have a name
+  const WordVar *word_vars;
+  size_t word_var_count;
+
+  // Pin operands.
+  int pin_var_count;             // variable codes below this are pin variables
+  const char *pin_var_refusal;   // a pin variable where a pin number is wanted
+  const PinCheck *pin_checks;    // PIN_USES checks
+  // Replaces the table-driven pin operand check; nullptr: the tables.
+  void (*pin_operand)(node *n, int use) = nullptr;
+
+  // Tasks and the tables the wrap-up appends.
+  int last_task;                 // tasks 0 .. last_task
+  TaskTable task_table;
+  int table_image_bytes;         // bytes of the table image
+  int table_copy_base;           // object byte of table byte 0 (copied to every other byte)
+};
+
+// The profile of the running program, set before anything else.
+extern const EmitterProfile *emit_chip;

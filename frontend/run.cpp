@@ -1,0 +1,69 @@
+// The run sequence: start-up, parse, wrap-up, page ordering and the memory
+// report, then the download or the firmware check, the pass lines, the
+// binary file and the displays, in the same order for every generation.
+#include "frontend/run.h"
+
+#include <cstdio>
+
+#include "frontend/diag.h"
+#include "frontend/driver.h"
+#include "frontend/globals.h"
+#include "frontend/profile.h"
+
+const Generation *generation = nullptr;
+const FrontProfile *front_chip = nullptr;
+
+namespace {
+
+void print_memory_used(FILE *out, int used, const char *end) {
+  fprintf(out, "Memory used = %i out of %i bytes.\n%s", used, front_chip->memory_total, end);
+}
+
+void report_compiled(int used) {
+  if (firmware_only) return;
+  printf("Compiled successfully.\n");
+  print_memory_used(stdout, used, "\n");
+  fflush(stdout);
+}
+
+void report_pass_to_error_file(int used) {
+  if (!report_pass || !oferr) return;
+  fprintf(oferr, "PASS - Compiled successfully.\n");
+  print_memory_used(oferr, used, "");
+  fflush(oferr);
+}
+
+void close_error_file() {
+  if (oferr) fclose(oferr);
+  oferr = nullptr;
+}
+
+void open_display(const LinkSteps &link) {
+  if (use_terminal > 2)
+    link.terminal(device);
+  else if (use_terminal > 0)
+    link.debug_display(device);
+}
+
+}  // namespace
+
+void run(const Generation &gen, const LinkSteps &link, int argc, char **argv) {
+  generation = &gen;
+  init(argc, argv);
+  gen.parse();
+  link.header_constants();
+  gen.wrap_up();
+  int used = link.memory_used(link.page_order());
+  report_compiled(used);
+  if (!syntax_only) link.download();
+  if (firmware_only == 1)
+    link.firmware_check();
+  else
+    report_pass_to_error_file(used);
+  if (use_bin_file) link.binary_file();
+  bool keep_error_file = gen.driver->error_file_open_to_end;
+  if (!keep_error_file) close_error_file();
+  open_display(link);
+  if (keep_error_file) close_error_file();
+  die(0);
+}

@@ -1,0 +1,68 @@
+// What the statement actions of the multitasking generation take from the
+// chip: fixed pins and registers, address ranges, the pin checks that
+// statements make themselves, the firmware-note policy, and the action and
+// refusal tables through which the grammar reaches every statement.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+
+namespace mt {
+
+// One PWM output that pwmduty can set: its pin, the control register whose
+// bits 5-4 take the duty's two low bits, the register that takes the rest,
+// and the channel text of the simulation file.
+struct PwmDutyChannel {
+  int pin;
+  int control_register;
+  int duty_register;
+  const char *sim_text;
+};
+
+// A pin that a statement refuses as a constant operand, with its message.
+struct PinRefusal {
+  int pin;
+  const char *message;
+};
+
+// Pins that statements check themselves, beyond the operand checks.
+struct StatementPins {
+  int setint_mask_refused;       // setint mask bits refused (0: none)
+  const char *setint_mask_refusal;
+  PinRefusal input_first;        // input: its first pin (pin -1: none)
+  const char *reverse_output_only; // reverse: the first pin's output-only refusal
+  const PinRefusal *sensor;      // ultra's echo pin and readtemp's pin
+  size_t sensor_count;
+  int motor_a_pin;               // forward/backward/halt A: pins n and n+1
+  int motor_b_pin;               // the same for motor B
+};
+
+struct StatementProfile {
+  // Firmware notes and the upgraded part.
+  bool q55_notes;                // writes the Q54/Q55 firmware notes (2C, DA, 2B) and counts the upgrade commands
+  bool end_clears_timer;         // end writes register 24 = 0 before the end command
+  bool sleep_frames_register;    // nap and sleep write register 49 = 0 before and 1 after
+  // Memory access statements: the last address of each memory, after which
+  // an address that a list or word advances goes on at 0.
+  int data_last_address;         // read, write
+  int ram_last_address;          // peek, poke
+  int table_last_address;        // readtable
+  int sfr_last_address;          // peeksfr byte lists, pokesfr word lists
+  bool (*sfr_address_refused)(int64_t address);  // constant address of peeksfr, pokesfr
+  // pwmduty: the PWM outputs and the refusal of any other pin.
+  const PwmDutyChannel *pwmduty_channels;
+  size_t pwmduty_channel_count;
+  const char *pwmduty_pin_refusal;
+  // Pins that statements without a pin operand write (pin numbers).
+  int serial_in_pin;             // serrxd: the download serial input
+  int serrxd_mode;               // serrxd: the mode operand written after the pin
+  int serial_out_pin;            // sertxd: the download serial output
+  int infrain2_pin;              // infrain2
+  int infraout_pin;              // infraout
+  StatementPins pins;
+};
+
+// The profile of the running program, set before anything else.
+extern const StatementProfile *chip;
+
+}  // namespace mt

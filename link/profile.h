@@ -1,0 +1,66 @@
+// What the device link takes from the chip: the download image header, the
+// firmware window, the serial protocol's bytes and speeds, the page layout of
+// the images, the debug frame, and the few link routines a chip replaces.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// One fixed byte of the download image header.
+struct HeaderByte {
+  int offset;
+  uint8_t value;
+};
+
+// The older part that a build also downloads to (#legacy, or a connected
+// older chip): its header name, firmware window and program room.
+struct OlderPart {
+  const char *header_name;       // nullptr: the build has no older part
+  uint8_t firmware_low;
+  uint8_t firmware_high;
+  uint8_t firmware_refused;      // refused inside the older window
+  int max_pages;                 // program pages it takes
+};
+
+struct LinkProfile {
+  // Memory report.
+  int memory_with_tables;        // stream bytes the program and its end tables may fill
+
+  // Download image header.
+  const char *header_name;       // chip name text
+  uint8_t firmware_low;          // accepted firmware identification bytes
+  uint8_t firmware_high;
+  const HeaderByte *header_bytes; // the fixed bytes after the speed field
+  size_t header_byte_count;
+  int header_page_count_byte;    // header byte of the number of program pages
+  int header_last_page_byte;     // header byte of the pages minus one
+  int header_data_flag_byte;     // header bytes cleared when no data is sent
+  int header_data_flag2_byte;
+  int header_command_byte;       // header byte of the command byte
+
+  // Images as the link sends and files them.
+  int page_bytes;                // bytes of one program page
+  int page_count;                // program pages of the image
+  int counted_word_pairs;        // byte pairs that the memory count looks at
+  int binary_image_bytes;        // program image bytes of the binary file
+  int binary_data_bytes;         // data image bytes of the binary file
+  OlderPart older;
+
+  // Serial protocol.
+  int baud;                      // download and terminal speed
+  int debug_baud;                // debug display speed
+  uint8_t command_byte;          // starts a download
+  uint8_t command_byte_slot1;    // starts a download into slot 1
+  uint8_t command_byte_query1;   // firmware check in slot 1 (-g)
+  uint8_t final_byte;            // ends the data download
+  int debug_frame_length;        // bytes after the 'Z' of a debug frame
+  int debug_frame_low;           // position of b0 in the frame
+  int debug_frame_high;          // position of b14 in the frame (-e)
+
+  // Routines a chip replaces. Each returns what its master routine returns.
+  int (*correct_array)();                       // page ordering and memory count
+  int (*firmware_window_check)(uint8_t firm);   // 0 accepted, -2 refused (reported)
+  void (*download_steps)();                     // everything sent after the handshake
+};
+
+// The profile of the running program, set before anything else.
+extern const LinkProfile *link_chip;
