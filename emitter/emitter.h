@@ -73,6 +73,13 @@ void emit_label(node *n);
 // A label definition at the cursor.
 void put_label(node *n);
 void emit_label_int(node *n);
+// The gosub index of the next gosub command.
+void emit_gosub_index();
+// Refuses a gosub beyond the profile's last gosub index.
+void check_gosub_room();
+// The same check, then `address` as the return address of the next gosub
+// index, which is then taken.
+void store_gosub_return(int32_t address);
 void emit_label_start(int task, node *n); // emit_label_start0 ... 7
 void fake_highlow(int command1, int value1, int command2, int value2);
 

@@ -2,6 +2,7 @@
 // references, and the special labels that setint and the task commands need.
 #include "emitter/emitter.h"
 #include "emitter/profile.h"
+#include "emitter/records.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "frontend/symdef.h"
@@ -39,6 +40,18 @@ void emit_label(node *n) {
   }
   emit_bits(static_cast<int>(n->value), emit_chip->label_bits);
   free_node(n);
+}
+
+void emit_gosub_index() { emit_bits(next_gosub, emit_chip->gosub_index_bits); }
+
+void check_gosub_room() {
+  if (next_gosub > emit_chip->last_gosub_index) yyerror(emit_chip->gosub_limit_refusal);
+}
+
+void store_gosub_return(int32_t address) {
+  check_gosub_room();
+  Gosubs[next_gosub] = address;
+  next_gosub++;
 }
 
 void emit_label_int(node *n) {

@@ -70,6 +70,7 @@ struct EmitterProfile {
   int label_bits;                // label field
   int gosub_index_bits;          // gosub index after the gosub token
   int last_gosub_index;          // gosub commands a program may hold
+  const char *gosub_limit_refusal; // a gosub beyond them
   int bracket_first_code;        // variable code of bracket level 1 (level n: + 2(n-1))
   int bracket_levels;
 

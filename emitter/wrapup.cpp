@@ -15,7 +15,14 @@
 
 namespace {
 
-constexpr int kProgramStart = 22;
+// The end token: the end command and its 3-bit sub-code.
+constexpr int kEndCommand = 13;
+constexpr int kEndSubcode = 7;
+constexpr int kEndSubcodeBits = 3;
+// Task flags: bit 0 any task, bit n task n; tasks 4-7 in the high nibble.
+constexpr uint8_t kAnyTask = 1;
+constexpr uint8_t kUpperTasks = 0xF0;
+constexpr int kLowerTasks = 3;
 
 [[noreturn, gnu::format(printf, 3, 4)]] void error_at(int64_t line, int column, const char *format, ...) {
   node at{};
@@ -47,7 +54,7 @@ std::string start_label(int task) { return "start" + std::to_string(task); }
 void check_required_labels() {
   if (use_interrupt && !label_defined("interrupt"))
     error_at_record(lab_fix_int[next_fix_int - 1], "Label not found - 'interrupt:' (required for setint)");
-  for (int task = 1; task <= 7; task++) {
+  for (int task = 1; task <= emit_chip->last_task; task++) {
     if (!use_start[task] || label_defined(start_label(task).c_str())) continue;
     std::string message = "Label not found - '" + start_label(task) + "': (required for task " +
                           std::to_string(task) + ")";
@@ -57,21 +64,25 @@ void check_required_labels() {
 
 uint8_t task_flags() {
   uint8_t flags = 0;
-  for (int task = 1; task <= 7; task++)
+  for (int task = 1; task <= emit_chip->last_task; task++)
     if (label_defined(start_label(task).c_str())) flags |= static_cast<uint8_t>(1 << task);
-  if (flags) flags |= 1;
+  if (flags) flags |= kAnyTask;
   return flags;
 }
 
 void multitask_checks() {
-  if (label_defined("start0") && label_address("start0") != kProgramStart)
+  if (label_defined("start0") && label_address("start0") != emit_chip->program_start_bit)
     error_at(0, 0, "Start0 label must be at start of program!");
-  for (int task = 1; task <= 3; task++) emit_bits_gosub(label_address(start_label(task).c_str()), emit_chip->label_bits);
-  if (revision & 0xF0)
-    for (int task = 4; task <= 7; task++) emit_bits_gosub(label_address(start_label(task).c_str()), emit_chip->label_bits);
+  const TaskTable &table = emit_chip->task_table;
+  int last = table.always_all || (revision & kUpperTasks) ? emit_chip->last_task : kLowerTasks;
+  for (int task = 1; task <= last; task++)
+    emit_bits_gosub(label_address(start_label(task).c_str()), emit_chip->label_bits);
   if (use_setfreq != kUnusedLine) error_at(use_setfreq, 5, "setfreq not allowed in multi task program");
   if (use_disabletime != kUnusedLine) error_at(use_disabletime, 5, "disabletime not allowed in multi task program");
-  if (next_gosub > 253) yyerror("Only 252 gosub commands allowed in multi task program");
+  if (next_gosub > table.gosub_limit + 1) {
+    std::string message = "Only " + std::to_string(table.gosub_limit) + " gosub commands allowed in multi task program";
+    yyerror(message.c_str());
+  }
 }
 
 void fix_labels() {
@@ -96,9 +107,11 @@ void check_open_blocks() {
 
 void copy_table() {
   if (table_used <= 0) return;
-  for (int a = 0; a < 256; a++) MEM[2560 + 2 * a] = MEMT[a];
-  if (table_used > 255)
-    for (int a = 256; a < 512; a++) MEM[3072 + 2 * (a - 256)] = MEMT[a];
+  // Table byte a goes to the low byte of word a above the copy base; the
+  // second half is copied only when the table reaches into it.
+  int half = emit_chip->table_image_bytes / 2;
+  int end = table_used > half - 1 ? emit_chip->table_image_bytes : half;
+  for (int a = 0; a < end; a++) MEM[emit_chip->table_copy_base + 2 * a] = MEMT[a];
 }
 
 void check_memory() {
@@ -139,8 +152,8 @@ void close_simulation_file() {
 
 void write_files() {
   if (use_obj_file) {
-    write_image(obj, MEM, 4096, "Can't write to object file !");
-    write_image(eee, MEM2, 512, "Can't write to eeprom file !");
+    write_image(obj, MEM, static_cast<size_t>(emit_chip->object_bytes), "Can't write to object file !");
+    write_image(eee, MEM2, static_cast<size_t>(emit_chip->eeprom_bytes), "Can't write to eeprom file !");
   }
   if (use_lst_file) write_lst();
 }
@@ -157,10 +170,10 @@ void emit_lst(const char *format, ...) {
 
 void wrap_up() {
   if (!disable_auto_end) {
-    emit_bits(13, emit_chip->token_bits);
-    emit_bits(7, 3);
+    emit_bits(kEndCommand, emit_chip->token_bits);
+    emit_bits(kEndSubcode, kEndSubcodeBits);
   }
-  insert_bits(8, next, 14);
+  insert_bits(emit_chip->length_field_bit, next, emit_chip->length_field_bits);
   check_required_labels();
   revision = task_flags();
   MEM[0] = revision;
@@ -179,6 +192,7 @@ void wrap_up() {
   check_memory();
   ass_wrapup();
   close_simulation_file();
-  for (int i = 1; i < 4096; i += 2) MEM[i] = static_cast<uint8_t>((MEM[i] >> 2) & 0x3F);
+  // The high byte of each word holds its six bits at the bottom, as the chip reads them.
+  for (int i = 1; i < emit_chip->object_bytes; i += 2) MEM[i] = static_cast<uint8_t>((MEM[i] >> 2) & 0x3F);
   write_files();
 }

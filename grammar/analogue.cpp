@@ -10,6 +10,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/commands.h"
+#include "grammar/profile.h"
 #include "grammar/notes.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
@@ -18,10 +19,10 @@ namespace mt {
 
 namespace {
 
-constexpr int kTouch16 = 66;         // token code of touch16 (command 2)
-constexpr int kReadadc = 71;         // token code of readadc (command 7)
-constexpr int kPulsin = 73;          // command 9
-constexpr int kReadtemp = 81;        // token code of readtemp (command 17)
+constexpr int kTouch16 = command_code(2);
+constexpr int kReadadc = command_code(7);
+constexpr int kPulsin = command_code(9);
+constexpr int kReadtemp = command_code(17);
 
 constexpr int kTouchConfig = 9;
 constexpr int kTouchThreshold = 4000;
@@ -91,12 +92,11 @@ void register_off(node *keyword, node *off, const char *text, int reg) {
   register_write(keyword, reg, value_operand(0));
 }
 
-// The echo pin of ultra and the pin of readtemp cannot be C.3, C.4 or C.5.
+// The echo pin of ultra and the pin of readtemp: the chip's sensor refusals.
 void refuse_sensor_pin(const node *pin) {
   if (pin->tok != leaf::T_CONST) return;
-  if (pin->value == 11) yyerror("Pin C.3 cannot be used in this command\n");
-  if (pin->value == 12) yyerror("Pin C.4 cannot be used in this command\n");
-  if (pin->value == 13) yyerror("Pin C.5 cannot be used in this command\n");
+  for (size_t i = 0; i < chip->pins.sensor_count; i++)
+    if (pin->value == chip->pins.sensor[i].pin) yyerror(chip->pins.sensor[i].message);
 }
 
 void read_temp(node *keyword, node *pin, node *var, const char *mnemonic, int wide) {

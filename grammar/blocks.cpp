@@ -29,7 +29,6 @@ namespace {
 constexpr int kBlockNestingLimit = 20;
 constexpr int kCodeBits = 3;
 constexpr int kConnectorBits = 2;
-constexpr int kLastGosubIndex = 255;
 
 // Block kinds of an endif_entry.
 constexpr int kIfBlock = 0;
@@ -224,14 +223,13 @@ void if_then_gosub(node *op, node *then, node *gosub, node *label) {
     fill_jump(skip);
     skip = over;
   }
-  if (next_gosub > kLastGosubIndex) yyerror("Only 255 gosub commands allowed!");
+  check_gosub_room();
   emit_line(line);
   emit_bits(kGosubCode, emit_chip->token_bits);
-  emit_bits(next_gosub, kGosubIndexBits);
+  emit_gosub_index();
   int32_t return_address = next + emit_chip->label_bits;
   insert_bits(skip, return_address, emit_chip->label_bits);
-  Gosubs[next_gosub] = return_address;
-  next_gosub++;
+  store_gosub_return(return_address);
   emit_label(label);
   free_node(op);
   free_node(then);

@@ -172,17 +172,15 @@ void c_i2cslave(node *keyword, node *address, node *speed, node *mode) {
 
 void c_hi2csetup_slave_refused() { yyerror("'hi2csetup' slave mode not supported by this chip!"); }
 
-// C.3-C.5 cannot carry the one-wire bus. The pin is tested as the input
-// operand will write it, so a bare 4 or 5 (C.4, C.5) is refused as well.
+// Pins that cannot carry the one-wire bus. The pin is tested as the input
+// operand will write it, so a bare number mapped onto such a pin is refused
+// as well.
 void c_readowsn(node *keyword, node *pin) {
   note_2c(keyword);
   sim_start(keyword, "\treadowsn\t");
-  switch (input_pin_written(pin)) {
-    case 11: yyerror("Pin C.3 cannot be used in this command\n");
-    case 12: yyerror("Pin C.4 cannot be used in this command\n");
-    case 13: yyerror("Pin C.5 cannot be used in this command\n");
-    default: break;
-  }
+  int written = input_pin_written(pin);
+  for (size_t i = 0; i < chip->pins.one_wire_count; i++)
+    if (written == chip->pins.one_wire[i].pin) yyerror(chip->pins.one_wire[i].message);
   write_escape(keyword, kSubReadowsn);
   emit_convar_pin_in(pin);
 }

@@ -16,23 +16,24 @@ struct node;
 namespace mt {
 
 // ---- Command tokens: keyword codes whose low bits are the token ----
-constexpr int kHighCode = 64;       // 0: high
-constexpr int kLowCode = 65;        // 1: low
-constexpr int kCommand4Code = 68;   // 4: an operand, then a 3-bit sub-code (toggle, tasks, pwm)
-constexpr int kPulsoutCode = 72;    // 8: pulsout
-constexpr int kAssignCode = 74;     // 10: assign
-constexpr int kPeekCode = 75;       // 11: memory read (read, peek, _peek)
-constexpr int kPokeCode = 76;       // 12: memory write (write, poke, _poke)
-constexpr int kCommand13Code = 77;  // 13: followed by a 3-bit sub-code
-constexpr int kGosubCode = 78;      // 14: gosub, followed by its gosub index and label
-constexpr int kLetCode = 85;        // 21: expression chain
-constexpr int kIfCode = 88;         // 24: conditional jump
-constexpr int kGotoCode = 89;       // 25: jump
-constexpr int kEscapeCode = 90;     // 26: escape, followed by a 4-bit sub-code
-constexpr int kRegisterCode = 95;   // 31: register access
-
-// Width of the gosub index after the gosub token.
-constexpr int kGosubIndexBits = 8;
+// Command keywords have the codes 64 upward, so that the low bits of a
+// keyword's code are its command token.
+constexpr int kFirstCommandCode = 64;
+constexpr int command_code(int token) { return kFirstCommandCode + token; }
+constexpr int kHighCode = command_code(0);  // high
+constexpr int kLowCode = command_code(1);  // low
+constexpr int kCommand4Code = command_code(4);  // an operand, then a 3-bit sub-code (toggle, tasks, pwm)
+constexpr int kPulsoutCode = command_code(8);  // pulsout
+constexpr int kAssignCode = command_code(10);  // assign
+constexpr int kPeekCode = command_code(11);  // memory read (read, peek, _peek)
+constexpr int kPokeCode = command_code(12);  // memory write (write, poke, _poke)
+constexpr int kCommand13Code = command_code(13);  // followed by a 3-bit sub-code
+constexpr int kGosubCode = command_code(14);  // gosub, followed by its gosub index and label
+constexpr int kLetCode = command_code(21);  // expression chain
+constexpr int kIfCode = command_code(24);  // conditional jump
+constexpr int kGotoCode = command_code(25);  // jump
+constexpr int kEscapeCode = command_code(26);  // escape, followed by a 4-bit sub-code
+constexpr int kRegisterCode = command_code(31);  // register access
 
 // Register of the time counter (enabletime, disabletime, end).
 constexpr int kTimerRegister = 24;

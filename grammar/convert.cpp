@@ -20,7 +20,7 @@ namespace mt {
 namespace {
 
 constexpr int kCharZero = 48;  // '0'
-constexpr int kRandomCode = 80;
+constexpr int kRandomCode = command_code(16);
 
 // One operation of a digit statement: operator code and constant operand.
 struct DigitOp {

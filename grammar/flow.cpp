@@ -18,17 +18,10 @@ namespace mt {
 
 namespace {
 
-constexpr int kReturnCode = 91;  // command token 27
+constexpr int kReturnCode = command_code(27);
 constexpr int kBranchSub = 0;    // escape sub-code of branch
 constexpr int kEndSub = 7;       // sub-codes of command token 13
 constexpr int kResetSub = 6;
-
-// Refuses the 256th gosub index, then records where the call returns to.
-void store_return_address() {
-  if (next_gosub > 255) yyerror("Only 255 gosub commands allowed!");
-  Gosubs[next_gosub] = next;
-  next_gosub++;
-}
 
 std::string position(const char *format, const node *keyword) {
   char buf[64];
@@ -77,7 +70,7 @@ void ongosub_label(node *label) {
   ongosub_idx++;
   ongosub_at(ongosub_idx) = next;
   command_at(saveline, kGosubCode);
-  emit_bits(next_gosub, kGosubIndexBits);
+  emit_gosub_index();
   sim_start(label, "\tongosub_1\t");
   ass_label(label);
   emit_label(label);
@@ -94,7 +87,7 @@ void ongosub_end(node *on, node *index, node *gosub) {
     emit_bits(ongosub_at(i), emit_chip->label_bits);
   }
   emit_bits(0, 1);
-  store_return_address();
+  store_gosub_return(next);
 }
 
 void c_goto(node *keyword, node *label) {
@@ -108,9 +101,9 @@ void c_gosub(node *keyword, node *label) {
   sim_start(keyword, "\tgosub\t");
   ass_label(label);
   emit_token(keyword);
-  emit_bits(next_gosub, kGosubIndexBits);
+  emit_gosub_index();
   emit_label(label);
-  store_return_address();
+  store_gosub_return(next);
 }
 
 void c_return(node *keyword) {

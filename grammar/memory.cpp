@@ -12,12 +12,11 @@
 #include "frontend/node.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
+#include "grammar/parser.hpp"
 #include "grammar/profile.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
 
-using leaf::T_CONST;
-using leaf::T_VAR;
 
 namespace mt {
 
@@ -45,23 +44,23 @@ struct MemCommand {
   Wrap word_item;        // word list item
 };
 
-constexpr MemCommand kRead = {75, kPeekCode, -1, true, "\tread\t", "", "0",
+constexpr MemCommand kRead = {T_READ, kPeekCode, -1, true, "\tread\t", "", "0",
                               WRAP_DATA, WRAP_DATA, WRAP_DATA};
-constexpr MemCommand kPeek = {322, kPeekCode, -1, true, "\tpeek\t", "", "10",
+constexpr MemCommand kPeek = {T_PEEK, kPeekCode, -1, true, "\tpeek\t", "", "10",
                               WRAP_RAM, WRAP_RAM, WRAP_RAM};
-constexpr MemCommand kSecretPeek = {322, kPeekCode, -1, true, "\tpeek\t", "", "11",
+constexpr MemCommand kSecretPeek = {T_PEEK, kPeekCode, -1, true, "\tpeek\t", "", "11",
                                     WRAP_RAM, WRAP_RAM, WRAP_RAM};
-constexpr MemCommand kPeeksfr = {320, kRegisterCode, -1, true, "\tpeeksfr\t", "0", "",
+constexpr MemCommand kPeeksfr = {T_PEEKSFR, kRegisterCode, -1, true, "\tpeeksfr\t", "0", "",
                                  NO_WRAP, WRAP_SFR, NO_WRAP};
-constexpr MemCommand kReadtable = {440, kEscapeCode, 14, true, "\treadtable\t", "1", "",
+constexpr MemCommand kReadtable = {T_READTABLE, kEscapeCode, 14, true, "\treadtable\t", "1", "",
                                    WRAP_TABLE, WRAP_TABLE, WRAP_TABLE};
-constexpr MemCommand kWrite = {76, kPokeCode, -1, false, "\twrite\t", "", "0",
+constexpr MemCommand kWrite = {T_WRITE, kPokeCode, -1, false, "\twrite\t", "", "0",
                                WRAP_DATA, WRAP_DATA, WRAP_DATA};
-constexpr MemCommand kPoke = {323, kPokeCode, -1, false, "\tpoke\t", "", "10",
+constexpr MemCommand kPoke = {T_POKE, kPokeCode, -1, false, "\tpoke\t", "", "10",
                               WRAP_RAM, WRAP_RAM, WRAP_RAM};
-constexpr MemCommand kSecretPoke = {323, kPokeCode, -1, false, "\tpoke\t", "", "11",
+constexpr MemCommand kSecretPoke = {T_POKE, kPokeCode, -1, false, "\tpoke\t", "", "11",
                                     WRAP_RAM, WRAP_RAM, WRAP_RAM};
-constexpr MemCommand kPokesfr = {95, kRegisterCode, -1, false, "\tpokesfr\t", "1", "",
+constexpr MemCommand kPokesfr = {T_POKESFR, kRegisterCode, -1, false, "\tpokesfr\t", "1", "",
                                  NO_WRAP, NO_WRAP, WRAP_SFR};
 
 // The commands that a list goes on with, found by current_cmd.

@@ -9,6 +9,8 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/commands.h"
+#include "grammar/parser.hpp"
+#include "grammar/profile.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
 
@@ -17,11 +19,10 @@ namespace mt {
 namespace {
 
 constexpr int kToggle = kCommand4Code;  // toggle's keyword is command 4 itself
-constexpr int kInput = 278;
-constexpr int kOutput = 279;
-constexpr int kReverse = 280;
+constexpr int kInput = T_INPUT;
+constexpr int kOutput = T_OUTPUT;
+constexpr int kReverse = T_REVERSE;
 constexpr int kPullupRegister = 141;
-constexpr int kPinC3 = 11;
 
 // One pin command: how its first pin and each further pin of its list are
 // written. The command token is the low bits of `token`.
@@ -57,15 +58,20 @@ void pin_subcode(const PinCommand &c) {
   if (c.subcode >= 0) emit_bits(c.subcode, 3);
 }
 
+// Refuses a constant pin that the refusal names.
+void refuse_pin(const node *pin, const PinRefusal &refusal) {
+  if (refusal.message && is_constant(pin, refusal.pin)) yyerror(refusal.message);
+}
+
 // The first pin's command. `statement` is the keyword whose line the list
-// records (switch for switch on/off); `output_only` refuses C.3 after the
+// records (switch for switch on/off); `refused` is checked after the
 // simulation line has been started (reverse).
-void pin_first(node *statement, node *pin, int cmd, const char *output_only) {
+void pin_first(node *statement, node *pin, int cmd, PinRefusal refused = {}) {
   const PinCommand &c = pin_command(cmd);
   current_line = static_cast<int>(statement->line);
   sim_start(statement, c.mnemonic);
   ass_convar(pin);
-  if (output_only && is_constant(pin, kPinC3)) yyerror(output_only);
+  refuse_pin(pin, refused);
   emit_token_as(statement, c.token);
   c.first(pin);
   pin_subcode(c);
@@ -93,32 +99,32 @@ void pullup_fixed(node *keyword, node *word, int value) {
 
 }  // namespace
 
-void c_high(node *keyword, node *pin) { pin_first(keyword, pin, kHighCode, nullptr); }
+void c_high(node *keyword, node *pin) { pin_first(keyword, pin, kHighCode); }
 
-void c_low(node *keyword, node *pin) { pin_first(keyword, pin, kLowCode, nullptr); }
+void c_low(node *keyword, node *pin) { pin_first(keyword, pin, kLowCode); }
 
 void c_switch_on(node *keyword, node *on, node *pin) {
   free_node(on);
-  pin_first(keyword, pin, kHighCode, nullptr);
+  pin_first(keyword, pin, kHighCode);
 }
 
 void c_switch_off(node *keyword, node *off, node *pin) {
   free_node(off);
-  pin_first(keyword, pin, kLowCode, nullptr);
+  pin_first(keyword, pin, kLowCode);
 }
 
-void c_toggle(node *keyword, node *pin) { pin_first(keyword, pin, kToggle, nullptr); }
+void c_toggle(node *keyword, node *pin) { pin_first(keyword, pin, kToggle); }
 
 // Only the first pin is checked against C.3; the list's pins are not.
 void c_input(node *keyword, node *pin) {
-  if (is_constant(pin, kPinC3)) yyerror("Pin C.3 cannot be an input");
-  pin_first(keyword, pin, kInput, nullptr);
+  refuse_pin(pin, chip->pins.input_first);
+  pin_first(keyword, pin, kInput);
 }
 
-void c_output(node *keyword, node *pin) { pin_first(keyword, pin, kOutput, nullptr); }
+void c_output(node *keyword, node *pin) { pin_first(keyword, pin, kOutput); }
 
 void c_reverse(node *keyword, node *pin) {
-  pin_first(keyword, pin, kReverse, "Pin C.3 is output only");
+  pin_first(keyword, pin, kReverse, chip->pins.reverse_first);
 }
 
 void pin_list_item(node *comma, node *pin) {
@@ -132,22 +138,22 @@ void pin_list_item(node *comma, node *pin) {
 }
 
 void c_forward_a(node *keyword, node *motor_name) {
-  motor(keyword, motor_name, kHighCode, kLowCode, 4);
+  motor(keyword, motor_name, kHighCode, kLowCode, chip->pins.motor_a_pin);
 }
 void c_backward_a(node *keyword, node *motor_name) {
-  motor(keyword, motor_name, kLowCode, kHighCode, 4);
+  motor(keyword, motor_name, kLowCode, kHighCode, chip->pins.motor_a_pin);
 }
 void c_halt_a(node *keyword, node *motor_name) {
-  motor(keyword, motor_name, kLowCode, kLowCode, 4);
+  motor(keyword, motor_name, kLowCode, kLowCode, chip->pins.motor_a_pin);
 }
 void c_forward_b(node *keyword, node *motor_name) {
-  motor(keyword, motor_name, kHighCode, kLowCode, 6);
+  motor(keyword, motor_name, kHighCode, kLowCode, chip->pins.motor_b_pin);
 }
 void c_backward_b(node *keyword, node *motor_name) {
-  motor(keyword, motor_name, kLowCode, kHighCode, 6);
+  motor(keyword, motor_name, kLowCode, kHighCode, chip->pins.motor_b_pin);
 }
 void c_halt_b(node *keyword, node *motor_name) {
-  motor(keyword, motor_name, kLowCode, kLowCode, 6);
+  motor(keyword, motor_name, kLowCode, kLowCode, chip->pins.motor_b_pin);
 }
 
 void c_pullup(node *keyword, node *mask) {

@@ -27,12 +27,14 @@ struct PinRefusal {
 
 // Pins that statements check themselves, beyond the operand checks.
 struct StatementPins {
-  int setint_mask_refused;       // setint mask bits refused (0: none)
+  int64_t setint_mask_refused;   // setint (and, or) mask bits refused (0: none)
   const char *setint_mask_refusal;
-  PinRefusal input_first;        // input: its first pin (pin -1: none)
-  const char *reverse_output_only; // reverse: the first pin's output-only refusal
-  const PinRefusal *sensor;      // ultra's echo pin and readtemp's pin
+  PinRefusal input_first;        // input: its first pin, as a constant (pin -1: none)
+  PinRefusal reverse_first;      // reverse: the same, once the simulation line is begun
+  const PinRefusal *sensor;      // ultra's echo pin and readtemp's pin, as constants
   size_t sensor_count;
+  const PinRefusal *one_wire;    // readowsn's pin, as the input operand writes it
+  size_t one_wire_count;
   int motor_a_pin;               // forward/backward/halt A: pins n and n+1
   int motor_b_pin;               // the same for motor B
 };

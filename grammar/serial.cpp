@@ -26,11 +26,11 @@ namespace mt {
 namespace {
 
 // Codes whose low five bits are the command token written.
-constexpr int kIrinToken = 69;    // 5
-constexpr int kIroutToken = 70;   // 6
-constexpr int kSeroutToken = 83;  // 19
-constexpr int kSerinToken = 84;   // 20
-constexpr int kDebugToken = 94;   // 30
+constexpr int kIrinToken = command_code(5);
+constexpr int kIroutToken = command_code(6);
+constexpr int kSeroutToken = command_code(19);
+constexpr int kSerinToken = command_code(20);
+constexpr int kDebugToken = command_code(30);
 
 // Sub-codes of the escape token.
 constexpr int kSubSerialSetup = 10;
@@ -42,7 +42,6 @@ constexpr int kSubRadio = 15;
 
 // Fixed operands.
 constexpr int kNoTimeout = 65535;
-constexpr int kSerrxdMode = 135;  // N4800 + 128
 constexpr int kSertxdMode = 7;    // N4800
 constexpr int kB13 = 47;          // variable code of b13
 constexpr int kRfoutBytes = 8;
@@ -101,7 +100,7 @@ void serin_head(node *keyword, node *pin, node *mode, node *timeout, node *label
   emit_token_as(keyword, kSerinToken);
   if (serrxd) {
     emit_constant_operand(chip->serial_in_pin);
-    emit_constant_operand(kSerrxdMode);
+    emit_constant_operand(chip->serrxd_mode);
   } else {
     emit_convar_pin_in(pin);
     sim_operand(mode);

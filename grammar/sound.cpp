@@ -20,7 +20,7 @@ namespace mt {
 namespace {
 
 // Token codes whose low bits are the command tokens written here.
-constexpr int kTuneCode = 67;
+constexpr int kTuneCode = command_code(3);
 
 constexpr int kServoSubCode = 4;  // after the escape token
 constexpr int kPwmSubCode = 4;    // after the pin of command token 4

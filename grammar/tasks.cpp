@@ -6,10 +6,12 @@
 #include <cstdint>
 
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/commands.h"
 #include "grammar/notes.h"
+#include "grammar/profile.h"
 #include "grammar/simline.h"
 #include "grammar/state.h"
 
@@ -19,16 +21,14 @@ namespace {
 
 constexpr int kRunRegister = 116;
 constexpr uint64_t kLastSlot = 1;
-constexpr uint64_t kLastTask = 7;
 constexpr uint64_t kLastOlderTask = 3;  // tasks above need the Q55 part
-constexpr int64_t kMaskC3 = 8;
 
 // resume, suspend, restart: command 4, the task number, the sub-code. A
 // constant task records that its start label is required.
 void task_command(node *keyword, node *task, const char *mnemonic, int subcode) {
   if (static_cast<uint64_t>(task->value) > kLastOlderTask) note_q55(keyword, "tasks 4-7");
   if (task->tok == leaf::T_VAR) yyerror("use program task number only");
-  if (static_cast<uint64_t>(task->value) > kLastTask) yyerror("invalid program task on this part!");
+  if (static_cast<uint64_t>(task->value) > static_cast<uint64_t>(emit_chip->last_task)) yyerror("invalid program task on this part!");
   int number = static_cast<int>(task->value);
   emit_label_start(number, task);
   use_start[number]++;
@@ -44,16 +44,16 @@ void interrupt_required(node *at) {
   use_interrupt++;
 }
 
-// The setint forms: simulation line, C.3 check, command 28, the interrupt
+// The setint forms: simulation line, mask check, command 28, the interrupt
 // requirement, value and mask, and the form's final bit.
-void setint_form(node *keyword, node *value, node *mask, const char *mnemonic, bool check_c3,
+void setint_form(node *keyword, node *value, node *mask, const char *mnemonic, bool check_mask,
                  bool complement, int final_bit) {
   sim_start(keyword, mnemonic);
   ass_convar(value);
   sim_operand(mask);
   ass_text("\t2");
-  if (check_c3 && mask->tok == leaf::T_CONST && (mask->value & kMaskC3))
-    yyerror("setint may not be used on C.3 on Q54!");
+  if (check_mask && mask->tok == leaf::T_CONST && (mask->value & chip->pins.setint_mask_refused))
+    yyerror(chip->pins.setint_mask_refusal);
   emit_token(keyword);
   if (complement) {
     if (value->tok != leaf::T_CONST) yyerror("setint 'OR' only supports constants");

@@ -17,9 +17,8 @@ namespace mt {
 
 namespace {
 
-constexpr int kPause = 79;           // token code of pause (command 15)
-constexpr int kSleep = 93;           // token code of command 29
-
+constexpr int kPause = command_code(15);
+constexpr int kSleep = command_code(29);
 constexpr int kButtonSub = 3;
 constexpr int kCountSub = 6;
 constexpr int kSetfreqSub = 7;

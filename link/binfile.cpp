@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int kImageBytes = 4096;
-constexpr int kDataImageBytes = 512;
-
 void prepare_for_legacy() {
   disable_data = 0;
   prepare_for_older_part();
@@ -22,15 +19,12 @@ void prepare_for_legacy() {
 }
 
 void set_download_flags() {
-  if (disable_data) {
-    MEMBIN[64] = 0;
-    MEMBIN[88] = 0;
+  const LinkProfile &p = *link_chip;
+  if (disable_data || slot == 1) {
+    MEMBIN[p.header_data_flag_byte] = 0;
+    MEMBIN[p.header_data_flag2_byte] = 0;
   }
-  if (slot == 1) {
-    MEMBIN[67] = firmware_only ? link_chip->command_byte_query1 : link_chip->command_byte_slot1;
-    MEMBIN[64] = 0;
-    MEMBIN[88] = 0;
-  }
+  if (slot == 1) MEMBIN[p.header_command_byte] = firmware_only ? p.command_byte_query1 : p.command_byte_slot1;
 }
 
 bool write_all(const uint8_t *bytes, size_t n) { return fwrite(bytes, 1, n, bin) == n; }
@@ -43,8 +37,9 @@ void write_binary_file() {
   if (!bin) fatal("Can't write to binary file !");
   correctArray();
   errno = 0;
-  bool written = write_all(MEMBIN, sizeof MEMBIN) && write_all(MEM, kImageBytes) &&
-                 write_all(MEM2, kDataImageBytes);
+  bool written = write_all(MEMBIN, sizeof MEMBIN) &&
+                 write_all(MEM, static_cast<size_t>(link_chip->binary_image_bytes)) &&
+                 write_all(MEM2, static_cast<size_t>(link_chip->binary_data_bytes));
   // A file that did not reach the disk whole is reported, not passed over.
   written = fclose(bin) == 0 && written;
   bin = nullptr;

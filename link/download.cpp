@@ -56,7 +56,7 @@ void download_steps_multitask() {
     prepare_for_older_part();
   }
   fputs("Downloading program.\n", stdout);
-  send_or_die(MEMD, (pagecount + 1) * kPageBytes);
+  send_or_die(MEMD, (pagecount + 1) * link_chip->page_bytes);
   if (slot == 1) disable_data = 1;
   if (disable_data) return;
   fputs("Downloading data.\n", stdout);

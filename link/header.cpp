@@ -9,6 +9,17 @@
 namespace {
 
 constexpr int kNameField = 32;
+constexpr int kWindowField = 32;   // lowest and highest firmware byte, then two refused ones
+constexpr int kSpeedField = 48;    // the download speed, big-endian
+constexpr int kFinalByteField = 65;
+
+// The firmware window: its first and last byte and the byte refused inside it (twice).
+void put_window(uint8_t low, uint8_t high, uint8_t refused) {
+  MEMBIN[kWindowField] = low;
+  MEMBIN[kWindowField + 1] = high;
+  MEMBIN[kWindowField + 2] = refused;
+  MEMBIN[kWindowField + 3] = refused;
+}
 
 // The name text, NUL-terminated, the rest of the field zero.
 void put_name(const char *name) {
@@ -23,36 +34,18 @@ void put_big_endian(int at, uint32_t value) {
 }  // namespace
 
 void membin_header_constants() {
-  put_name(link_chip->header_name);
-  MEMBIN[32] = link_chip->firmware_low;
-  MEMBIN[33] = link_chip->firmware_high;
-  MEMBIN[34] = 0;
-  MEMBIN[35] = 0;
-  put_big_endian(48, static_cast<uint32_t>(link_chip->baud));
-  MEMBIN[52] = 0;
-  MEMBIN[53] = 8;
-  MEMBIN[54] = 1;
-  MEMBIN[64] = 1;
-  MEMBIN[65] = link_chip->final_byte;
-  MEMBIN[66] = 2;
-  MEMBIN[67] = link_chip->command_byte;
-  MEMBIN[68] = 0;
-  MEMBIN[80] = 2;
-  MEMBIN[81] = 8;
-  MEMBIN[82] = 1;
-  MEMBIN[83] = 0;
-  MEMBIN[84] = 0;
-  MEMBIN[85] = 0;
-  MEMBIN[86] = 1;
-  MEMBIN[87] = 2;
-  MEMBIN[88] = 1;
+  const LinkProfile &p = *link_chip;
+  put_name(p.header_name);
+  put_window(p.firmware_low, p.firmware_high, 0);
+  put_big_endian(kSpeedField, static_cast<uint32_t>(p.baud));
+  for (size_t i = 0; i < p.header_byte_count; i++) MEMBIN[p.header_bytes[i].offset] = p.header_bytes[i].value;
+  MEMBIN[kFinalByteField] = p.final_byte;
+  MEMBIN[p.header_command_byte] = p.command_byte;
 }
 
 // The header of a binary file for the older part (#legacy).
 void membin_older_part() {
-  put_name(link_chip->older.header_name);
-  MEMBIN[32] = link_chip->older.firmware_low;
-  MEMBIN[33] = link_chip->older.firmware_high;
-  MEMBIN[34] = link_chip->older.firmware_refused;
-  MEMBIN[35] = link_chip->older.firmware_refused;
+  const OlderPart &older = link_chip->older;
+  put_name(older.header_name);
+  put_window(older.firmware_low, older.firmware_high, older.firmware_refused);
 }

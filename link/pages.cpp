@@ -13,14 +13,12 @@ int8_t pagecount = 0;
 
 namespace {
 
-constexpr int kPages = 8;
-// Byte pairs 0-1280 are the bit stream's words 0-1279 plus word 1280, which
-// (pages reversed) holds table byte 255.
-constexpr int kCountedPairs = 1281;
-constexpr int kImageBytes = kPages * kPageBytes;
+// Bits per program word and per byte: the memory count is in bytes.
+constexpr int kWordBits = 14;
+constexpr int kByteBits = 8;
 
 bool page_used(const uint8_t *page) {
-  return std::any_of(page, page + kPageBytes, [](uint8_t b) { return b != 0; });
+  return std::any_of(page, page + link_chip->page_bytes, [](uint8_t b) { return b != 0; });
 }
 
 }  // namespace
@@ -32,19 +30,22 @@ int correctArray() { return link_chip->correct_array(); }
 // ascending address order. A second call restores the natural order.
 int correct_array_multitask() {
   pagecount = 1;
-  for (int k = 0; k < kPages; k++) {
-    uint8_t *page = MEM + k * kPageBytes;
-    std::reverse(page, page + kPageBytes);
+  int page_bytes = link_chip->page_bytes;
+  for (int k = 0; k < link_chip->page_count; k++) {
+    uint8_t *page = MEM + k * page_bytes;
+    std::reverse(page, page + page_bytes);
     if (page_used(page)) pagecount = static_cast<int8_t>(k + 1);
   }
   int count = 0;
-  for (int j = 0; j < kCountedPairs; j++)
+  // The counted word pairs hold the bit stream's words and, pages reversed,
+  // the last byte of the table.
+  for (int j = 0; j < link_chip->counted_word_pairs; j++)
     if (MEM[2 * j] != 0 || MEM[2 * j + 1] != 0) count++;
-  memcpy(MEMD, MEM, kImageBytes);
-  MEMBIN[82] = static_cast<uint8_t>(pagecount);
+  memcpy(MEMD, MEM, static_cast<size_t>(link_chip->page_count * page_bytes));
+  MEMBIN[link_chip->header_page_count_byte] = static_cast<uint8_t>(pagecount);
   pagecount--;
-  MEMBIN[68] = static_cast<uint8_t>(pagecount);
-  return count * 14 / 8;
+  MEMBIN[link_chip->header_last_page_byte] = static_cast<uint8_t>(pagecount);
+  return count * kWordBits / kByteBits;
 }
 
 // Sent last byte first, the chip receives data bytes 0 to 255 in order.

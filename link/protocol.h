@@ -3,8 +3,6 @@
 #pragma once
 #include <cstdint>
 
-// Page size of the multitasking generation's program image.
-constexpr int kPageBytes = 512;
 // Size of the data image that is downloaded.
 constexpr int kDataBytes = 256;
 // The chip's answer to the break.
