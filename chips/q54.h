@@ -107,6 +107,8 @@ inline constexpr MultitaskChip q54 = {
                     .motor_a_pin = 4,
                     .motor_b_pin = 6,
                 },
+            .actions = &mt::master_actions,
+            .refusals = &mt::master_refusals,
         },
     .link =
         {

@@ -337,7 +337,7 @@ void c_ultra_single(node *keyword, node *pin, node *var) {
   ultra_measure(keyword, pin, var);
 }
 
-void c_pot() { yyerror("'Pot' command not supported by this chip!"); }
-void c_compsetup() { yyerror("'compsetup' command not supported by this chip!"); }
+void c_pot() { missing_action("c_pot"); }
+void c_compsetup() { missing_action("c_compsetup"); }
 
 }  // namespace mt

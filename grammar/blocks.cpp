@@ -81,13 +81,6 @@ void close_block() {
   endif_idx--;
 }
 
-// "'<prefix><name>' command not supported by this chip!"
-[[noreturn]] void refuse_command(const char *prefix, const char *name) {
-  char message[64];
-  snprintf(message, sizeof message, "'%s%s' command not supported by this chip!", prefix, name);
-  yyerror(message);
-}
-
 void ass_code(int code) {
   ass_text("\t");
   ass_number(code);
@@ -166,7 +159,8 @@ node *on_off(node *word, int value) {
   return word;
 }
 
-void compare_bit_refused(const char *which) { refuse_command("bit ", which); }
+void compare_bit_set() { missing_action("compare_bit_set"); }
+void compare_bit_clear() { missing_action("compare_bit_clear"); }
 
 void if_head(node *keyword) {
   sim_start(keyword, "\tif\t");
@@ -174,7 +168,8 @@ void if_head(node *keyword) {
   emit_token_as(keyword, kIfCode);
 }
 
-void if_port_refused(const char *port) { refuse_command("", port); }
+void if_porta() { missing_action("if_porta"); }
+void if_portc() { missing_action("if_portc"); }
 
 void if_andor(node *op, node *keyword, int connector, const char *word) {
   ass_code(op->tok);

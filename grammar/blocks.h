@@ -57,11 +57,15 @@ node *not_log_op(node *op, int code);
 node *compare(node *var, node *op, node *operand);
 void compare_chained(node *var, node *op, node *operand, bool negated);
 node *on_off(node *word, int value);
-[[noreturn]] void compare_bit_refused(const char *which);
+// The bit-test conditions (refused in this generation).
+[[noreturn]] void compare_bit_set();
+[[noreturn]] void compare_bit_clear();
 
 // if ... then
 void if_head(node *keyword);
-[[noreturn]] void if_port_refused(const char *port);
+// if porta, if portc and their elseif forms (refused in this generation).
+[[noreturn]] void if_porta();
+[[noreturn]] void if_portc();
 void if_andor(node *op, node *keyword, int connector, const char *word);
 void if_then_goto(node *op, node *then, node *go, node *label);
 void if_then_gosub(node *op, node *then, node *gosub, node *label);

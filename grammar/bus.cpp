@@ -127,7 +127,7 @@ void writei2c_head(node *keyword, node *location) {
   }
 }
 
-void i2c_prefix_refused() { yyerror("prefix slave address not supported by this chip!"); }
+void i2c_prefix_refused() { missing_action("i2c_prefix_refused"); }
 
 void i2c_separator() { emit_bit(1); }
 
@@ -170,7 +170,7 @@ void c_i2cslave(node *keyword, node *address, node *speed, node *mode) {
   i2c_setup(keyword, address, speed, mode, "\ti2cslave\t", "please see the workaround in firmware.txt ");
 }
 
-void c_hi2csetup_slave_refused() { yyerror("'hi2csetup' slave mode not supported by this chip!"); }
+void c_hi2csetup_slave_refused() { missing_action("c_hi2csetup_slave_refused"); }
 
 // Pins that cannot carry the one-wire bus. The pin is tested as the input
 // operand will write it, so a bare number mapped onto such a pin is refused
@@ -185,17 +185,17 @@ void c_readowsn(node *keyword, node *pin) {
   emit_convar_pin_in(pin);
 }
 
-void hspiout_refused() { yyerror("'hspiout' command not supported by this chip!"); }
-void hspiin_refused() { yyerror("'hspiin' command not supported by this chip!"); }
-void owout_refused() { yyerror("'owout' command not supported by this chip!"); }
-void owin_refused() { yyerror("'owin' command not supported by this chip!"); }
-void uniout_refused() { yyerror("'uniout' command not supported by this chip!"); }
-void uniin_refused() { yyerror("'uniin' command not supported by this chip!"); }
-void shiftout_refused() { yyerror("'shiftout' command not supported directly, use routines within manual"); }
-void shiftin_refused() { yyerror("'shiftin' command not supported directly, use routines within manual"); }
-void hspisetup_refused() { yyerror("'setupspi' command not supported by this chip!"); }
-void resetowclk_refused() { yyerror("'resetowclk' command not supported. Use i2c with DS1307 instead!"); }
-void readowclk_refused() { yyerror("'readowclk' command not supported. Use i2c with DS1307 instead!"); }
-void booti2c_refused() { yyerror("'booti2c' command not supported by this chip!"); }
+void hspiout_refused() { missing_action("hspiout_refused"); }
+void hspiin_refused() { missing_action("hspiin_refused"); }
+void owout_refused() { missing_action("owout_refused"); }
+void owin_refused() { missing_action("owin_refused"); }
+void uniout_refused() { missing_action("uniout_refused"); }
+void uniin_refused() { missing_action("uniin_refused"); }
+void shiftout_refused() { missing_action("shiftout_refused"); }
+void shiftin_refused() { missing_action("shiftin_refused"); }
+void hspisetup_refused() { missing_action("hspisetup_refused"); }
+void resetowclk_refused() { missing_action("resetowclk_refused"); }
+void readowclk_refused() { missing_action("readowclk_refused"); }
+void booti2c_refused() { missing_action("booti2c_refused"); }
 
 }  // namespace mt

@@ -189,4 +189,8 @@ void release_tokens(std::initializer_list<node *> nodes) {
   for (node *n : nodes) free_node(n);
 }
 
+void missing_action(const char *name) {
+  fatal("Internal error: this build refuses no '%s' statement and has no action for it", name);
+}
+
 }  // namespace mt

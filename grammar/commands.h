@@ -131,6 +131,10 @@ void register_read(int64_t line, int reg, int dest_code);
 // _sticky_task on (value 1) or off (0): the _poke of address 36.
 void sticky_task(int64_t line, int value);
 
+// The stand-in of a refused form's action: reached only when a build lifts
+// the refusal without giving the form an action of its own.
+[[noreturn]] void missing_action(const char *name);
+
 // Releases the nodes of a statement that nothing writes (punctuation and
 // fixed words); null entries are skipped.
 void release_tokens(std::initializer_list<node *> nodes);

@@ -10,6 +10,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/assign.h"
+#include "grammar/commands.h"
 #include "grammar/bus.h"
 #include "grammar/notes.h"
 #include "grammar/simline.h"
@@ -146,11 +147,11 @@ void c_random(node *keyword, node *var) {
   emit_var(var);
 }
 
-void c_setbit(node *) { yyerror("'setbit' command not supported by this chip!"); }
+void c_setbit(node *) { missing_action("c_setbit"); }
 
-void c_togglebit(node *) { yyerror("'togglebit' command not supported by this chip!"); }
+void c_togglebit(node *) { missing_action("c_togglebit"); }
 
-void c_clearbit(node *) { yyerror("'clearbit' command not supported by this chip!"); }
+void c_clearbit(node *) { missing_action("c_clearbit"); }
 
 // ---- lookup and lookdown: 26, sub-code, value, destination code, items ----
 

@@ -112,9 +112,9 @@ void c_tablecopy(node *keyword, node *first, node *second) {
   emit_convar(second);
 }
 
-void push_refused() { yyerror("'push' command not supported by this chip!"); }
-void pop_refused() { yyerror("'pop' command not supported by this chip!"); }
-void pushram_refused() { yyerror("'pushram' command not supported by this chip!"); }
-void popram_refused() { yyerror("'popram' command not supported by this chip!"); }
+void push_refused() { missing_action("push_refused"); }
+void pop_refused() { missing_action("pop_refused"); }
+void pushram_refused() { missing_action("pushram_refused"); }
+void popram_refused() { missing_action("popram_refused"); }
 
 }  // namespace mt

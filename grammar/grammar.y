@@ -5,9 +5,12 @@
 }
 %code {
 #include "frontend/diag.h"
-#include "grammar/actions.h"
+#include "grammar/action_table.h"
+#include "grammar/profile.h"
 #include "grammar/trace.h"
 using namespace mt;
+// Every action through the build's refusal and action tables.
+#define ACT(name) (refuse_if(chip->refusals->message[key(Act::name)]), chip->actions->name)
 // The parser's token source and its error report.
 int mt_lex();
 inline void mt_error(const char *message) { nerr(nullptr, "%s", message); }
@@ -282,7 +285,7 @@ line
 
 opt_label
     : %empty  { $$ = nullptr; }
-    | T_LABEL  { put_label($1); $$ = nullptr; }
+    | T_LABEL  { ACT(put_label)($1); $$ = nullptr; }
     ;
 
 stmt_list
@@ -301,44 +304,44 @@ cmd
 
     | '}'  { free_node($1); }
 
-    | T_BRANCH cccvvv ',' '(' { free_node($3); free_node($4); branch_head($1, $2); } label_list ')'
-        { free_node($7); branch_end(); }
+    | T_BRANCH cccvvv ',' '(' { free_node($3); free_node($4); ACT(branch_head)($1, $2); } label_list ')'
+        { free_node($7); ACT(branch_end)(); }
 
-    | T_ON cccvvv T_GOTO { free_node($3); branch_head($1, $2); } label_list  { branch_end(); }
+    | T_ON cccvvv T_GOTO { free_node($3); ACT(branch_head)($1, $2); } label_list  { ACT(branch_end)(); }
 
-    | T_ON cccvvv T_GOSUB { ongosub_head($1, $2); } gosub_label_list  { ongosub_end($1, $2, $3); }
+    | T_ON cccvvv T_GOSUB { ACT(ongosub_head)($1, $2); } gosub_label_list  { ACT(ongosub_end)($1, $2, $3); }
 
     | T_BUTTON cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' T_VAR ',' cccvvv ',' label
         { release_tokens({$3, $5, $7, $9}); release_tokens({$11, $13});
           c_button($1, $2, $4, $6, $8, $10, $12, $14); }
 
-    | T_SLOTFILE T_CONST ',' T_STRING  { free_node($3); d_slotfile($1, $2, $4); }
+    | T_SLOTFILE T_CONST ',' T_STRING  { free_node($3); ACT(d_slotfile)($1, $2, $4); }
 
-    | T_FLOWCELL T_CONST ',' T_CONST  { free_node($3); d_pair($1, "flowcell", $2, $4); }
+    | T_FLOWCELL T_CONST ',' T_CONST  { free_node($3); ACT(d_pair)($1, "flowcell", $2, $4); }
 
-    | T_FLOWLINE T_CONST ',' T_CONST  { free_node($3); d_pair($1, "flowline", $2, $4); }
+    | T_FLOWLINE T_CONST ',' T_CONST  { free_node($3); ACT(d_pair)($1, "flowline", $2, $4); }
 
-    | T_FLOWBREAK T_CONST ',' T_CONST  { free_node($3); d_pair($1, "flowbreak", $2, $4); }
+    | T_FLOWBREAK T_CONST ',' T_CONST  { free_node($3); ACT(d_pair)($1, "flowbreak", $2, $4); }
 
-    | T_FLOWBREAK  { d_flowbreak($1); }
+    | T_FLOWBREAK  { ACT(d_flowbreak)($1); }
 
-    | T_TITLE T_STRING  { d_text($1, "\n#TITLE ", $2); }
+    | T_TITLE T_STRING  { ACT(d_text)($1, "\n#TITLE ", $2); }
 
-    | T_ASMSTRING T_STRING  { d_text($1, "\n#ASMSTRING ", $2); }
+    | T_ASMSTRING T_STRING  { ACT(d_text)($1, "\n#ASMSTRING ", $2); }
 
-    | T_SIMSPEED T_CONST  { d_number($1, "simspeed", $2, -1, nullptr); }
+    | T_SIMSPEED T_CONST  { ACT(d_number)($1, "simspeed", $2, -1, nullptr); }
 
-    | T_SIMTASK T_CONST  { d_number($1, "simtask", $2, 7, "Task must be 0-7"); }
+    | T_SIMTASK T_CONST  { ACT(d_number)($1, "simtask", $2, 7, "Task must be 0-7"); }
 
-    | T_SIMTASK T_ALL  { free_node($2); d_fixed($1, "\n#FIRM 00 simtask 255"); }
+    | T_SIMTASK T_ALL  { free_node($2); ACT(d_fixed)($1, "\n#FIRM 00 simtask 255"); }
 
-    | T_TERMINAL T_CONST  { d_number($1, "terminal", $2, -1, nullptr); }
+    | T_TERMINAL T_CONST  { ACT(d_number)($1, "terminal", $2, -1, nullptr); }
 
-    | T_TERMINAL T_OFF  { free_node($2); d_fixed($1, "\n#FIRM 00 terminal 0"); }
+    | T_TERMINAL T_OFF  { free_node($2); ACT(d_fixed)($1, "\n#FIRM 00 terminal 0"); }
 
-    | T_DEBUG  { c_debug($1, nullptr); }
+    | T_DEBUG  { ACT(c_debug)($1, nullptr); }
 
-    | T_DEBUG T_VAR  { c_debug($1, $2); }
+    | T_DEBUG T_VAR  { ACT(c_debug)($1, $2); }
 
     | T_EEPROM '(' data_list ')'  { release_tokens({$2, $4}); eeprom_end($1); }
 
@@ -350,168 +353,168 @@ cmd
     | T_TABLE T_CONST ',' '(' { release_tokens({$3, $4}); table_start($1, $2); } table_list ')'
         { release_tokens({$1, $7}); }
 
-    | T_RUN cccvvv  { c_run($1, $2); }
+    | T_RUN cccvvv  { ACT(c_run)($1, $2); }
 
-    | T_RESUME cccvvv  { c_resume($1, $2); }
+    | T_RESUME cccvvv  { ACT(c_resume)($1, $2); }
 
-    | T_SUSPEND cccvvv  { c_suspend($1, $2); }
+    | T_SUSPEND cccvvv  { ACT(c_suspend)($1, $2); }
 
-    | T_RESTART cccvvv  { c_restart($1, $2); }
+    | T_RESTART cccvvv  { ACT(c_restart)($1, $2); }
 
-    | T_END  { c_end($1); }
+    | T_END  { ACT(c_end)($1); }
 
-    | T_RESET  { c_reset($1); }
+    | T_RESET  { ACT(c_reset)($1); }
 
-    | T_FOR T_VAR '=' cccvvv T_TO cccvvv  { free_node($5); c_for($1, $2, $3, $4, $6, nullptr, FOR_TO); }
+    | T_FOR T_VAR '=' cccvvv T_TO cccvvv  { free_node($5); ACT(c_for)($1, $2, $3, $4, $6, nullptr, FOR_TO); }
 
-    | T_FOR T_VAR '=' cccvvv T_TO cccvvv T_STEP cccvvv  { free_node($5); free_node($7); c_for($1, $2, $3, $4, $6, $8, FOR_TO_STEP); }
+    | T_FOR T_VAR '=' cccvvv T_TO cccvvv T_STEP cccvvv  { free_node($5); free_node($7); ACT(c_for)($1, $2, $3, $4, $6, $8, FOR_TO_STEP); }
 
-    | T_FOR T_VAR '=' cccvvv T_TO cccvvv T_STEP '-' cccvvv  { free_node($5); free_node($7); free_node($8); c_for($1, $2, $3, $4, $6, $9, FOR_TO_STEP_MINUS); }
+    | T_FOR T_VAR '=' cccvvv T_TO cccvvv T_STEP '-' cccvvv  { free_node($5); free_node($7); free_node($8); ACT(c_for)($1, $2, $3, $4, $6, $9, FOR_TO_STEP_MINUS); }
 
-    | T_FOR T_VAR '=' cccvvv T_DOWNTO cccvvv T_STEP cccvvv  { free_node($5); free_node($7); c_for($1, $2, $3, $4, $6, $8, FOR_DOWNTO_STEP); }
+    | T_FOR T_VAR '=' cccvvv T_DOWNTO cccvvv T_STEP cccvvv  { free_node($5); free_node($7); ACT(c_for)($1, $2, $3, $4, $6, $8, FOR_DOWNTO_STEP); }
 
-    | T_FOR T_VAR '=' cccvvv T_DOWNTO cccvvv  { free_node($5); c_for($1, $2, $3, $4, $6, nullptr, FOR_DOWNTO); }
+    | T_FOR T_VAR '=' cccvvv T_DOWNTO cccvvv  { free_node($5); ACT(c_for)($1, $2, $3, $4, $6, nullptr, FOR_DOWNTO); }
 
-    | T_GOSUB label  { c_gosub($1, $2); }
+    | T_GOSUB label  { ACT(c_gosub)($1, $2); }
 
-    | T_SETINT T_OFF  { c_setint_off($1, $2); }
+    | T_SETINT T_OFF  { ACT(c_setint_off)($1, $2); }
 
-    | T_SETINT cccvvv ',' cccvvv  { free_node($3); c_setint($1, $2, $4); }
+    | T_SETINT cccvvv ',' cccvvv  { free_node($3); ACT(c_setint)($1, $2, $4); }
 
     | T_SETINT T_LOG_AND cccvvv ',' cccvvv  { release_tokens({$2, $4}); c_setint($1, $3, $5); }
 
     | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_C  { release_tokens({$2, $4, $6, $7}); c_setint($1, $3, $5); }
 
-    | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_B  { c_setint_portb(); }
+    | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_B  { ACT(c_setint_portb)(); }
 
     | T_SETINT T_LOG_OR cccvvv ',' cccvvv  { release_tokens({$2, $4}); c_setint_or($1, $3, $5); }
 
     | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_C  { release_tokens({$2, $4, $6, $7}); c_setint_or($1, $3, $5); }
 
-    | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_B  { c_setint_portb(); }
+    | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_B  { ACT(c_setint_portb)(); }
 
-    | T_SETINT cccvvv ',' cccvvv ',' T_B  { c_setint_portb(); }
+    | T_SETINT cccvvv ',' cccvvv ',' T_B  { ACT(c_setint_portb)(); }
 
     | T_SETINT cccvvv ',' cccvvv ',' T_C  { release_tokens({$3, $5, $6}); c_setint($1, $2, $4); }
 
     | T_SETINT T_NOT cccvvv ',' cccvvv  { release_tokens({$2, $4}); c_setint_not($1, $3, $5); }
 
-    | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_B  { c_setint_portb(); }
+    | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_B  { ACT(c_setint_portb)(); }
 
     | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_C  { release_tokens({$2, $4, $6, $7}); c_setint_not($1, $3, $5); }
 
-    | T_SETINTFLAGS cccvvv ',' cccvvv  { c_setintflags(); }
+    | T_SETINTFLAGS cccvvv ',' cccvvv  { ACT(c_setintflags)(); }
 
-    | T_SETINTFLAGS T_NOT cccvvv ',' cccvvv  { c_setintflags(); }
+    | T_SETINTFLAGS T_NOT cccvvv ',' cccvvv  { ACT(c_setintflags)(); }
 
-    | T_GOTO label  { c_goto($1, $2); }
+    | T_GOTO label  { ACT(c_goto)($1, $2); }
 
-    | T_STOP  { c_stop($1); }
+    | T_STOP  { ACT(c_stop)($1); }
 
-    | T_HIGH cccvvv { c_high($1, $2); } high_list  { $$ = nullptr; }
+    | T_HIGH cccvvv { ACT(c_high)($1, $2); } high_list  { $$ = nullptr; }
 
-    | T_HIGH T_PORTB cccvvv { c_high_portb(); } high_list  { $$ = nullptr; }
+    | T_HIGH T_PORTB cccvvv { ACT(c_high_portb)(); } high_list  { $$ = nullptr; }
 
-    | T_HIGH T_PORTC cccvvv { c_high_portc(); } high_list  { $$ = nullptr; }
+    | T_HIGH T_PORTC cccvvv { ACT(c_high_portc)(); } high_list  { $$ = nullptr; }
 
-    | T_SWITCH T_ON cccvvv { c_switch_on($1, $2, $3); } high_list  { $$ = nullptr; }
+    | T_SWITCH T_ON cccvvv { ACT(c_switch_on)($1, $2, $3); } high_list  { $$ = nullptr; }
 
-    | T_SWITCH T_OFF cccvvv { c_switch_off($1, $2, $3); } high_list  { $$ = nullptr; }
+    | T_SWITCH T_OFF cccvvv { ACT(c_switch_off)($1, $2, $3); } high_list  { $$ = nullptr; }
 
-    | T_FORWARD T_A  { c_forward_a($1, $2); }
+    | T_FORWARD T_A  { ACT(c_forward_a)($1, $2); }
 
-    | T_BACKWARD T_A  { c_backward_a($1, $2); }
+    | T_BACKWARD T_A  { ACT(c_backward_a)($1, $2); }
 
-    | T_HALT T_A  { c_halt_a($1, $2); }
+    | T_HALT T_A  { ACT(c_halt_a)($1, $2); }
 
-    | T_FORWARD T_B  { c_forward_b($1, $2); }
+    | T_FORWARD T_B  { ACT(c_forward_b)($1, $2); }
 
-    | T_BACKWARD T_B  { c_backward_b($1, $2); }
+    | T_BACKWARD T_B  { ACT(c_backward_b)($1, $2); }
 
-    | T_HALT T_B  { c_halt_b($1, $2); }
+    | T_HALT T_B  { ACT(c_halt_b)($1, $2); }
 
-    | T_DO { do_head($1); } do_list  { $$ = nullptr; }
+    | T_DO { ACT(do_head)($1); } do_list  { $$ = nullptr; }
 
-    | T_LOOP { loop_head($1); } loop_list  { loop_end(); $$ = nullptr; }
+    | T_LOOP { ACT(loop_head)($1); } loop_list  { ACT(loop_end)(); $$ = nullptr; }
 
-    | T_EXIT  { c_exit($1); $$ = nullptr; }
+    | T_EXIT  { ACT(c_exit)($1); $$ = nullptr; }
 
-    | T_ELSEIF { elseif_head($1, nullptr, "Elseif without If", "Elseif without any Case"); } log_list_else  { elseif_end(); $$ = nullptr; }
+    | T_ELSEIF { ACT(elseif_head)($1, nullptr, "Elseif without If", "Elseif without any Case"); } log_list_else  { ACT(elseif_end)(); $$ = nullptr; }
 
-    | T_ELSE T_IF { elseif_head($1, $2, "Else if without If", "Else if without any Case"); } log_list_else  { elseif_end(); $$ = nullptr; }
+    | T_ELSE T_IF { ACT(elseif_head)($1, $2, "Else if without If", "Else if without any Case"); } log_list_else  { ACT(elseif_end)(); $$ = nullptr; }
 
-    | T_ELSEIF T_PORTA { if_port_refused("porta"); } log_list_else  { $$ = nullptr; }
+    | T_ELSEIF T_PORTA { ACT(if_porta)(); } log_list_else  { $$ = nullptr; }
 
-    | T_ELSE T_IF T_PORTA { if_port_refused("porta"); } log_list_else  { $$ = nullptr; }
+    | T_ELSE T_IF T_PORTA { ACT(if_porta)(); } log_list_else  { $$ = nullptr; }
 
-    | T_ELSEIF T_PORTC { if_port_refused("portc"); } log_list_else  { $$ = nullptr; }
+    | T_ELSEIF T_PORTC { ACT(if_portc)(); } log_list_else  { $$ = nullptr; }
 
-    | T_ELSE T_IF T_PORTC { if_port_refused("portc"); } log_list_else  { $$ = nullptr; }
+    | T_ELSE T_IF T_PORTC { ACT(if_portc)(); } log_list_else  { $$ = nullptr; }
 
-    | T_ELSE  { c_else($1); $$ = nullptr; }
+    | T_ELSE  { ACT(c_else)($1); $$ = nullptr; }
 
-    | T_ENDIF  { c_endif($1, "Endif without If"); $$ = nullptr; }
+    | T_ENDIF  { ACT(c_endif)($1, "Endif without If"); $$ = nullptr; }
 
-    | T_END T_IF  { free_node($2); c_endif($1, "End If without If"); $$ = nullptr; }
+    | T_END T_IF  { free_node($2); ACT(c_endif)($1, "End If without If"); $$ = nullptr; }
 
-    | T_ENDSELECT  { c_endselect($1, "Endselect without Case", "Endselect without Select"); $$ = nullptr; }
+    | T_ENDSELECT  { ACT(c_endselect)($1, "Endselect without Case", "Endselect without Select"); $$ = nullptr; }
 
-    | T_END T_SELECT  { free_node($2); c_endselect($1, "End Select without Case", "End Select without Select"); $$ = nullptr; }
+    | T_END T_SELECT  { free_node($2); ACT(c_endselect)($1, "End Select without Case", "End Select without Select"); $$ = nullptr; }
 
-    | T_SELECT T_VAR  { c_select($1, nullptr, $2); $$ = nullptr; }
+    | T_SELECT T_VAR  { ACT(c_select)($1, nullptr, $2); $$ = nullptr; }
 
-    | T_SELECT T_CASE T_VAR  { c_select($1, $2, $3); $$ = nullptr; }
+    | T_SELECT T_CASE T_VAR  { ACT(c_select)($1, $2, $3); $$ = nullptr; }
 
-    | T_CASE log_operator cccvvv  { case_op($1, $2, $3); $$ = nullptr; }
+    | T_CASE log_operator cccvvv  { ACT(case_op)($1, $2, $3); $$ = nullptr; }
 
-    | T_CASE { case_head($1); } case_list  { case_end(); $$ = nullptr; }
+    | T_CASE { ACT(case_head)($1); } case_list  { ACT(case_end)(); $$ = nullptr; }
 
-    | T_IF { if_head($1); } log_list  { $$ = nullptr; }
+    | T_IF { ACT(if_head)($1); } log_list  { $$ = nullptr; }
 
-    | T_IF T_PORTC { if_port_refused("portc"); } log_list  { $$ = nullptr; }
+    | T_IF T_PORTC { ACT(if_portc)(); } log_list  { $$ = nullptr; }
 
-    | T_IF T_PORTA { if_port_refused("porta"); } log_list  { $$ = nullptr; }
+    | T_IF T_PORTA { ACT(if_porta)(); } log_list  { $$ = nullptr; }
 
-    | T_INPUT cccvvv { c_input($1, $2); } high_list  { $$ = nullptr; }
+    | T_INPUT cccvvv { ACT(c_input)($1, $2); } high_list  { $$ = nullptr; }
 
-    | T_LOOKDOWN cccvvv ',' '(' { look_head($1, $2, $3, $4, 2); } cv_list ')' ','
-        { look_list_end($7, $8); } fixup_var  { look_dest($10); }
+    | T_LOOKDOWN cccvvv ',' '(' { ACT(look_head)($1, $2, $3, $4, 2); } cv_list ')' ','
+        { ACT(look_list_end)($7, $8); } fixup_var  { ACT(look_dest)($10); }
 
-    | T_LOOKUP cccvvv ',' '(' { look_head($1, $2, $3, $4, 1); } cv_list ')' ','
-        { look_list_end($7, $8); } fixup_var  { look_dest($10); }
+    | T_LOOKUP cccvvv ',' '(' { ACT(look_head)($1, $2, $3, $4, 1); } cv_list ')' ','
+        { ACT(look_list_end)($7, $8); } fixup_var  { ACT(look_dest)($10); }
 
-    | T_LOW cccvvv { c_low($1, $2); } high_list  { $$ = nullptr; }
+    | T_LOW cccvvv { ACT(c_low)($1, $2); } high_list  { $$ = nullptr; }
 
-    | T_LOW T_PORTB cccvvv { c_low_portb(); } high_list  { $$ = nullptr; }
+    | T_LOW T_PORTB cccvvv { ACT(c_low_portb)(); } high_list  { $$ = nullptr; }
 
-    | T_LOW T_PORTC cccvvv { c_low_portc(); } high_list  { $$ = nullptr; }
+    | T_LOW T_PORTC cccvvv { ACT(c_low_portc)(); } high_list  { $$ = nullptr; }
 
-    | T_NEXT  { c_next($1, nullptr); $$ = nullptr; }
+    | T_NEXT  { ACT(c_next)($1, nullptr); $$ = nullptr; }
 
-    | T_NEXT T_VAR  { c_next($1, $2); $$ = nullptr; }
+    | T_NEXT T_VAR  { ACT(c_next)($1, $2); $$ = nullptr; }
 
-    | T_OUTPUT cccvvv { c_output($1, $2); } high_list  { $$ = nullptr; }
+    | T_OUTPUT cccvvv { ACT(c_output)($1, $2); } high_list  { $$ = nullptr; }
 
-    | T_PAUSE_INT cccvvv  { c_pause_int($1, $2); }
+    | T_PAUSE_INT cccvvv  { ACT(c_pause_int)($1, $2); }
 
-    | T_PAUSE cccvvv  { c_pause($1, $2); }
+    | T_PAUSE cccvvv  { ACT(c_pause)($1, $2); }
 
-    | T_WAIT T_CONST  { c_wait($1, $2); }
+    | T_WAIT T_CONST  { ACT(c_wait)($1, $2); }
 
-    | T_POT cccvvv ',' cccvvv ',' T_VAR  { c_pot(); }
+    | T_POT cccvvv ',' cccvvv ',' T_VAR  { ACT(c_pot)(); }
 
-    | T_TOUCH cccvvv ',' T_VAR  { free_node($3); c_touch($1, $2, $4, nullptr); }
+    | T_TOUCH cccvvv ',' T_VAR  { free_node($3); ACT(c_touch)($1, $2, $4, nullptr); }
 
     | T_TOUCH cccvvv ',' T_VAR '-' T_CONST  { release_tokens({$3, $5}); c_touch($1, $2, $4, $6); }
 
-    | T_TOUCH16 cccvvv ',' T_VAR  { free_node($3); c_touch16($1, $2, $4); }
+    | T_TOUCH16 cccvvv ',' T_VAR  { free_node($3); ACT(c_touch16)($1, $2, $4); }
 
     | T_TOUCH16 '[' cccvvv ']' ',' cccvvv ',' T_VAR
         { release_tokens({$2, $4, $5, $7}); c_touch16_config($1, $3, $6, $8); }
 
-    | T_READADC cccvvv ',' T_VAR  { free_node($3); c_readadc($1, $2, $4); }
+    | T_READADC cccvvv ',' T_VAR  { free_node($3); ACT(c_readadc)($1, $2, $4); }
 
-    | T_READADC10 cccvvv ',' T_VAR  { free_node($3); c_readadc10($1, $2, $4); }
+    | T_READADC10 cccvvv ',' T_VAR  { free_node($3); ACT(c_readadc10)($1, $2, $4); }
 
     | T_READINTERNALTEMP T_CONST ',' cccvvv ',' T_VAR
         { release_tokens({$3, $5}); c_readinternaltemp($1, $2, $4, $6, false); }
@@ -519,35 +522,35 @@ cmd
     | T_READINTERNALTEMP T_CONST ',' '-' cccvvv ',' T_VAR
         { release_tokens({$3, $4, $6}); c_readinternaltemp($1, $2, $5, $7, true); }
 
-    | T_CALIBADC10 T_VAR  { c_calibadc10($1, $2); }
+    | T_CALIBADC10 T_VAR  { ACT(c_calibadc10)($1, $2); }
 
-    | T_CALIBADC T_VAR  { c_calibadc($1, $2); }
+    | T_CALIBADC T_VAR  { ACT(c_calibadc)($1, $2); }
 
-    | T_READDAC10 T_VAR  { c_readdac10($1, $2); }
+    | T_READDAC10 T_VAR  { ACT(c_readdac10)($1, $2); }
 
-    | T_READDAC T_VAR  { c_readdac($1, $2); }
+    | T_READDAC T_VAR  { ACT(c_readdac)($1, $2); }
 
-    | T_HIGH T_A0  { c_high_a0(); }
+    | T_HIGH T_A0  { ACT(c_high_a0)(); }
 
-    | T_SWITCH T_ON T_A0  { c_switch_on_a0(); }
+    | T_SWITCH T_ON T_A0  { ACT(c_switch_on_a0)(); }
 
-    | T_LOW T_A0  { c_low_a0(); }
+    | T_LOW T_A0  { ACT(c_low_a0)(); }
 
-    | T_SWITCH T_OFF T_A0  { c_switch_off_a0(); }
+    | T_SWITCH T_OFF T_A0  { ACT(c_switch_off_a0)(); }
 
-    | T_ADCCONFIG cccvvv  { c_adcconfig($1, $2); }
+    | T_ADCCONFIG cccvvv  { ACT(c_adcconfig)($1, $2); }
 
-    | T_FVRSETUP cccvvv  { c_fvrsetup($1, $2); }
+    | T_FVRSETUP cccvvv  { ACT(c_fvrsetup)($1, $2); }
 
-    | T_FVRSETUP T_OFF  { c_fvrsetup_off($1, $2); }
+    | T_FVRSETUP T_OFF  { ACT(c_fvrsetup_off)($1, $2); }
 
-    | T_ENABLETIME  { c_enabletime($1); }
+    | T_ENABLETIME  { ACT(c_enabletime)($1); }
 
-    | T_DISABLETIME  { c_disabletime($1); }
+    | T_DISABLETIME  { ACT(c_disabletime)($1); }
 
-    | T_INFRAIN  { c_infrain($1); }
+    | T_INFRAIN  { ACT(c_infrain)($1); }
 
-    | T_INFRAIN2  { c_infrain2($1); }
+    | T_INFRAIN2  { ACT(c_infrain2)($1); }
 
     | T_IRIN '[' cccvvv ']' ',' cccvvv ',' T_VAR
         { release_tokens({$2, $4, $5, $7}); c_irin($1, $3, nullptr, $6, $8); }
@@ -555,9 +558,9 @@ cmd
     | T_IRIN '[' cccvvv ',' label ']' ',' cccvvv ',' T_VAR
         { release_tokens({$2, $4, $6, $7, $9}); c_irin($1, $3, $5, $8, $10); }
 
-    | T_IRIN cccvvv ',' T_VAR  { free_node($3); c_irin($1, nullptr, nullptr, $2, $4); }
+    | T_IRIN cccvvv ',' T_VAR  { free_node($3); ACT(c_irin)($1, nullptr, nullptr, $2, $4); }
 
-    | T_INFRAOUT cccvvv ',' cccvvv  { free_node($3); c_infraout($1, $2, $4); }
+    | T_INFRAOUT cccvvv ',' cccvvv  { free_node($3); ACT(c_infraout)($1, $2, $4); }
 
     | T_IROUT cccvvv ',' cccvvv ',' cccvvv  { release_tokens({$3, $5}); c_irout($1, $2, $4, $6); }
 
@@ -566,7 +569,7 @@ cmd
 
     | T_KBIN '[' cccvvv ']' ',' T_VAR  { release_tokens({$2, $4, $5}); c_kbin($1, $3, nullptr, $6, false); }
 
-    | T_KBIN T_VAR  { c_kbin($1, nullptr, nullptr, $2, false); }
+    | T_KBIN T_VAR  { ACT(c_kbin)($1, nullptr, nullptr, $2, false); }
 
     | T_KBIN '[' cccvvv ',' label ']' ',' '#' T_VAR
         { release_tokens({$2, $4, $6, $7, $8}); c_kbin($1, $3, $5, $9, true); }
@@ -574,426 +577,426 @@ cmd
     | T_KBIN '[' cccvvv ']' ',' '#' T_VAR
         { release_tokens({$2, $4, $5, $6}); c_kbin($1, $3, nullptr, $7, true); }
 
-    | T_KBIN '#' T_VAR  { free_node($2); c_kbin($1, nullptr, nullptr, $3, true); }
+    | T_KBIN '#' T_VAR  { free_node($2); ACT(c_kbin)($1, nullptr, nullptr, $3, true); }
 
-    | T_KEYIN  { c_keyin($1); }
+    | T_KEYIN  { ACT(c_keyin)($1); }
 
-    | T_KEYLED cccvvv  { c_keyled($1, $2); }
+    | T_KEYLED cccvvv  { ACT(c_keyled)($1, $2); }
 
     | T_I2CREAD cccvvv ',' '(' { release_tokens({$3, $4}); readi2c_head($1, $2); } i2cin_list ')'
-        { free_node($7); i2c_list_end(); }
+        { free_node($7); ACT(i2c_list_end)(); }
 
-    | T_I2CREAD '[' cccvvv ']' ',' cccvvv ',' '(' { i2c_prefix_refused(); } i2cin_list ')'
+    | T_I2CREAD '[' cccvvv ']' ',' cccvvv ',' '(' { ACT(i2c_prefix_refused)(); } i2cin_list ')'
 
-    | T_I2CREAD '(' { free_node($2); readi2c_head($1, nullptr); } i2cin_list ')'  { free_node($5); i2c_list_end(); }
+    | T_I2CREAD '(' { free_node($2); ACT(readi2c_head)($1, nullptr); } i2cin_list ')'  { free_node($5); ACT(i2c_list_end)(); }
 
-    | T_I2CREAD '[' cccvvv ']' ',' '(' { i2c_prefix_refused(); } i2cin_list ')'
+    | T_I2CREAD '[' cccvvv ']' ',' '(' { ACT(i2c_prefix_refused)(); } i2cin_list ')'
 
     | T_I2CWRITE cccvvv ',' '(' { release_tokens({$3, $4}); writei2c_head($1, $2); } i2c_list ')'
-        { free_node($7); i2c_list_end(); }
+        { free_node($7); ACT(i2c_list_end)(); }
 
-    | T_I2CWRITE '[' cccvvv ']' ',' cccvvv ',' '(' { i2c_prefix_refused(); } i2c_list ')'
+    | T_I2CWRITE '[' cccvvv ']' ',' cccvvv ',' '(' { ACT(i2c_prefix_refused)(); } i2c_list ')'
 
-    | T_I2CWRITE '[' cccvvv ']' ',' '(' { i2c_prefix_refused(); } i2c_list ')'
+    | T_I2CWRITE '[' cccvvv ']' ',' '(' { ACT(i2c_prefix_refused)(); } i2c_list ')'
 
-    | T_I2CWRITE '(' { free_node($2); writei2c_head($1, nullptr); } i2c_list ')'  { free_node($5); i2c_list_end(); }
+    | T_I2CWRITE '(' { free_node($2); ACT(writei2c_head)($1, nullptr); } i2c_list ')'  { free_node($5); ACT(i2c_list_end)(); }
 
-    | T_HSPIOUT '(' { hspiout_refused(); } i2c_list ')'
+    | T_HSPIOUT '(' { ACT(hspiout_refused)(); } i2c_list ')'
 
-    | T_HSPIIN '(' { hspiin_refused(); } i2cin_list ')'
+    | T_HSPIIN '(' { ACT(hspiin_refused)(); } i2cin_list ')'
 
-    | T_SETUPTIMER cccvvv  { c_settimer(); }
+    | T_SETUPTIMER cccvvv  { ACT(c_settimer)(); }
 
-    | T_SETUPTIMER T_COUNT cccvvv  { c_settimer(); }
+    | T_SETUPTIMER T_COUNT cccvvv  { ACT(c_settimer)(); }
 
-    | T_SETUPTIMER T_OFF  { c_settimer(); }
+    | T_SETUPTIMER T_OFF  { ACT(c_settimer)(); }
 
-    | T_SETUPSERIAL T_OFF  { c_hsersetup_off($1, $2); }
+    | T_SETUPSERIAL T_OFF  { ACT(c_hsersetup_off)($1, $2); }
 
-    | T_SETUPSERIAL cccvvv ',' cccvvv  { free_node($3); c_hsersetup($1, $2, $4); }
+    | T_SETUPSERIAL cccvvv ',' cccvvv  { free_node($3); ACT(c_hsersetup)($1, $2, $4); }
 
-    | T_SETUPSPI cccvvv ',' cccvvv  { hspisetup_refused(); }
+    | T_SETUPSPI cccvvv ',' cccvvv  { ACT(hspisetup_refused)(); }
 
-    | T_SETUPSPI T_OFF  { hspisetup_refused(); }
+    | T_SETUPSPI T_OFF  { ACT(hspisetup_refused)(); }
 
-    | T_SETUPI2C T_OFF  { c_hi2csetup_off($1, $2); }
+    | T_SETUPI2C T_OFF  { ACT(c_hi2csetup_off)($1, $2); }
 
-    | T_SETUPI2C T_I2CFAMILY ',' cccvvv  { c_hi2csetup_slave_refused(); }
+    | T_SETUPI2C T_I2CFAMILY ',' cccvvv  { ACT(c_hi2csetup_slave_refused)(); }
 
     | T_SETUPI2C T_I2CMASTER ',' cccvvv ',' cccvvv ',' cccvvv
         { release_tokens({$2, $3, $5, $7}); c_hi2csetup_master($1, $4, $6, $8); }
 
     | T_I2CFAMILY cccvvv ',' cccvvv ',' cccvvv  { release_tokens({$3, $5}); c_i2cslave($1, $2, $4, $6); }
 
-    | T_RESETOWCLK cccvvv  { resetowclk_refused(); }
+    | T_RESETOWCLK cccvvv  { ACT(resetowclk_refused)(); }
 
-    | T_READOWCLK cccvvv  { readowclk_refused(); }
+    | T_READOWCLK cccvvv  { ACT(readowclk_refused)(); }
 
-    | T_READOWSN cccvvv  { c_readowsn($1, $2); }
+    | T_READOWSN cccvvv  { ACT(c_readowsn)($1, $2); }
 
-    | T_SERVO cccvvv ',' cccvvv  { free_node($3); c_servo($1, $2, $4); }
+    | T_SERVO cccvvv ',' cccvvv  { free_node($3); ACT(c_servo)($1, $2, $4); }
 
-    | T_SERVO cccvvv ',' T_OFF  { free_node($3); free_node($4); c_servo_off($1, $2); }
+    | T_SERVO cccvvv ',' T_OFF  { free_node($3); free_node($4); ACT(c_servo_off)($1, $2); }
 
-    | T_SERVO '[' cccvvv ']' ',' cccvvv ',' cccvvv  { c_servo_preload($1); }
+    | T_SERVO '[' cccvvv ']' ',' cccvvv ',' cccvvv  { ACT(c_servo_preload)($1); }
 
-    | T_SERVOPOS cccvvv ',' cccvvv  { free_node($3); c_servopos($1, $2, $4); }
+    | T_SERVOPOS cccvvv ',' cccvvv  { free_node($3); ACT(c_servopos)($1, $2, $4); }
 
-    | T_SERVOPOS cccvvv ',' T_OFF  { free_node($3); free_node($4); c_servopos_off($1, $2); }
+    | T_SERVOPOS cccvvv ',' T_OFF  { free_node($3); free_node($4); ACT(c_servopos_off)($1, $2); }
 
-    | T_SECRETPEEK cccvvv ',' T_VAR  { free_node($3); c_secretpeek($1, $2, $4); }
+    | T_SECRETPEEK cccvvv ',' T_VAR  { free_node($3); ACT(c_secretpeek)($1, $2, $4); }
 
-    | T_PEEK cccvvv ',' T_VAR { free_node($3); peek_head($1, $2, nullptr, $4); } read_list  { memory_list_end(); }
+    | T_PEEK cccvvv ',' T_VAR { free_node($3); ACT(peek_head)($1, $2, nullptr, $4); } read_list  { ACT(memory_list_end)(); }
 
-    | T_PEEK cccvvv ',' T_WORD T_VAR { free_node($3); peek_head($1, $2, $4, $5); } read_list  { memory_list_end(); }
+    | T_PEEK cccvvv ',' T_WORD T_VAR { free_node($3); ACT(peek_head)($1, $2, $4, $5); } read_list  { ACT(memory_list_end)(); }
 
-    | T_PEEKSFR cccvvv ',' T_VAR { free_node($3); peeksfr_head($1, $2, nullptr, $4); } read_list  { memory_list_end(); }
+    | T_PEEKSFR cccvvv ',' T_VAR { free_node($3); ACT(peeksfr_head)($1, $2, nullptr, $4); } read_list  { ACT(memory_list_end)(); }
 
-    | T_PEEKSFR cccvvv ',' T_WORD T_VAR { free_node($3); peeksfr_head($1, $2, $4, $5); } read_list  { memory_list_end(); }
+    | T_PEEKSFR cccvvv ',' T_WORD T_VAR { free_node($3); ACT(peeksfr_head)($1, $2, $4, $5); } read_list  { ACT(memory_list_end)(); }
 
-    | T_GET cccvvv ',' T_VAR { get_head($1); } read_list  { memory_list_end(); }
+    | T_GET cccvvv ',' T_VAR { ACT(get_head)($1); } read_list  { ACT(memory_list_end)(); }
 
-    | T_GET cccvvv ',' T_WORD T_VAR { get_head($1); } read_list  { memory_list_end(); }
+    | T_GET cccvvv ',' T_WORD T_VAR { ACT(get_head)($1); } read_list  { ACT(memory_list_end)(); }
 
-    | T_STICKY_TASK T_ON  { c_sticky_task($1, $2, 1); }
+    | T_STICKY_TASK T_ON  { ACT(c_sticky_task)($1, $2, 1); }
 
-    | T_STICKY_TASK T_OFF  { c_sticky_task($1, $2, 0); }
+    | T_STICKY_TASK T_OFF  { ACT(c_sticky_task)($1, $2, 0); }
 
-    | T_SECRETPOKE cccvvv ',' cccvvv  { free_node($3); c_secretpoke($1, $2, $4); }
+    | T_SECRETPOKE cccvvv ',' cccvvv  { free_node($3); ACT(c_secretpoke)($1, $2, $4); }
 
-    | T_POKE cccvvv ',' cccvvv { free_node($3); poke_head($1, $2, nullptr, $4); } write_list  { memory_list_end(); }
+    | T_POKE cccvvv ',' cccvvv { free_node($3); ACT(poke_head)($1, $2, nullptr, $4); } write_list  { ACT(memory_list_end)(); }
 
-    | T_POKE cccvvv ',' T_WORD T_VAR { free_node($3); poke_head($1, $2, $4, $5); } write_list  { memory_list_end(); }
+    | T_POKE cccvvv ',' T_WORD T_VAR { free_node($3); ACT(poke_head)($1, $2, $4, $5); } write_list  { ACT(memory_list_end)(); }
 
-    | T_DACLEVEL cccvvv  { c_daclevel($1, $2); }
+    | T_DACLEVEL cccvvv  { ACT(c_daclevel)($1, $2); }
 
-    | T_DACSETUP cccvvv  { c_dacsetup($1, $2); }
+    | T_DACSETUP cccvvv  { ACT(c_dacsetup)($1, $2); }
 
-    | T_DACSETUP T_OFF  { c_dacsetup_off($1, $2); }
+    | T_DACSETUP T_OFF  { ACT(c_dacsetup_off)($1, $2); }
 
-    | T_SRLATCH cccvvv ',' cccvvv  { free_node($3); c_srlatch($1, $2, $4); }
+    | T_SRLATCH cccvvv ',' cccvvv  { free_node($3); ACT(c_srlatch)($1, $2, $4); }
 
-    | T_SRLATCH T_OFF  { c_srlatch_off($1, $2); }
+    | T_SRLATCH T_OFF  { ACT(c_srlatch_off)($1, $2); }
 
-    | T_INPUTTYPE cccvvv  { c_inputtype(); }
+    | T_INPUTTYPE cccvvv  { ACT(c_inputtype)(); }
 
-    | T_PULLUP cccvvv ',' T_A  { c_pullup_a(); }
+    | T_PULLUP cccvvv ',' T_A  { ACT(c_pullup_a)(); }
 
-    | T_PULLUP cccvvv ',' T_B  { free_node($3); c_pullup_b($1, $2, $4); }
+    | T_PULLUP cccvvv ',' T_B  { free_node($3); ACT(c_pullup_b)($1, $2, $4); }
 
-    | T_PULLUP cccvvv  { c_pullup($1, $2); }
+    | T_PULLUP cccvvv  { ACT(c_pullup)($1, $2); }
 
-    | T_PULLUP cccvvv ',' T_C  { c_pullup_c(); }
+    | T_PULLUP cccvvv ',' T_C  { ACT(c_pullup_c)(); }
 
-    | T_PULLUP T_ON  { c_pullup_on($1, $2); }
+    | T_PULLUP T_ON  { ACT(c_pullup_on)($1, $2); }
 
-    | T_PULLUP T_OFF  { c_pullup_off($1, $2); }
+    | T_PULLUP T_OFF  { ACT(c_pullup_off)($1, $2); }
 
-    | T_BOOTI2C cccvvv  { booti2c_refused(); }
+    | T_BOOTI2C cccvvv  { ACT(booti2c_refused)(); }
 
-    | T_READREVISION T_VAR  { c_readrevision(); }
+    | T_READREVISION T_VAR  { ACT(c_readrevision)(); }
 
-    | T_READFIRMWARE T_VAR  { c_readfirmware(); }
+    | T_READFIRMWARE T_VAR  { ACT(c_readfirmware)(); }
 
-    | T_READSILICON T_VAR  { c_readsilicon(); }
+    | T_READSILICON T_VAR  { ACT(c_readsilicon)(); }
 
-    | T_HINTSETUP cccvvv  { c_hintsetup(); }
+    | T_HINTSETUP cccvvv  { ACT(c_hintsetup)(); }
 
-    | T_COMPSETUP cccvvv ',' cccvvv  { c_compsetup(); }
+    | T_COMPSETUP cccvvv ',' cccvvv  { ACT(c_compsetup)(); }
 
-    | T_TMR3SETUP cccvvv  { c_tmr3setup(); }
+    | T_TMR3SETUP cccvvv  { ACT(c_tmr3setup)(); }
 
-    | T_POKESFR cccvvv ',' cccvvv { free_node($3); pokesfr_head($1, $2, nullptr, $4); } write_list  { memory_list_end(); }
+    | T_POKESFR cccvvv ',' cccvvv { free_node($3); ACT(pokesfr_head)($1, $2, nullptr, $4); } write_list  { ACT(memory_list_end)(); }
 
-    | T_POKESFR cccvvv ',' T_WORD T_VAR { free_node($3); pokesfr_head($1, $2, $4, $5); } write_list  { memory_list_end(); }
+    | T_POKESFR cccvvv ',' T_WORD T_VAR { free_node($3); ACT(pokesfr_head)($1, $2, $4, $5); } write_list  { ACT(memory_list_end)(); }
 
-    | T_PUT cccvvv ',' cccvvv { put_head($1); } write_list  { memory_list_end(); }
+    | T_PUT cccvvv ',' cccvvv { ACT(put_head)($1); } write_list  { ACT(memory_list_end)(); }
 
-    | T_PUT cccvvv ',' T_WORD T_VAR { put_head($1); } write_list  { memory_list_end(); }
+    | T_PUT cccvvv ',' T_WORD T_VAR { ACT(put_head)($1); } write_list  { ACT(memory_list_end)(); }
 
     | T_PULSIN cccvvv ',' cccvvv ',' T_VAR  { release_tokens({$3, $5}); c_pulsin($1, $2, $4, $6); }
 
     | T_COUNT cccvvv ',' cccvvv ',' T_VAR  { release_tokens({$3, $5}); c_count($1, $2, $4, $6); }
 
-    | T_PWMOUT cccvvv ',' T_OFF  { free_node($3); free_node($4); c_pwmout_off($1, $2); }
+    | T_PWMOUT cccvvv ',' T_OFF  { free_node($3); free_node($4); ACT(c_pwmout_off)($1, $2); }
 
-    | T_HPWMDUTY cccvvv  { c_hpwmduty($1); }
+    | T_HPWMDUTY cccvvv  { ACT(c_hpwmduty)($1); }
 
-    | T_PWMDUTY T_CONST ',' cccvvv  { free_node($3); c_pwmduty($1, $2, $4); }
+    | T_PWMDUTY T_CONST ',' cccvvv  { free_node($3); ACT(c_pwmduty)($1, $2, $4); }
 
-    | T_PWMOUT cccvvv ',' cccvvv ',' cccvvv  { free_node($3); free_node($5); c_pwmout($1, $2, $4, $6, PWM_DIV_NONE); }
+    | T_PWMOUT cccvvv ',' cccvvv ',' cccvvv  { free_node($3); free_node($5); ACT(c_pwmout)($1, $2, $4, $6, PWM_DIV_NONE); }
 
-    | T_PWMOUT T_PORTC cccvvv ',' cccvvv ',' cccvvv  { c_pwmout_portc($1); }
+    | T_PWMOUT T_PORTC cccvvv ',' cccvvv ',' cccvvv  { ACT(c_pwmout_portc)($1); }
 
     | T_PWMOUT T_PWMDIV4 ',' cccvvv ',' cccvvv ',' cccvvv
-        { free_node($2); free_node($3); free_node($5); free_node($7); c_pwmout($1, $4, $6, $8, PWM_DIV_4); }
+        { free_node($2); free_node($3); free_node($5); free_node($7); ACT(c_pwmout)($1, $4, $6, $8, PWM_DIV_4); }
 
     | T_PWMOUT T_PWMDIV16 ',' cccvvv ',' cccvvv ',' cccvvv
-        { free_node($2); free_node($3); free_node($5); free_node($7); c_pwmout($1, $4, $6, $8, PWM_DIV_16); }
+        { free_node($2); free_node($3); free_node($5); free_node($7); ACT(c_pwmout)($1, $4, $6, $8, PWM_DIV_16); }
 
     | T_PWMOUT T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv
-        { free_node($2); free_node($3); free_node($5); free_node($7); c_pwmout($1, $4, $6, $8, PWM_DIV_64); }
+        { free_node($2); free_node($3); free_node($5); free_node($7); ACT(c_pwmout)($1, $4, $6, $8, PWM_DIV_64); }
 
-    | T_HPWM cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { c_hpwm($1); }
+    | T_HPWM cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { ACT(c_hpwm)($1); }
 
-    | T_HPWM T_PWMDIV4 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { c_hpwm($1); }
+    | T_HPWM T_PWMDIV4 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { ACT(c_hpwm)($1); }
 
-    | T_HPWM T_PWMDIV16 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { c_hpwm($1); }
+    | T_HPWM T_PWMDIV16 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { ACT(c_hpwm)($1); }
 
-    | T_HPWM T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { c_hpwm($1); }
+    | T_HPWM T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { ACT(c_hpwm)($1); }
 
-    | T_HPWM T_OFF  { c_hpwm($1); }
+    | T_HPWM T_OFF  { ACT(c_hpwm)($1); }
 
     | T_ULTRA cccvvv ',' cccvvv ',' T_VAR  { release_tokens({$3, $5}); c_ultra($1, $2, $4, $6); }
 
-    | T_ULTRA cccvvv ',' T_VAR  { free_node($3); c_ultra_single($1, $2, $4); }
+    | T_ULTRA cccvvv ',' T_VAR  { free_node($3); ACT(c_ultra_single)($1, $2, $4); }
 
-    | T_READTEMP cccvvv ',' T_VAR  { free_node($3); c_readtemp($1, $2, $4); }
+    | T_READTEMP cccvvv ',' T_VAR  { free_node($3); ACT(c_readtemp)($1, $2, $4); }
 
-    | T_READTEMP12 cccvvv ',' T_VAR  { free_node($3); c_readtemp12($1, $2, $4); }
+    | T_READTEMP12 cccvvv ',' T_VAR  { free_node($3); ACT(c_readtemp12)($1, $2, $4); }
 
-    | T_PLAY cccvvv ',' cccvvv  { free_node($3); c_play($1, $2, $4, nullptr); }
+    | T_PLAY cccvvv ',' cccvvv  { free_node($3); ACT(c_play)($1, $2, $4, nullptr); }
 
-    | T_PLAY cccvvv ',' cccvvv ',' cccvvv  { free_node($3); free_node($5); c_play($1, $2, $4, $6); }
+    | T_PLAY cccvvv ',' cccvvv ',' cccvvv  { free_node($3); free_node($5); ACT(c_play)($1, $2, $4, $6); }
 
-    | T_TUNE cccvvv ',' cccvvv ',' '(' { free_node($3); free_node($5); free_node($6); tune_head($1, $2, $4, nullptr); }
-        i2c_list ')'  { free_node($9); tune_end(); }
+    | T_TUNE cccvvv ',' cccvvv ',' '(' { free_node($3); free_node($5); free_node($6); ACT(tune_head)($1, $2, $4, nullptr); }
+        i2c_list ')'  { free_node($9); ACT(tune_end)(); }
 
     | T_TUNE cccvvv ',' cccvvv ',' cccvvv ',' '('
-        { free_node($3); free_node($5); free_node($7); free_node($8); tune_head($1, $2, $4, $6); }
-        i2c_list ')'  { free_node($11); tune_end(); }
+        { free_node($3); free_node($5); free_node($7); free_node($8); ACT(tune_head)($1, $2, $4, $6); }
+        i2c_list ')'  { free_node($11); ACT(tune_end)(); }
 
-    | T_PAUSEU cccvvv  { c_pauseus($1, $2); }
+    | T_PAUSEU cccvvv  { ACT(c_pauseus)($1, $2); }
 
-    | T_PULSOUT cccvvv ',' cccvvv  { free_node($3); c_pulsout($1, $2, $4); }
+    | T_PULSOUT cccvvv ',' cccvvv  { free_node($3); ACT(c_pulsout)($1, $2, $4); }
 
-    | T_PWM cccvvv ',' cccvvv ',' cccvvv  { free_node($3); free_node($5); c_pwm($1, $2, $4, $6); }
+    | T_PWM cccvvv ',' cccvvv ',' cccvvv  { free_node($3); free_node($5); ACT(c_pwm)($1, $2, $4, $6); }
 
-    | T_RANDOM T_VAR  { c_random($1, $2); }
+    | T_RANDOM T_VAR  { ACT(c_random)($1, $2); }
 
-    | T_TABLECOPY cccvvv ',' cccvvv  { free_node($3); c_tablecopy($1, $2, $4); }
+    | T_TABLECOPY cccvvv ',' cccvvv  { free_node($3); ACT(c_tablecopy)($1, $2, $4); }
 
-    | T_READTABLE cccvvv ',' T_VAR { free_node($3); readtable_head($1, $2, nullptr, $4); } read_list  { memory_list_end(); }
+    | T_READTABLE cccvvv ',' T_VAR { free_node($3); ACT(readtable_head)($1, $2, nullptr, $4); } read_list  { ACT(memory_list_end)(); }
 
-    | T_READTABLE cccvvv ',' T_WORD T_VAR { free_node($3); readtable_head($1, $2, $4, $5); } read_list  { memory_list_end(); }
+    | T_READTABLE cccvvv ',' T_WORD T_VAR { free_node($3); ACT(readtable_head)($1, $2, $4, $5); } read_list  { ACT(memory_list_end)(); }
 
-    | T_READ cccvvv ',' T_VAR { free_node($3); read_head($1, $2, nullptr, $4); } read_list  { memory_list_end(); }
+    | T_READ cccvvv ',' T_VAR { free_node($3); ACT(read_head)($1, $2, nullptr, $4); } read_list  { ACT(memory_list_end)(); }
 
-    | T_READ cccvvv ',' T_WORD T_VAR { free_node($3); read_head($1, $2, $4, $5); } read_list  { memory_list_end(); }
+    | T_READ cccvvv ',' T_WORD T_VAR { free_node($3); ACT(read_head)($1, $2, $4, $5); } read_list  { ACT(memory_list_end)(); }
 
-    | T_READMEM cccvvv ',' T_VAR  { c_readmem($1); }
+    | T_READMEM cccvvv ',' T_VAR  { ACT(c_readmem)($1); }
 
-    | T_RETURN  { c_return($1); }
+    | T_RETURN  { ACT(c_return)($1); }
 
-    | T_REVERSE cccvvv { c_reverse($1, $2); } high_list  { $$ = nullptr; }
+    | T_REVERSE cccvvv { ACT(c_reverse)($1, $2); } high_list  { $$ = nullptr; }
 
-    | T_OWIN cccvvv ',' cccvvv ',' '(' { owin_refused(); } i2cin_list ')'
+    | T_OWIN cccvvv ',' cccvvv ',' '(' { ACT(owin_refused)(); } i2cin_list ')'
 
-    | T_UNIIN cccvvv ',' cccvvv ',' cccvvv ',' '(' { uniin_refused(); } i2cin_list ')'
+    | T_UNIIN cccvvv ',' cccvvv ',' cccvvv ',' '(' { ACT(uniin_refused)(); } i2cin_list ')'
 
-    | T_UNIIN cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' '(' { uniin_refused(); } i2cin_list ')'
+    | T_UNIIN cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' '(' { ACT(uniin_refused)(); } i2cin_list ')'
 
     | T_SERIN cccvvv ',' cccvvv ',' { release_tokens({$3, $5}); serin_vars_head($1, $2, $4, nullptr, nullptr); }
-      serv_list  { serin_end(); }
+      serv_list  { ACT(serin_end)(); }
 
     | T_SERIN cccvvv ',' cccvvv ',' '(' cccvvv
       { release_tokens({$3, $5, $6}); serin_quals_head($1, $2, $4, nullptr, nullptr, $7); }
-      serq_list ')' { serin_quals_close($10); } serv2_list  { serin_end(); }
+      serq_list ')' { ACT(serin_quals_close)($10); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERIN cccvvv ',' cccvvv ',' '(' T_STRING
       { release_tokens({$3, $5, $6}); serin_quals_head($1, $2, $4, nullptr, nullptr, $7); }
-      serq3_list ')' { serin_quals_close($10); } serv2_list  { serin_end(); }
+      serq3_list ')' { ACT(serin_quals_close)($10); } serv2_list  { ACT(serin_end)(); }
 
-    | T_SERRCV { serin_vars_head($1, nullptr, nullptr, nullptr, nullptr); } serv_list  { serin_end(); }
+    | T_SERRCV { ACT(serin_vars_head)($1, nullptr, nullptr, nullptr, nullptr); } serv_list  { ACT(serin_end)(); }
 
-    | T_SERRCV '(' cccvvv { free_node($2); serin_quals_head($1, nullptr, nullptr, nullptr, nullptr, $3); }
-      serq_list ')' { serin_quals_close($6); } serv2_list  { serin_end(); }
+    | T_SERRCV '(' cccvvv { free_node($2); ACT(serin_quals_head)($1, nullptr, nullptr, nullptr, nullptr, $3); }
+      serq_list ')' { ACT(serin_quals_close)($6); } serv2_list  { ACT(serin_end)(); }
 
-    | T_SERRCV '(' T_STRING { free_node($2); serin_quals_head($1, nullptr, nullptr, nullptr, nullptr, $3); }
-      serq3_list ')' { serin_quals_close($6); } serv2_list  { serin_end(); }
+    | T_SERRCV '(' T_STRING { free_node($2); ACT(serin_quals_head)($1, nullptr, nullptr, nullptr, nullptr, $3); }
+      serq3_list ')' { ACT(serin_quals_close)($6); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ','
       { release_tokens({$2, $4, $6, $7, $9, $11}); serin_vars_head($1, $8, $10, $3, $5); }
-      serv_list  { serin_end(); }
+      serv_list  { ACT(serin_end)(); }
 
     | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv
       { release_tokens({$2, $4, $6, $7, $9, $11, $12}); serin_quals_head($1, $8, $10, $3, $5, $13); }
-      serq_list ')' { serin_quals_close($16); } serv2_list  { serin_end(); }
+      serq_list ')' { ACT(serin_quals_close)($16); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' T_STRING
       { release_tokens({$2, $4, $6, $7, $9, $11, $12}); serin_quals_head($1, $8, $10, $3, $5, $13); }
-      serq3_list ')' { serin_quals_close($16); } serv2_list  { serin_end(); }
+      serq3_list ')' { ACT(serin_quals_close)($16); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ','
       { release_tokens({$2, $4, $5, $7, $9}); serin_vars_head($1, $6, $8, $3, nullptr); }
-      serv_list  { serin_end(); }
+      serv_list  { ACT(serin_end)(); }
 
     | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv
       { release_tokens({$2, $4, $5, $7, $9, $10}); serin_quals_head($1, $6, $8, $3, nullptr, $11); }
-      serq_list ')' { serin_quals_close($14); } serv2_list  { serin_end(); }
+      serq_list ')' { ACT(serin_quals_close)($14); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' '(' T_STRING
       { release_tokens({$2, $4, $5, $7, $9, $10}); serin_quals_head($1, $6, $8, $3, nullptr, $11); }
-      serq3_list ')' { serin_quals_close($14); } serv2_list  { serin_end(); }
+      serq3_list ')' { ACT(serin_quals_close)($14); } serv2_list  { ACT(serin_end)(); }
 
-    | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv ')'  { c_hserin_refused(); }
+    | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv ')'  { ACT(c_hserin_refused)(); }
 
-    | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv  { c_hserin_refused(); }
+    | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv  { ACT(c_hserin_refused)(); }
 
-    | T_HSERIN cccvvv ',' cccvvv ',' '(' cccvvv ')'  { c_hserin_refused(); }
+    | T_HSERIN cccvvv ',' cccvvv ',' '(' cccvvv ')'  { ACT(c_hserin_refused)(); }
 
-    | T_HSERIN cccvvv ',' cccvvv  { c_hserin_refused(); }
+    | T_HSERIN cccvvv ',' cccvvv  { ACT(c_hserin_refused)(); }
 
-    | T_HSERIN T_VAR  { c_hserin($1, $2); }
+    | T_HSERIN T_VAR  { ACT(c_hserin)($1, $2); }
 
     | T_SERRCV '[' cccvvv ',' label ']' ','
       { release_tokens({$2, $4, $6, $7}); serin_vars_head($1, nullptr, nullptr, $3, $5); }
-      serv_list  { serin_end(); }
+      serv_list  { ACT(serin_end)(); }
 
     | T_SERRCV '[' cccvvv ',' label ']' ',' '(' cccvvv
       { release_tokens({$2, $4, $6, $7, $8}); serin_quals_head($1, nullptr, nullptr, $3, $5, $9); }
-      serq_list ')' { serin_quals_close($12); } serv2_list  { serin_end(); }
+      serq_list ')' { ACT(serin_quals_close)($12); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERRCV '[' cccvvv ',' label ']' ',' '(' T_STRING
       { release_tokens({$2, $4, $6, $7, $8}); serin_quals_head($1, nullptr, nullptr, $3, $5, $9); }
-      serq3_list ')' { serin_quals_close($12); } serv2_list  { serin_end(); }
+      serq3_list ')' { ACT(serin_quals_close)($12); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERRCV '[' cccvvv ']' ','
       { release_tokens({$2, $4, $5}); serin_vars_head($1, nullptr, nullptr, $3, nullptr); }
-      serv_list  { serin_end(); }
+      serv_list  { ACT(serin_end)(); }
 
     | T_SERRCV '[' cccvvv ']' ',' '(' cccvvv
       { release_tokens({$2, $4, $5, $6}); serin_quals_head($1, nullptr, nullptr, $3, nullptr, $7); }
-      serq_list ')' { serin_quals_close($10); } serv2_list  { serin_end(); }
+      serq_list ')' { ACT(serin_quals_close)($10); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERRCV '[' cccvvv ']' ',' '(' T_STRING
       { release_tokens({$2, $4, $5, $6}); serin_quals_head($1, nullptr, nullptr, $3, nullptr, $7); }
-      serq3_list ')' { serin_quals_close($10); } serv2_list  { serin_end(); }
+      serq3_list ')' { ACT(serin_quals_close)($10); } serv2_list  { ACT(serin_end)(); }
 
-    | T_OWOUT cccvvv ',' cccvvv ',' '(' { owout_refused(); } i2c_list ')'
+    | T_OWOUT cccvvv ',' cccvvv ',' '(' { ACT(owout_refused)(); } i2c_list ')'
 
-    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv  { uniout_refused(); }
+    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv  { ACT(uniout_refused)(); }
 
-    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv ',' '(' { uniout_refused(); } i2c_list ')'
+    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv ',' '(' { ACT(uniout_refused)(); } i2c_list ')'
 
-    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' '(' { uniout_refused(); } i2c_list ')'
+    | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' '(' { ACT(uniout_refused)(); } i2c_list ')'
 
-    | T_SEROUT T_A0 ',' T_CONST ',' '(' { serout_a0_refused(); } ser_list ')'
+    | T_SEROUT T_A0 ',' T_CONST ',' '(' { ACT(serout_a0_refused)(); } ser_list ')'
 
     | T_SEROUT cccvvv ',' cccvvv ',' '(' { release_tokens({$3, $5, $6}); serout_head($1, $2, $4); } ser_list ')'
-        { free_node($9); ser_end(); }
+        { free_node($9); ACT(ser_end)(); }
 
-    | T_SERTXD '(' { free_node($2); sertxd_head($1); } ser_list ')'  { free_node($5); ser_end(); }
+    | T_SERTXD '(' { free_node($2); ACT(sertxd_head)($1); } ser_list ')'  { free_node($5); ACT(ser_end)(); }
 
-    | T_HSEROUT cccvvv ',' '(' { release_tokens({$3, $4}); hserout_head($1, $2); } ser_list ')'  { free_node($7); ser_end(); }
+    | T_HSEROUT cccvvv ',' '(' { release_tokens({$3, $4}); hserout_head($1, $2); } ser_list ')'  { free_node($7); ACT(ser_end)(); }
 
-    | T_RFOUT cccvvv ',' '(' { release_tokens({$3, $4}); rfout_head($1, $2); } rfout_list ')'  { free_node($7); rfout_end(); }
+    | T_RFOUT cccvvv ',' '(' { release_tokens({$3, $4}); rfout_head($1, $2); } rfout_list ')'  { free_node($7); ACT(rfout_end)(); }
 
     | T_RFIN cccvvv ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR
         { node *vars[] = {$4, $6, $8, $10, $12, $14, $16, $18};
           release_tokens({$3, $5, $7, $9, $11, $13, $15, $17});
           c_rfin($1, $2, vars); }
 
-    | T_SETFREQ cccvvv  { c_setfreq($1, $2); }
+    | T_SETFREQ cccvvv  { ACT(c_setfreq)($1, $2); }
 
-    | T_CALIBFREQ cccvvv  { c_calibfreq($1, $2); }
+    | T_CALIBFREQ cccvvv  { ACT(c_calibfreq)($1, $2); }
 
-    | T_READOUTPUTS T_VAR  { c_readoutputs(); }
+    | T_READOUTPUTS T_VAR  { ACT(c_readoutputs)(); }
 
-    | T_READPORTC T_VAR  { c_readportc(); }
+    | T_READPORTC T_VAR  { ACT(c_readportc)(); }
 
-    | T_RECONNECT  { c_reconnect($1); }
+    | T_RECONNECT  { ACT(c_reconnect)($1); }
 
-    | T_DISCONNECT  { c_disconnect($1); }
+    | T_DISCONNECT  { ACT(c_disconnect)($1); }
 
-    | T_DISABLEBOD  { c_disablebod($1); }
+    | T_DISABLEBOD  { ACT(c_disablebod)($1); }
 
-    | T_ENABLEBOD  { c_enablebod($1); }
+    | T_ENABLEBOD  { ACT(c_enablebod)($1); }
 
-    | T_SRSET  { c_srset($1); }
+    | T_SRSET  { ACT(c_srset)($1); }
 
-    | T_SRRESET  { c_srreset($1); }
+    | T_SRRESET  { ACT(c_srreset)($1); }
 
-    | T_PUSH { push_refused(); } i2c_list
+    | T_PUSH { ACT(push_refused)(); } i2c_list
 
-    | T_POP { pop_refused(); } i2cin_list
+    | T_POP { ACT(pop_refused)(); } i2cin_list
 
-    | T_PUSHVAR  { pushram_refused(); }
+    | T_PUSHVAR  { ACT(pushram_refused)(); }
 
-    | T_PUSHVAR T_CLEAR  { pushram_refused(); }
+    | T_PUSHVAR T_CLEAR  { ACT(pushram_refused)(); }
 
-    | T_PUSHVAR_CLR  { pushram_refused(); }
+    | T_PUSHVAR_CLR  { ACT(pushram_refused)(); }
 
-    | T_PUSHVAR_POP  { pushram_refused(); }
+    | T_PUSHVAR_POP  { ACT(pushram_refused)(); }
 
-    | T_PUSHVAR_CLR_POP  { pushram_refused(); }
+    | T_PUSHVAR_CLR_POP  { ACT(pushram_refused)(); }
 
-    | T_POPVAR  { popram_refused(); }
+    | T_POPVAR  { ACT(popram_refused)(); }
 
-    | T_CALIBFREQ '-' cccvvv  { c_calibfreq_minus($1, $2, $3); }
+    | T_CALIBFREQ '-' cccvvv  { ACT(c_calibfreq_minus)($1, $2, $3); }
 
-    | T_NAP cccvvv  { c_nap($1, $2); }
+    | T_NAP cccvvv  { ACT(c_nap)($1, $2); }
 
-    | T_SLEEP cccvvv  { c_sleep($1, $2); }
+    | T_SLEEP cccvvv  { ACT(c_sleep)($1, $2); }
 
-    | T_HIBERNATE cccvvv  { c_hibernate(); }
+    | T_HIBERNATE cccvvv  { ACT(c_hibernate)(); }
 
-    | T_DOZE cccvvv  { c_doze(); }
+    | T_DOZE cccvvv  { ACT(c_doze)(); }
 
-    | T_SHIFTIN cccvvv ',' cccvvv ',' cccvvv ',' '(' { shiftin_refused(); } shiftin_list ')'
+    | T_SHIFTIN cccvvv ',' cccvvv ',' cccvvv ',' '(' { ACT(shiftin_refused)(); } shiftin_list ')'
 
-    | T_SHIFTOUT cccvvv ',' cccvvv ',' cccvvv ',' '(' { shiftout_refused(); } shiftout_list ')'
+    | T_SHIFTOUT cccvvv ',' cccvvv ',' cccvvv ',' '(' { ACT(shiftout_refused)(); } shiftout_list ')'
 
-    | T_SOUND cccvvv ',' '(' { free_node($3); free_node($4); sound_head($1, $2); } sound_list ')'
-        { free_node($7); sound_end(); }
+    | T_SOUND cccvvv ',' '(' { free_node($3); free_node($4); ACT(sound_head)($1, $2); } sound_list ')'
+        { free_node($7); ACT(sound_end)(); }
 
-    | T_SYMBOL T_VAR '=' cccvvv  { c_symbol_stmt($1, $2, $3, $4); }
+    | T_SYMBOL T_VAR '=' cccvvv  { ACT(c_symbol_stmt)($1, $2, $3, $4); }
 
-    | T_SYMBOL T_VAR '=' cccvvv math_operator cccvvv  { c_symbol_stmt_add($1, $2, $3, $4, $5, $6); }
+    | T_SYMBOL T_VAR '=' cccvvv math_operator cccvvv  { ACT(c_symbol_stmt_add)($1, $2, $3, $4, $5, $6); }
 
-    | T_TOGGLE cccvvv { c_toggle($1, $2); } high_list  { $$ = nullptr; }
+    | T_TOGGLE cccvvv { ACT(c_toggle)($1, $2); } high_list  { $$ = nullptr; }
 
-    | T_TOGGLE T_A0  { c_toggle_a0(); }
+    | T_TOGGLE T_A0  { ACT(c_toggle_a0)(); }
 
-    | T_WRITE cccvvv ',' cccvvv { free_node($3); write_head($1, $2, nullptr, $4); } write_list  { memory_list_end(); }
+    | T_WRITE cccvvv ',' cccvvv { free_node($3); ACT(write_head)($1, $2, nullptr, $4); } write_list  { ACT(memory_list_end)(); }
 
-    | T_WRITE cccvvv ',' T_WORD T_VAR { free_node($3); write_head($1, $2, $4, $5); } write_list  { memory_list_end(); }
+    | T_WRITE cccvvv ',' T_WORD T_VAR { free_node($3); ACT(write_head)($1, $2, $4, $5); } write_list  { ACT(memory_list_end)(); }
 
-    | T_WRITEMEM cccvvv ',' cccvvv  { c_writemem($1); }
+    | T_WRITEMEM cccvvv ',' cccvvv  { ACT(c_writemem)($1); }
 
-    | T_SWAP T_VAR ',' T_VAR  { c_swap($1, $2, $3, $4); }
+    | T_SWAP T_VAR ',' T_VAR  { ACT(c_swap)($1, $2, $3, $4); }
 
-    | T_SETBIT T_VAR ',' cccvvv  { c_setbit($1); }
+    | T_SETBIT T_VAR ',' cccvvv  { ACT(c_setbit)($1); }
 
-    | T_TOGGLEBIT T_VAR ',' cccvvv  { c_togglebit($1); }
+    | T_TOGGLEBIT T_VAR ',' cccvvv  { ACT(c_togglebit)($1); }
 
-    | T_CLEARBIT T_VAR ',' cccvvv  { c_clearbit($1); }
+    | T_CLEARBIT T_VAR ',' cccvvv  { ACT(c_clearbit)($1); }
     ;
 
 assign
-    : T_VAR '=' cccvvv math_operator cccvvv { assign_math_head($1, $1, $2, $3, $4, $5); } op_list
-        { assign_chain_end(); }
+    : T_VAR '=' cccvvv math_operator cccvvv { ACT(assign_math_head)($1, $1, $2, $3, $4, $5); } op_list
+        { ACT(assign_chain_end)(); }
 
-    | T_VAR '=' unary_operator cccvvv { assign_unary($1, $1); } op_list  { assign_chain_end(); }
+    | T_VAR '=' unary_operator cccvvv { ACT(assign_unary)($1, $1); } op_list  { ACT(assign_chain_end)(); }
 
-    | T_VAR '=' cccvvv T_NAND cccvvv { assign_nandnor_head($1, $1, $2, $3, $4, $5, "\tNAND\t", kOpAnd); }
-        op_list  { assign_chain_end(); }
+    | T_VAR '=' cccvvv T_NAND cccvvv { ACT(assign_nandnor_head)($1, $1, $2, $3, $4, $5, "\tNAND\t", kOpAnd); }
+        op_list  { ACT(assign_chain_end)(); }
 
-    | T_VAR '=' cccvvv T_NOR cccvvv { assign_nandnor_head($1, $1, $2, $3, $4, $5, "\tNOR\t", kOpOr); }
-        op_list  { assign_chain_end(); }
+    | T_VAR '=' cccvvv T_NOR cccvvv { ACT(assign_nandnor_head)($1, $1, $2, $3, $4, $5, "\tNOR\t", kOpOr); }
+        op_list  { ACT(assign_chain_end)(); }
 
-    | T_VAR '=' T_NOT cccvvv { assign_not_head($1, $1, $2, $3, $4); } op_list  { assign_chain_end(); }
+    | T_VAR '=' T_NOT cccvvv { ACT(assign_not_head)($1, $1, $2, $3, $4); } op_list  { ACT(assign_chain_end)(); }
 
-    | T_VAR '=' '-' cccvvv math_operator cccvvv { assign_neg_math_head($1, $1, $2, $3, $4, $5, $6); }
-        op_list  { assign_chain_end(); }
+    | T_VAR '=' '-' cccvvv math_operator cccvvv { ACT(assign_neg_math_head)($1, $1, $2, $3, $4, $5, $6); }
+        op_list  { ACT(assign_chain_end)(); }
 
-    | T_VAR '=' cccvvv  { assign_copy(nullptr, $1, $2, $3); }
+    | T_VAR '=' cccvvv  { ACT(assign_copy)(nullptr, $1, $2, $3); }
 
-    | T_VAR '=' '-' cccvvv  { assign_negate(nullptr, $1, $2, $3, $4); }
+    | T_VAR '=' '-' cccvvv  { ACT(assign_negate)(nullptr, $1, $2, $3, $4); }
 
-    | T_INC T_VAR  { assign_inc($1, $2); }
+    | T_INC T_VAR  { ACT(assign_inc)($1, $2); }
 
-    | T_DEC T_VAR  { assign_dec($1, $2); }
+    | T_DEC T_VAR  { ACT(assign_dec)($1, $2); }
 
     | T_BCDTOASCII T_VAR ',' T_VAR ',' T_VAR  { c_bcdtoascii($1, {$2, $4, $6}, {$3, $5}); }
 
@@ -1005,44 +1008,44 @@ assign
     | T_BINTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR
         { c_bintoascii($1, {$2, $4, $6, $8, $10, $12}, {$3, $5, $7, $9, $11}); }
 
-    | T_LET T_VAR '=' unary_operator cccvvv { assign_unary($1, $2); } op_list  { assign_chain_end(); }
+    | T_LET T_VAR '=' unary_operator cccvvv { ACT(assign_unary)($1, $2); } op_list  { ACT(assign_chain_end)(); }
 
-    | T_LET T_VAR '=' cccvvv math_operator cccvvv { assign_math_head($1, $2, $3, $4, $5, $6); } op_list
-        { assign_chain_end(); }
+    | T_LET T_VAR '=' cccvvv math_operator cccvvv { ACT(assign_math_head)($1, $2, $3, $4, $5, $6); } op_list
+        { ACT(assign_chain_end)(); }
 
-    | T_LETT T_VAR '=' { lett_start($1, $2, $3); } bracket_maths  { lett_end(); }
+    | T_LETT T_VAR '=' { ACT(lett_start)($1, $2, $3); } bracket_maths  { ACT(lett_end)(); }
 
-    | T_LET T_VAR '=' cccvvv T_NAND cccvvv { assign_nandnor_head($1, $2, $3, $4, $5, $6, "\tNAND\t", kOpAnd); }
-        op_list  { assign_chain_end(); }
+    | T_LET T_VAR '=' cccvvv T_NAND cccvvv { ACT(assign_nandnor_head)($1, $2, $3, $4, $5, $6, "\tNAND\t", kOpAnd); }
+        op_list  { ACT(assign_chain_end)(); }
 
-    | T_LET T_VAR '=' cccvvv T_NOR cccvvv { assign_nandnor_head($1, $2, $3, $4, $5, $6, "\tNOR\t", kOpOr); }
-        op_list  { assign_chain_end(); }
+    | T_LET T_VAR '=' cccvvv T_NOR cccvvv { ACT(assign_nandnor_head)($1, $2, $3, $4, $5, $6, "\tNOR\t", kOpOr); }
+        op_list  { ACT(assign_chain_end)(); }
 
-    | T_LET T_VAR '=' T_NOT cccvvv { assign_not_head($1, $2, $3, $4, $5); } op_list  { assign_chain_end(); }
+    | T_LET T_VAR '=' T_NOT cccvvv { ACT(assign_not_head)($1, $2, $3, $4, $5); } op_list  { ACT(assign_chain_end)(); }
 
-    | T_LET T_VAR '=' '-' cccvvv math_operator cccvvv { assign_neg_math_head($1, $2, $3, $4, $5, $6, $7); }
-        op_list  { assign_chain_end(); }
+    | T_LET T_VAR '=' '-' cccvvv math_operator cccvvv { ACT(assign_neg_math_head)($1, $2, $3, $4, $5, $6, $7); }
+        op_list  { ACT(assign_chain_end)(); }
 
-    | T_LET T_VAR '=' cccvvv  { assign_copy($1, $2, $3, $4); }
+    | T_LET T_VAR '=' cccvvv  { ACT(assign_copy)($1, $2, $3, $4); }
 
-    | T_LET T_VAR '=' '-' cccvvv  { assign_negate($1, $2, $3, $4, $5); }
+    | T_LET T_VAR '=' '-' cccvvv  { ACT(assign_negate)($1, $2, $3, $4, $5); }
 
-    | T_LET T_PORTC '=' cccvvv  { c_portc_assign(); }
+    | T_LET T_PORTC '=' cccvvv  { ACT(c_portc_assign)(); }
 
-    | T_PORTC '=' cccvvv  { c_portc_assign(); }
+    | T_PORTC '=' cccvvv  { ACT(c_portc_assign)(); }
 
-    | T_LET T_DIRSC '=' cccvvv  { c_dirsc_assign(); }
+    | T_LET T_DIRSC '=' cccvvv  { ACT(c_dirsc_assign)(); }
 
-    | T_DIRSC '=' cccvvv  { c_dirsc_assign(); }
+    | T_DIRSC '=' cccvvv  { ACT(c_dirsc_assign)(); }
 
-    | T_LET T_TRISC '=' cccvvv  { c_trisc_assign(); }
+    | T_LET T_TRISC '=' cccvvv  { ACT(c_trisc_assign)(); }
 
-    | T_TRISC '=' cccvvv  { c_trisc_assign(); }
+    | T_TRISC '=' cccvvv  { ACT(c_trisc_assign)(); }
     ;
 
 label
     : T_LABEL
-    | T_VAR  { $$ = label_conv($1); }
+    | T_VAR  { $$ = ACT(label_conv)($1); }
     ;
 
 cccvvv
@@ -1052,11 +1055,11 @@ cccvvv
 
 label_list
     : do_label
-    | label_list ',' { branch_next_label($2); } do_label
+    | label_list ',' { ACT(branch_next_label)($2); } do_label
     ;
 
 do_label
-    : label  { branch_label($1); $$ = nullptr; }
+    : label  { ACT(branch_label)($1); $$ = nullptr; }
     ;
 
 gosub_label_list
@@ -1065,7 +1068,7 @@ gosub_label_list
     ;
 
 do_gosub_label
-    : label  { ongosub_label($1); $$ = nullptr; }
+    : label  { ACT(ongosub_label)($1); $$ = nullptr; }
     ;
 
 bracket_maths
@@ -1074,15 +1077,15 @@ bracket_maths
     ;
 
 inner_maths
-    : '('  { lett_open($1); $$ = nullptr; }
-    | ')'  { lett_close($1); $$ = nullptr; }
-    | math_operator  { lett_operator($1); $$ = nullptr; }
-    | cccvvv  { lett_operand($1); $$ = nullptr; }
+    : '('  { ACT(lett_open)($1); $$ = nullptr; }
+    | ')'  { ACT(lett_close)($1); $$ = nullptr; }
+    | math_operator  { ACT(lett_operator)($1); $$ = nullptr; }
+    | cccvvv  { ACT(lett_operand)($1); $$ = nullptr; }
     ;
 
 op_list
     : %empty  { $$ = nullptr; }
-    | op_list math_operator cccvvv  { assign_op_item($2, $3); $$ = nullptr; }
+    | op_list math_operator cccvvv  { ACT(assign_op_item)($2, $3); $$ = nullptr; }
     ;
 
 math_operator
@@ -1123,70 +1126,70 @@ rfout_list
     ;
 
 rfout_expr
-    : cccvvv  { rfout_item($1); $$ = nullptr; }
-    | T_STRING  { rfout_item($1); $$ = nullptr; }
+    : cccvvv  { ACT(rfout_item)($1); $$ = nullptr; }
+    | T_STRING  { ACT(rfout_item)($1); $$ = nullptr; }
     ;
 
 ser_list
     : ser_expr
-    | ser_list { ser_separator(); } ',' ser_expr  { free_node($3); }
+    | ser_list { ACT(ser_separator)(); } ',' ser_expr  { free_node($3); }
     ;
 
 ser_expr
-    : cccvvv  { ser_item($1, false); $$ = nullptr; }
-    | '#' cccvvv  { free_node($1); ser_item($2, true); $$ = nullptr; }
-    | T_STRING  { ser_item($1, false); $$ = nullptr; }
+    : cccvvv  { ACT(ser_item)($1, false); $$ = nullptr; }
+    | '#' cccvvv  { free_node($1); ACT(ser_item)($2, true); $$ = nullptr; }
+    | T_STRING  { ACT(ser_item)($1, false); $$ = nullptr; }
     ;
 
 i2c_list
     : i2c_expr
-    | i2c_list { i2c_separator(); } ',' i2c_expr  { free_node($3); }
+    | i2c_list { ACT(i2c_separator)(); } ',' i2c_expr  { free_node($3); }
     ;
 
 i2c_expr
-    : cccvvv  { i2c_item($1); $$ = nullptr; }
-    | T_STRING  { i2c_item($1); $$ = nullptr; }
+    : cccvvv  { ACT(i2c_item)($1); $$ = nullptr; }
+    | T_STRING  { ACT(i2c_item)($1); $$ = nullptr; }
     ;
 
 i2cin_list
     : i2cin_expr
-    | i2cin_list { i2c_separator(); } ',' i2cin_expr  { free_node($3); }
+    | i2cin_list { ACT(i2c_separator)(); } ',' i2cin_expr  { free_node($3); }
     ;
 
 i2cin_expr
-    : T_VAR  { i2cin_item($1); $$ = nullptr; }
+    : T_VAR  { ACT(i2cin_item)($1); $$ = nullptr; }
     ;
 
 read_list
     : %empty  { $$ = nullptr; }
-    | ',' T_VAR { free_node($1); read_item($2); } read_list  { memory_list_end(); $$ = nullptr; }
-    | ',' T_WORD T_VAR { free_node($1); read_word_item($2, $3); } read_list  { memory_list_end(); $$ = nullptr; }
+    | ',' T_VAR { free_node($1); ACT(read_item)($2); } read_list  { ACT(memory_list_end)(); $$ = nullptr; }
+    | ',' T_WORD T_VAR { free_node($1); ACT(read_word_item)($2, $3); } read_list  { ACT(memory_list_end)(); $$ = nullptr; }
     ;
 
 write_list
     : %empty  { $$ = nullptr; }
-    | ',' cccvvv { free_node($1); write_item($2); } write_list  { memory_list_end(); $$ = nullptr; }
-    | ',' T_WORD T_VAR { free_node($1); write_word_item($2, $3); } write_list  { memory_list_end(); $$ = nullptr; }
+    | ',' cccvvv { free_node($1); ACT(write_item)($2); } write_list  { ACT(memory_list_end)(); $$ = nullptr; }
+    | ',' T_WORD T_VAR { free_node($1); ACT(write_word_item)($2, $3); } write_list  { ACT(memory_list_end)(); $$ = nullptr; }
     ;
 
 high_list
     : %empty  { $$ = nullptr; }
-    | ',' cccvvv { pin_list_item($1, $2); } high_list
+    | ',' cccvvv { ACT(pin_list_item)($1, $2); } high_list
     ;
 
 serv2_list
     : %empty  { $$ = nullptr; }
-    | ',' { serin_vars_after_quals($1); } serv_list
+    | ',' { ACT(serin_vars_after_quals)($1); } serv_list
     ;
 
 serv_list
     : serv_expr
-    | serv_list { serin_var_separator(); } ',' serv_expr  { free_node($3); }
+    | serv_list { ACT(serin_var_separator)(); } ',' serv_expr  { free_node($3); }
     ;
 
 serv_expr
-    : T_VAR  { serin_var($1, false); $$ = nullptr; }
-    | '#' T_VAR  { free_node($1); serin_var($2, true); $$ = nullptr; }
+    : T_VAR  { ACT(serin_var)($1, false); $$ = nullptr; }
+    | '#' T_VAR  { free_node($1); ACT(serin_var)($2, true); $$ = nullptr; }
     ;
 
 serq_list
@@ -1205,8 +1208,8 @@ serq2_list
     ;
 
 serq_expr
-    : cccvvv  { serin_qualifier($1); $$ = nullptr; }
-    | T_STRING  { serin_qualifier($1); $$ = nullptr; }
+    : cccvvv  { ACT(serin_qualifier)($1); $$ = nullptr; }
+    | T_STRING  { ACT(serin_qualifier)($1); $$ = nullptr; }
     ;
 
 fixup_var
@@ -1215,21 +1218,21 @@ fixup_var
 
 cv_list
     : cv_expr
-    | cv_list ',' { look_separator($2); } cv_expr
+    | cv_list ',' { ACT(look_separator)($2); } cv_expr
     ;
 
 cv_expr
-    : cccvvv  { look_item($1); $$ = nullptr; }
-    | T_STRING  { look_string($1); $$ = nullptr; }
+    : cccvvv  { ACT(look_item)($1); $$ = nullptr; }
+    | T_STRING  { ACT(look_string)($1); $$ = nullptr; }
     ;
 
 sound_list
     : sound_pair
-    | sound_list ',' { free_node($2); sound_next_note(); } sound_pair
+    | sound_list ',' { free_node($2); ACT(sound_next_note)(); } sound_pair
     ;
 
 sound_pair
-    : cccvvv ',' cccvvv  { free_node($2); sound_note($1, $3); $$ = nullptr; }
+    : cccvvv ',' cccvvv  { free_node($2); ACT(sound_note)($1, $3); $$ = nullptr; }
     ;
 
 shiftin_list
@@ -1254,114 +1257,114 @@ shiftout_pair
 
 do_list
     : do_default
-    | T_WHILE log_expr { condition_first($1, "while", $2, true); } do_notandor  { do_condition_end(); $$ = nullptr; }
-    | T_UNTIL log_expr { condition_first($1, "until", $2, false); } do_andor  { do_condition_end(); $$ = nullptr; }
+    | T_WHILE log_expr { ACT(condition_first)($1, "while", $2, true); } do_notandor  { ACT(do_condition_end)(); $$ = nullptr; }
+    | T_UNTIL log_expr { ACT(condition_first)($1, "until", $2, false); } do_andor  { ACT(do_condition_end)(); $$ = nullptr; }
     ;
 
 do_default
-    : %empty  { do_plain(); $$ = nullptr; }
+    : %empty  { ACT(do_plain)(); $$ = nullptr; }
     ;
 
 do_andor
     : %empty  { $$ = nullptr; }
-    | T_LOG_AND { condition_connector($1, CONNECT_AND, "and", "do_a"); } log_expr2 do_andor  { $$ = nullptr; }
-    | T_LOG_OR { condition_connector($1, CONNECT_OR, "or", "do_o"); } log_expr2 do_andor  { $$ = nullptr; }
+    | T_LOG_AND { ACT(condition_connector)($1, CONNECT_AND, "and", "do_a"); } log_expr2 do_andor  { $$ = nullptr; }
+    | T_LOG_OR { ACT(condition_connector)($1, CONNECT_OR, "or", "do_o"); } log_expr2 do_andor  { $$ = nullptr; }
     ;
 
 do_notandor
     : %empty  { $$ = nullptr; }
-    | T_LOG_OR { condition_connector($1, CONNECT_AND, "or", "do_o"); } not_log_expr2 do_notandor  { $$ = nullptr; }
-    | T_LOG_AND { condition_connector($1, CONNECT_OR, "and", "do_a"); } not_log_expr2 do_notandor  { $$ = nullptr; }
+    | T_LOG_OR { ACT(condition_connector)($1, CONNECT_AND, "or", "do_o"); } not_log_expr2 do_notandor  { $$ = nullptr; }
+    | T_LOG_AND { ACT(condition_connector)($1, CONNECT_OR, "and", "do_a"); } not_log_expr2 do_notandor  { $$ = nullptr; }
     ;
 
 loop_list
     : loop_default
-    | T_WHILE log_expr { condition_first($1, "while", $2, false); } do_andor  { loop_condition_end(); $$ = nullptr; }
-    | T_UNTIL log_expr { condition_first($1, "until", $2, true); } do_notandor  { loop_condition_end(); $$ = nullptr; }
+    | T_WHILE log_expr { ACT(condition_first)($1, "while", $2, false); } do_andor  { ACT(loop_condition_end)(); $$ = nullptr; }
+    | T_UNTIL log_expr { ACT(condition_first)($1, "until", $2, true); } do_notandor  { ACT(loop_condition_end)(); $$ = nullptr; }
     ;
 
 loop_default
-    : %empty  { loop_plain(); $$ = nullptr; }
+    : %empty  { ACT(loop_plain)(); $$ = nullptr; }
     ;
 
 log_list
-    : log_expr T_THEN  { if_then_block($1, $2); $$ = nullptr; }
-    | log_expr T_THEN T_EXIT  { if_then_exit($1, $2, $3); $$ = nullptr; }
-    | log_expr T_THEN label  { if_then_goto($1, $2, nullptr, $3); $$ = nullptr; }
-    | log_expr T_THEN T_GOTO label  { if_then_goto($1, $2, $3, $4); $$ = nullptr; }
-    | log_expr T_THEN T_GOSUB label  { if_then_gosub($1, $2, $3, $4); $$ = nullptr; }
-    | log_expr T_LOG_AND { if_andor($1, $2, CONNECT_AND, "and"); } log_list  { $$ = nullptr; }
-    | log_expr T_LOG_OR { if_andor($1, $2, CONNECT_OR, "or"); } log_list  { $$ = nullptr; }
+    : log_expr T_THEN  { ACT(if_then_block)($1, $2); $$ = nullptr; }
+    | log_expr T_THEN T_EXIT  { ACT(if_then_exit)($1, $2, $3); $$ = nullptr; }
+    | log_expr T_THEN label  { ACT(if_then_goto)($1, $2, nullptr, $3); $$ = nullptr; }
+    | log_expr T_THEN T_GOTO label  { ACT(if_then_goto)($1, $2, $3, $4); $$ = nullptr; }
+    | log_expr T_THEN T_GOSUB label  { ACT(if_then_gosub)($1, $2, $3, $4); $$ = nullptr; }
+    | log_expr T_LOG_AND { ACT(if_andor)($1, $2, CONNECT_AND, "and"); } log_list  { $$ = nullptr; }
+    | log_expr T_LOG_OR { ACT(if_andor)($1, $2, CONNECT_OR, "or"); } log_list  { $$ = nullptr; }
     ;
 
 log_list_else
-    : not_log_expr T_THEN  { elseif_then($1, $2); $$ = nullptr; }
-    | not_log_expr T_LOG_OR { elseif_andor($1, $2, CONNECT_AND, "or"); } log_list_else  { $$ = nullptr; }
-    | not_log_expr T_LOG_AND { elseif_andor($1, $2, CONNECT_OR, "and"); } log_list_else  { $$ = nullptr; }
+    : not_log_expr T_THEN  { ACT(elseif_then)($1, $2); $$ = nullptr; }
+    | not_log_expr T_LOG_OR { ACT(elseif_andor)($1, $2, CONNECT_AND, "or"); } log_list_else  { $$ = nullptr; }
+    | not_log_expr T_LOG_AND { ACT(elseif_andor)($1, $2, CONNECT_OR, "and"); } log_list_else  { $$ = nullptr; }
     ;
 
 case_list
     : case_exp
-    | case_list ',' { case_comma($2); } case_exp2
-    | cccvvv T_TO cccvvv  { case_range($1, $2, $3); $$ = nullptr; }
+    | case_list ',' { ACT(case_comma)($2); } case_exp2
+    | cccvvv T_TO cccvvv  { ACT(case_range)($1, $2, $3); $$ = nullptr; }
     ;
 
 case_exp
-    : cccvvv  { case_first($1); $$ = nullptr; }
+    : cccvvv  { ACT(case_first)($1); $$ = nullptr; }
     ;
 
 case_exp2
-    : cccvvv  { case_more($1); $$ = nullptr; }
+    : cccvvv  { ACT(case_more)($1); $$ = nullptr; }
     ;
 
 log_expr
-    : T_VAR log_operator cccvvv  { $$ = compare($1, $2, $3); }
-    | T_VAR T_BIT cccvvv T_SET  { compare_bit_refused("set"); }
-    | T_VAR T_BIT cccvvv T_CLEAR  { compare_bit_refused("clear"); }
-    | T_VAR log_operator T_ON  { $$ = compare($1, $2, on_off($3, 1)); }
-    | T_VAR log_operator T_OFF  { $$ = compare($1, $2, on_off($3, 0)); }
+    : T_VAR log_operator cccvvv  { $$ = ACT(compare)($1, $2, $3); }
+    | T_VAR T_BIT cccvvv T_SET  { ACT(compare_bit_set)(); }
+    | T_VAR T_BIT cccvvv T_CLEAR  { ACT(compare_bit_clear)(); }
+    | T_VAR log_operator T_ON  { $$ = ACT(compare)($1, $2, ACT(on_off)($3, 1)); }
+    | T_VAR log_operator T_OFF  { $$ = ACT(compare)($1, $2, ACT(on_off)($3, 0)); }
     ;
 
 not_log_expr
-    : T_VAR not_log_operator cccvvv  { $$ = compare($1, $2, $3); }
-    | T_VAR T_BIT cccvvv T_SET  { compare_bit_refused("set"); }
-    | T_VAR T_BIT cccvvv T_CLEAR  { compare_bit_refused("clear"); }
-    | T_VAR not_log_operator T_ON  { $$ = compare($1, $2, on_off($3, 1)); }
-    | T_VAR not_log_operator T_OFF  { $$ = compare($1, $2, on_off($3, 0)); }
+    : T_VAR not_log_operator cccvvv  { $$ = ACT(compare)($1, $2, $3); }
+    | T_VAR T_BIT cccvvv T_SET  { ACT(compare_bit_set)(); }
+    | T_VAR T_BIT cccvvv T_CLEAR  { ACT(compare_bit_clear)(); }
+    | T_VAR not_log_operator T_ON  { $$ = ACT(compare)($1, $2, ACT(on_off)($3, 1)); }
+    | T_VAR not_log_operator T_OFF  { $$ = ACT(compare)($1, $2, ACT(on_off)($3, 0)); }
     ;
 
 log_expr2
-    : T_VAR log_operator cccvvv  { compare_chained($1, $2, $3, false); $$ = nullptr; }
-    | T_VAR T_BIT cccvvv T_SET  { compare_bit_refused("set"); }
-    | T_VAR T_BIT cccvvv T_CLEAR  { compare_bit_refused("clear"); }
-    | T_VAR log_operator T_ON  { compare_chained($1, $2, on_off($3, 1), false); $$ = nullptr; }
-    | T_VAR log_operator T_OFF  { compare_chained($1, $2, on_off($3, 0), false); $$ = nullptr; }
+    : T_VAR log_operator cccvvv  { ACT(compare_chained)($1, $2, $3, false); $$ = nullptr; }
+    | T_VAR T_BIT cccvvv T_SET  { ACT(compare_bit_set)(); }
+    | T_VAR T_BIT cccvvv T_CLEAR  { ACT(compare_bit_clear)(); }
+    | T_VAR log_operator T_ON  { ACT(compare_chained)($1, $2, ACT(on_off)($3, 1), false); $$ = nullptr; }
+    | T_VAR log_operator T_OFF  { ACT(compare_chained)($1, $2, ACT(on_off)($3, 0), false); $$ = nullptr; }
     ;
 
 not_log_expr2
-    : T_VAR not_log_operator cccvvv  { compare_chained($1, $2, $3, true); $$ = nullptr; }
-    | T_VAR T_BIT cccvvv T_SET  { compare_bit_refused("set"); }
-    | T_VAR T_BIT cccvvv T_CLEAR  { compare_bit_refused("clear"); }
-    | T_VAR not_log_operator T_ON  { compare_chained($1, $2, on_off($3, 1), true); $$ = nullptr; }
-    | T_VAR not_log_operator T_OFF  { compare_chained($1, $2, on_off($3, 0), true); $$ = nullptr; }
+    : T_VAR not_log_operator cccvvv  { ACT(compare_chained)($1, $2, $3, true); $$ = nullptr; }
+    | T_VAR T_BIT cccvvv T_SET  { ACT(compare_bit_set)(); }
+    | T_VAR T_BIT cccvvv T_CLEAR  { ACT(compare_bit_clear)(); }
+    | T_VAR not_log_operator T_ON  { ACT(compare_chained)($1, $2, ACT(on_off)($3, 1), true); $$ = nullptr; }
+    | T_VAR not_log_operator T_OFF  { ACT(compare_chained)($1, $2, ACT(on_off)($3, 0), true); $$ = nullptr; }
     ;
 
 log_operator
-    : '='  { $$ = log_op($1, CMP_EQ); }
-    | T_LOG_NE  { $$ = log_op($1, CMP_NE); }
-    | T_LOG_LE  { $$ = log_op($1, CMP_LE); }
-    | T_LOG_GE  { $$ = log_op($1, CMP_GE); }
-    | T_LOG_G  { $$ = log_op($1, CMP_GT); }
-    | T_LOG_L  { $$ = log_op($1, CMP_LT); }
+    : '='  { $$ = ACT(log_op)($1, CMP_EQ); }
+    | T_LOG_NE  { $$ = ACT(log_op)($1, CMP_NE); }
+    | T_LOG_LE  { $$ = ACT(log_op)($1, CMP_LE); }
+    | T_LOG_GE  { $$ = ACT(log_op)($1, CMP_GE); }
+    | T_LOG_G  { $$ = ACT(log_op)($1, CMP_GT); }
+    | T_LOG_L  { $$ = ACT(log_op)($1, CMP_LT); }
     ;
 
 not_log_operator
-    : '='  { $$ = not_log_op($1, CMP_EQ); }
-    | T_LOG_NE  { $$ = not_log_op($1, CMP_NE); }
-    | T_LOG_LE  { $$ = not_log_op($1, CMP_LE); }
-    | T_LOG_GE  { $$ = not_log_op($1, CMP_GE); }
-    | T_LOG_G  { $$ = not_log_op($1, CMP_GT); }
-    | T_LOG_L  { $$ = not_log_op($1, CMP_LT); }
+    : '='  { $$ = ACT(not_log_op)($1, CMP_EQ); }
+    | T_LOG_NE  { $$ = ACT(not_log_op)($1, CMP_NE); }
+    | T_LOG_LE  { $$ = ACT(not_log_op)($1, CMP_LE); }
+    | T_LOG_GE  { $$ = ACT(not_log_op)($1, CMP_GE); }
+    | T_LOG_G  { $$ = ACT(not_log_op)($1, CMP_GT); }
+    | T_LOG_L  { $$ = ACT(not_log_op)($1, CMP_LT); }
     ;
 
 table_list
@@ -1370,8 +1373,8 @@ table_list
     ;
 
 table_eeprom
-    : T_CONST  { table_item($1); $$ = nullptr; }
-    | T_STRING  { table_item($1); $$ = nullptr; }
+    : T_CONST  { ACT(table_item)($1); $$ = nullptr; }
+    | T_STRING  { ACT(table_item)($1); $$ = nullptr; }
     ;
 
 data_list
@@ -1380,8 +1383,8 @@ data_list
     ;
 
 data_eeprom
-    : T_CONST  { eeprom_item($1); $$ = nullptr; }
-    | T_STRING  { eeprom_item($1); $$ = nullptr; }
+    : T_CONST  { ACT(eeprom_item)($1); $$ = nullptr; }
+    | T_STRING  { ACT(eeprom_item)($1); $$ = nullptr; }
     ;
 
 %%

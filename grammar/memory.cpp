@@ -318,9 +318,9 @@ void pokesfr_head(node *keyword, node *address, node *word, node *value) {
   head(kPokesfr, keyword, address, word, value);
 }
 
-void get_head(node *) { yyerror("'get' command not supported by this chip!"); }
+void get_head(node *) { missing_action("get_head"); }
 
-void put_head(node *) { yyerror("'put' command not supported by this chip!"); }
+void put_head(node *) { missing_action("put_head"); }
 
 void c_secretpeek(node *keyword, node *address, node *var) {
   byte_head(kSecretPeek, keyword, address, var);
@@ -330,9 +330,9 @@ void c_secretpoke(node *keyword, node *address, node *value) {
   byte_head(kSecretPoke, keyword, address, value);
 }
 
-void c_readmem(node *) { yyerror("'Readmem' command not supported by this chip!"); }
+void c_readmem(node *) { missing_action("c_readmem"); }
 
-void c_writemem(node *) { yyerror("'Writemem' command not supported by this chip!"); }
+void c_writemem(node *) { missing_action("c_writemem"); }
 
 // ---- List items ----
 

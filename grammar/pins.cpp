@@ -173,29 +173,29 @@ void c_pullup_on(node *keyword, node *on) { pullup_fixed(keyword, on, 255); }
 
 void c_pullup_off(node *keyword, node *off) { pullup_fixed(keyword, off, 0); }
 
-void c_high_portb() { yyerror("'high portb' command not supported by this chip!"); }
-void c_high_portc() { yyerror("'high portc' command not supported by this chip!"); }
-void c_low_portb() { yyerror("'low portb' command not supported by this chip!"); }
-void c_low_portc() { yyerror("'low portc' command not supported by this chip!"); }
-void c_high_a0() { yyerror("'high A.0' command not supported, use 'high PORT.PIN'!"); }
-void c_switch_on_a0() { yyerror("'switch on A.0' command not supported, use 'high PORT.PIN'!"); }
-void c_low_a0() { yyerror("'low A.0' command not supported, use 'low PORT.PIN'!"); }
-void c_switch_off_a0() { yyerror("'switch off A.0' command not supported, use 'low PORT.PIN'!"); }
-void c_toggle_a0() { yyerror("'toggle A.0' command not supported, use 'toggle PORT.PIN'!"); }
-void c_settimer() { yyerror("'settimer' command not supported by this chip!"); }
-void c_tmr3setup() { yyerror("'tmr3setup' command not supported by this chip!"); }
-void c_inputtype() { yyerror("'inputtype' command not supported by this chip!"); }
-void c_pullup_a() { yyerror("'pullup A' command not supported by this chip!"); }
-void c_pullup_c() { yyerror("'pullup x,c' command not supported by this chip!"); }
-void c_readrevision() { yyerror("'readrevision' command not supported by this chip!"); }
-void c_readfirmware() { yyerror("'readfirmware' command not supported by this chip!"); }
-void c_readsilicon() { yyerror("'readsilicon' command not supported by this chip!"); }
-void c_readoutputs() { yyerror("'readoutputs' command not supported by this chip, use pinsB!"); }
-void c_readportc() { yyerror("'readportc' command not supported by this chip, use pinsC!"); }
-void c_hibernate() { yyerror("'hibernate' command not supported by this chip!"); }
-void c_doze() { yyerror("'Doze' command not supported by this chip!"); }
-void c_portc_assign() { yyerror("'portc' command not supported by this chip!"); }
-void c_dirsc_assign() { yyerror("This command not supported by this chip!"); }
-void c_trisc_assign() { yyerror("trisc command not supported by this chip!"); }
+void c_high_portb() { missing_action("c_high_portb"); }
+void c_high_portc() { missing_action("c_high_portc"); }
+void c_low_portb() { missing_action("c_low_portb"); }
+void c_low_portc() { missing_action("c_low_portc"); }
+void c_high_a0() { missing_action("c_high_a0"); }
+void c_switch_on_a0() { missing_action("c_switch_on_a0"); }
+void c_low_a0() { missing_action("c_low_a0"); }
+void c_switch_off_a0() { missing_action("c_switch_off_a0"); }
+void c_toggle_a0() { missing_action("c_toggle_a0"); }
+void c_settimer() { missing_action("c_settimer"); }
+void c_tmr3setup() { missing_action("c_tmr3setup"); }
+void c_inputtype() { missing_action("c_inputtype"); }
+void c_pullup_a() { missing_action("c_pullup_a"); }
+void c_pullup_c() { missing_action("c_pullup_c"); }
+void c_readrevision() { missing_action("c_readrevision"); }
+void c_readfirmware() { missing_action("c_readfirmware"); }
+void c_readsilicon() { missing_action("c_readsilicon"); }
+void c_readoutputs() { missing_action("c_readoutputs"); }
+void c_readportc() { missing_action("c_readportc"); }
+void c_hibernate() { missing_action("c_hibernate"); }
+void c_doze() { missing_action("c_doze"); }
+void c_portc_assign() { missing_action("c_portc_assign"); }
+void c_dirsc_assign() { missing_action("c_dirsc_assign"); }
+void c_trisc_assign() { missing_action("c_trisc_assign"); }
 
 }  // namespace mt

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "grammar/action_table.h"
+
 
 namespace mt {
 
@@ -62,6 +64,10 @@ struct StatementProfile {
   int infrain2_pin;              // infrain2
   int infraout_pin;              // infraout
   StatementPins pins;
+
+  // The statement actions and the statement forms refused, by action.
+  const Actions *actions;
+  const Refusals *refusals;
 };
 
 // The profile of the running program, set before anything else.

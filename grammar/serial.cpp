@@ -142,7 +142,7 @@ void c_debug(node *keyword, node *var) {
   emit_token_as(keyword, kDebugToken);
 }
 
-void c_infrain(node *) { yyerror("'infrain' command not supported - use irin!"); }
+void c_infrain(node *) { missing_action("c_infrain"); }
 
 void c_infrain2(node *keyword) {
   int own = next;
@@ -328,7 +328,7 @@ void c_hsersetup(node *keyword, node *baud, node *mode) {
   emit_convar(mode);
 }
 
-void c_hserin_refused() { yyerror("'hserin' command not supported in this format - see manual!"); }
+void c_hserin_refused() { missing_action("c_hserin_refused"); }
 
 void c_hserin(node *keyword, node *var) {
   note_2c(keyword);
@@ -347,7 +347,7 @@ void hserout_head(node *keyword, node *address) {
   emit_convar(address);
 }
 
-void serout_a0_refused() { yyerror("'serout sertxd' command not supported, use 'serout PORT.PIN'!"); }
+void serout_a0_refused() { missing_action("serout_a0_refused"); }
 
 void serout_head(node *keyword, node *pin, node *mode) {
   sim_start(keyword, "\tserout\t");

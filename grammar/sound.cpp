@@ -137,7 +137,7 @@ void c_servopos_off(node *keyword, node *pin) {
   release_tokens({keyword, pin});
 }
 
-void c_servo_preload(node *) { yyerror("'servo' preload not supported!"); }
+void c_servo_preload(node *) { missing_action("c_servo_preload"); }
 
 void c_pwmout(node *keyword, node *pin, node *period, node *duty, int divider) {
   sim_start(keyword, "\tpwmout\t");
@@ -162,7 +162,7 @@ void c_pwmout_off(node *keyword, node *pin) {
   emit_zero();
 }
 
-void c_pwmout_portc(node *) { yyerror("'portc' command not supported by this chip!"); }
+void c_pwmout_portc(node *) { missing_action("c_pwmout_portc"); }
 
 // pwmduty pin, duty: the duty's two low bits go to bits 5-4 of the control
 // register (its low four bits kept), duty / 4 to the duty register; H_W0
@@ -208,9 +208,9 @@ void c_pwm(node *keyword, node *pin, node *period, node *duty) {
   emit_convar(duty);
 }
 
-void c_hpwm(node *) { yyerror("'hpwm' command not supported by this chip!"); }
+void c_hpwm(node *) { missing_action("c_hpwm"); }
 
-void c_hpwmduty(node *) { yyerror("'hpwmduty' command not supported by this chip!"); }
+void c_hpwmduty(node *) { missing_action("c_hpwmduty"); }
 
 void sound_head(node *keyword, node *pin) {
   sim_start(keyword, "\tsound\t");

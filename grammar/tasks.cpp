@@ -112,8 +112,8 @@ void c_sticky_task(node *keyword, node *on_off, int value) {
   free_node(keyword);
 }
 
-void c_setint_portb() { yyerror("setint may only be used on portC!"); }
-void c_setintflags() { yyerror("'setintflags' command not supported by this chip!"); }
-void c_hintsetup() { yyerror("'hintsetup' command not supported by this chip!"); }
+void c_setint_portb() { missing_action("c_setint_portb"); }
+void c_setintflags() { missing_action("c_setintflags"); }
+void c_hintsetup() { missing_action("c_hintsetup"); }
 
 }  // namespace mt
