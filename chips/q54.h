@@ -5,12 +5,11 @@
 #include <iterator>
 
 #include "chips/profile.h"
+#include "chips/q54_symbols.h"
 #include "link/link.h"
 
-constexpr size_t kQ54SymbolRows = 369;
 constexpr int kQ54VarNames = 128;
 constexpr size_t kQ54WordVars = 23;
-extern const sym_init_entry q54_sym_init[kQ54SymbolRows];
 extern const char *const q54_var_names[kQ54VarNames];
 extern const WordVar q54_word_vars[kQ54WordVars];
 extern const PinCheck q54_pin_checks[PIN_USES];
@@ -37,7 +36,7 @@ inline constexpr MultitaskChip q54 = {
         {
             .banner = "\nKORVEL-Q54 Compiler\n",
             .defined_names = q54_defined_names,
-            .symbols = {q54_sym_init, kQ54SymbolRows},
+            .symbols = {q54_sym_init, std::size(q54_sym_init)},
             .legacy_directive = true,
             .slot_range_message = "#slot - Q54 only has slots 0 and 1 !\n",
             .revision_message = "#revision - not supported on Q5 parts!\n",

@@ -1,7 +1,9 @@
-// Predefined symbols of the Q54 build, in load order.
-#include "chips/q54.h"
+// Predefined symbols of the Q54 build, in load order: the multitasking
+// generation's master table, which the other chips' tables edit.
+#pragma once
+#include "frontend/node.h"
 
-const sym_init_entry q54_sym_init[] = {
+inline constexpr sym_init_entry q54_sym_init[] = {
     {"54Q_KORVEL", 1, leaf::T_VAR, 0},
     {"PINB.0", 0, leaf::T_VAR, 0},
     {"PINB.1", 1, leaf::T_VAR, 0},
