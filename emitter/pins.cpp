@@ -13,6 +13,8 @@ using leaf::T_VAR;
 void emit_convar_pin_table(node *n, int use) {
   const PinCheck &check = emit_chip->pin_checks[use];
   if (n->tok == T_VAR) {
+    // An undefined name (code 0 so far) is reported as unknown, not as a pin variable.
+    check_var(n);
     if (n->value < emit_chip->pin_var_count) nerr(n, "%s", emit_chip->pin_var_refusal);
   } else if (n->tok == T_CONST) {
     uint64_t v = static_cast<uint64_t>(n->value);

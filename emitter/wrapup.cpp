@@ -174,6 +174,8 @@ void wrap_up() {
     emit_bits(kEndSubcode, kEndSubcodeBits);
   }
   insert_bits(emit_chip->length_field_bit, next, emit_chip->length_field_bits);
+  // A program whose end does not fit the length field would read as empty.
+  if (next >> emit_chip->length_field_bits) memory_full_flag = emit_chip->program_last_byte;
   check_required_labels();
   revision = task_flags();
   MEM[0] = revision;

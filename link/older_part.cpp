@@ -41,7 +41,8 @@ void move_program_tail() {
     int s = lowest - kMirror;
     if (s > 0) s--;
     for (int i = s; i < kMirror; i++) {
-      if (MEM2[i] != 0) {
+      // A byte the program's data took holds it, even when that data is 0.
+      if (MEM2[i] != 0 || data_taken[i]) {
         link_error("Data EEPROM memory location already used! (Byte %d) ", i);
         close_and_die();
       }

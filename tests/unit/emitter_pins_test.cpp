@@ -146,6 +146,18 @@ TEST_F(EmitterPins, VariableOperands) {
   }
 }
 
+// A name that is no pin of the chip (B.8, C.9, D.1) is an undefined name,
+// reported as unknown by every pin operand, not as a pin variable.
+TEST_F(EmitterPins, UndefinedNamesAreUnknownSymbols) {
+  for (const NamedEncoder &e : kAll) {
+    for (const char *name : {"B.8", "C.9", "D.1"}) {
+      EXPECT_EXIT(e.write(sym_ref(name, T_VAR)), testing::ExitedWithCode(1),
+                  std::string("Error: Unknown symbol - ") + name + "\n")
+          << e.name << " " << name;
+    }
+  }
+}
+
 TEST_F(EmitterPins, NumbersBeyondThePinsAreRefused) {
   for (const NamedEncoder &e : kAll) {
     for (int64_t value : {int64_t{16}, int64_t{255}, int64_t{-1}}) {
