@@ -4,7 +4,7 @@
 #pragma once
 #include <iterator>
 
-#include "chips/profile.h"
+#include "chips/chip.h"
 #include "chips/q54_symbols.h"
 #include "link/link.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chips/profile.h"
+#include "chips/chip.h"
 #include "frontend/node.h"
 #include "frontend/scanner.h"
 

@@ -1,4 +1,4 @@
-#include "chips/profile.h"
+#include "chips/chip.h"
 
 #include "emitter/emitter.h"
 #include "frontend/run.h"
