@@ -6,6 +6,7 @@
 
 #include "chips/chip.h"
 #include "chips/q54_symbols.h"
+#include "frontend/predefined.h"
 #include "link/link.h"
 
 constexpr int kQ54VarNames = 128;
@@ -26,6 +27,8 @@ constexpr mt::PinRefusal q54_sensor_pins[] = {
     {13, "Pin C.5 cannot be used in this command\n"},
 };
 constexpr const char *q54_defined_names[] = {"Q54", "_Q54"};
+inline constexpr auto q54_symbols = lay_out_symbols(q54_sym_init);
+inline constinit PredefinedEntries<q54_symbols> q54_symbol_entries = q54_symbols.entries(&q54_symbol_entries);
 constexpr HeaderByte q54_header_bytes[] = {
     {52, 0}, {53, 8}, {54, 1}, {64, 1}, {66, 2}, {68, 0}, {80, 2}, {81, 8},
     {82, 1}, {83, 0}, {84, 0}, {85, 0}, {86, 1}, {87, 2}, {88, 1},
@@ -36,7 +39,7 @@ inline constexpr MultitaskChip q54 = {
         {
             .banner = "\nKORVEL-Q54 Compiler\n",
             .defined_names = q54_defined_names,
-            .symbols = {q54_sym_init, std::size(q54_sym_init)},
+            .symbols = q54_symbols.table(q54_symbol_entries),
             .legacy_directive = true,
             .slot_range_message = "#slot - Q54 only has slots 0 and 1 !\n",
             .revision_message = "#revision - not supported on Q5 parts!\n",

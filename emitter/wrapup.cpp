@@ -1,6 +1,7 @@
 // The wrap-up: completes the program image after the parse (end token,
 // header, task and gosub tables, label fix-ups, checks) and writes the
 // object, eeprom and line number lookup files.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -194,7 +195,11 @@ void wrap_up() {
   check_memory();
   ass_wrapup();
   close_simulation_file();
-  // The high byte of each word holds its six bits at the bottom, as the chip reads them.
-  for (int i = 1; i < emit_chip->object_bytes; i += 2) MEM[i] = static_cast<uint8_t>((MEM[i] >> 2) & 0x3F);
+  // The high byte of each word holds its six bits at the bottom, as the chip
+  // reads them. No bit is written beyond the cursor's word, and a zero byte
+  // stays zero.
+  int words_used = next / emit_chip->word_bits + 1;
+  int high_bytes_end = std::min(emit_chip->object_bytes, 2 * words_used);
+  for (int i = 1; i < high_bytes_end; i += 2) MEM[i] = static_cast<uint8_t>((MEM[i] >> 2) & 0x3F);
   write_files();
 }

@@ -65,8 +65,13 @@ int new_tok(int tok);
 void free_node(node *n);
 void sym_unlink(node *n);
 // A lower-case ASCII letter as its upper-case letter; other bytes unchanged.
-int upper(int c);
-int hash_val(const char *name);
+constexpr int upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
+// The bucket of a name: the sum of its upper-case bytes, modulo the buckets.
+constexpr int hash_val(const char *name) {
+  unsigned sum = 0;
+  for (const char *p = name; *p; p++) sum += static_cast<unsigned>(upper(static_cast<unsigned char>(*p)));
+  return static_cast<int>(sum % SYM_BUCKETS);
+}
 int cmp_ncase(const char *a, const char *b);
 sym *sym_lookup(const char *name);
 node *sym_scan(const char *text, int kind);

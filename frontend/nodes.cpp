@@ -134,14 +134,6 @@ void sym_unlink(node *n) {
   }
 }
 
-int upper(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
-
-int hash_val(const char *name) {
-  unsigned sum = 0;
-  for (const char *p = name; *p; p++) sum += static_cast<unsigned>(upper(static_cast<unsigned char>(*p)));
-  return static_cast<int>(sum % SYM_BUCKETS);
-}
-
 int cmp_ncase(const char *a, const char *b) {
   for (;; a++, b++) {
     int ca = upper(static_cast<unsigned char>(*a));
@@ -185,15 +177,26 @@ int sym_find(const char *name) {
 }
 
 void init_symbols() {
-  // One block holds every predefined entry; like all entries they live
-  // until the end of the run.
-  size_t count = front_chip->symbols.count;
-  auto *block = static_cast<sym *>(alloc(sizeof(sym) * count, "symbol init"));
-  for (size_t i = 0; i < count; i++) {
-    const sym_init_entry &row = front_chip->symbols.rows[i];
-    sym *s = enter(&block[i], row.name);
-    s->value = row.value;
-    s->kind = row.kind;
-    s->flags = row.flags;
+  // The predefined entries, their chains and their index were made at
+  // compile time; like all entries they live until the end of the run. A
+  // second load (tests) enters a copy of the rows, hiding the first ones.
+  static bool loaded = false;
+  const SymbolTable &t = front_chip->symbols;
+  if (!loaded && sym_index_preload(t.index, t.slots, t.names)) {
+    loaded = true;
+    memcpy(sym_hash, t.head, sizeof sym_hash);
+    return;
+  }
+  loaded = true;
+  auto *block = static_cast<sym *>(alloc(sizeof(sym) * (t.count ? t.count : 1), "symbol init"));
+  for (size_t i = 0; i < t.count; i++) {
+    sym *s = &block[i];
+    memcpy(s->name, t.entry[i].name, sizeof s->name);
+    s->value = t.entry[i].value;
+    s->kind = t.entry[i].kind;
+    s->flags = t.entry[i].flags;
+    s->chain = sym_hash[t.bucket[i]];
+    sym_hash[t.bucket[i]] = s;
+    sym_index_add(s);
   }
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -378,7 +379,8 @@ std::string process_line(Preprocessor &p, const std::string &line) {
 // The source read in large blocks and handed out line by line.
 class LineReader {
  public:
-  explicit LineReader(FILE *source) : source_(source), block_(kBlock) {}
+  // The block is left uninitialised: only what fread fills is ever read.
+  explicit LineReader(FILE *source) : source_(source), block_(std::make_unique_for_overwrite<char[]>(kBlock)) {}
 
   // One line with its line break (any bytes, NUL included); false at the
   // end of the source.
@@ -386,7 +388,7 @@ class LineReader {
     line.clear();
     for (;;) {
       if (at_ == end_ && !refill()) return !line.empty();
-      const char *from = block_.data() + at_;
+      const char *from = block_.get() + at_;
       const void *brk = memchr(from, '\n', end_ - at_);
       size_t n = brk ? static_cast<size_t>(static_cast<const char *>(brk) - from) + 1 : end_ - at_;
       line.append(from, n);
@@ -400,12 +402,12 @@ class LineReader {
 
   bool refill() {
     at_ = 0;
-    end_ = fread(block_.data(), 1, block_.size(), source_);
+    end_ = fread(block_.get(), 1, kBlock, source_);
     return end_ > 0;
   }
 
   FILE *source_;
-  std::vector<char> block_;
+  std::unique_ptr<char[]> block_;
   size_t at_ = 0;
   size_t end_ = 0;
 };

@@ -2,14 +2,25 @@
 // its directive answers and its memory size for the report.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "frontend/node.h"
+#include "frontend/sym_index.h"
 
-// A chip's predefined symbols, in load order.
+// A chip's predefined symbols in load order, with their layout in the hash
+// chains and the name index, made at compile time (frontend/predefined.h).
 struct SymbolTable {
   const sym_init_entry *rows;
   size_t count;
+  sym *entry;                    // per row: its entry, chained at compile time
+  sym *const *head;              // the chain heads of the entries
+  IndexSlot *index;              // the name index of the entries
+  const uint8_t *bucket;         // per row: its hash chain
+  const uint64_t *hash;          // per row: its name-index hash
+  const uint16_t *slot;          // per row: its slot in the name index
+  size_t slots;                  // slots of the name index
+  size_t names;                  // distinct names
 };
 
 struct FrontProfile {

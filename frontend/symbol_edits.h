@@ -8,6 +8,7 @@
 #include <span>
 
 #include "frontend/node.h"
+#include "frontend/predefined.h"
 #include "frontend/profile.h"
 
 // A row added to the master's table right after the row named `after`
@@ -48,15 +49,8 @@ constexpr size_t edited_size(std::span<const sym_init_entry> master, const Symbo
   return master.size() - edits.removed.size() + edits.added.size();
 }
 
-// The rows of an edited table.
 template <size_t N>
-struct SymbolRows {
-  sym_init_entry rows[N];
-  constexpr SymbolTable table() const { return {rows, N}; }
-};
-
-template <size_t N>
-constexpr SymbolRows<N> edit_symbols(std::span<const sym_init_entry> master, const SymbolEdits &edits) {
+constexpr PredefinedSymbols<N> edit_symbols(std::span<const sym_init_entry> master, const SymbolEdits &edits) {
   namespace d = symbol_edits_detail;
   if (edited_size(master, edits) != N) throw "edited table has another size";
   constexpr size_t kMax = 4096;
@@ -67,20 +61,20 @@ constexpr SymbolRows<N> edit_symbols(std::span<const sym_init_entry> master, con
     if (removed[i]) throw "symbol removed twice";
     removed[i] = true;
   }
-  SymbolRows<N> out{};
+  sym_init_entry out[N] = {};
   size_t n = 0;
   auto add_after = [&](const char *after) {
     for (const SymbolInsert &insert : edits.added) {
       bool here = after ? insert.after && d::same_name(insert.after, after) : !insert.after;
-      if (here) out.rows[n++] = insert.row;
+      if (here) out[n++] = insert.row;
     }
   };
   add_after(nullptr);
   for (size_t i = 0; i < master.size(); i++) {
     if (!removed[i]) {
-      out.rows[n] = master[i];
+      out[n] = master[i];
       for (const sym_init_entry &change : edits.changed)
-        if (d::same_name(change.name, master[i].name)) out.rows[n] = change;
+        if (d::same_name(change.name, master[i].name)) out[n] = change;
       n++;
     }
     add_after(master[i].name);
@@ -89,5 +83,5 @@ constexpr SymbolRows<N> edit_symbols(std::span<const sym_init_entry> master, con
     if (removed[d::find(master, change.name)]) throw "symbol changed and removed";
   for (const SymbolInsert &insert : edits.added)
     if (insert.after) d::find(master, insert.after);
-  return out;
+  return lay_out_symbols<N>(out);
 }

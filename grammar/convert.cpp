@@ -3,6 +3,7 @@
 // written after the list, and the refused bit commands.
 #include "grammar/convert.h"
 
+#include <span>
 #include <vector>
 
 #include "emitter/emitter.h"
@@ -28,31 +29,35 @@ struct DigitOp {
   int op;
   int value;
 };
-using DigitSteps = std::vector<DigitOp>;
+// The operations of one digit statement (at most three).
+struct DigitSteps {
+  int count;
+  DigitOp ops[3];
+};
 // The digit statements of one conversion form, one per digit variable.
-using DigitTable = std::vector<DigitSteps>;
+using DigitTable = std::span<const DigitSteps>;
 
-const DigitTable kBcd2 = {
-    {{kOpDiv, 16}, {kOpAdd, kCharZero}},
-    {{kOpAnd, 15}, {kOpAdd, kCharZero}},
+constexpr DigitSteps kBcd2[] = {
+    {2, {{kOpDiv, 16}, {kOpAdd, kCharZero}}},
+    {2, {{kOpAnd, 15}, {kOpAdd, kCharZero}}},
 };
-const DigitTable kBcd4 = {
-    {{kOpDiv, 4096}, {kOpAdd, kCharZero}},
-    {{kOpDiv, 256}, {kOpAnd, 15}, {kOpAdd, kCharZero}},
-    {{kOpDiv, 16}, {kOpAnd, 15}, {kOpAdd, kCharZero}},
-    {{kOpAnd, 15}, {kOpAdd, kCharZero}},
+constexpr DigitSteps kBcd4[] = {
+    {2, {{kOpDiv, 4096}, {kOpAdd, kCharZero}}},
+    {3, {{kOpDiv, 256}, {kOpAnd, 15}, {kOpAdd, kCharZero}}},
+    {3, {{kOpDiv, 16}, {kOpAnd, 15}, {kOpAdd, kCharZero}}},
+    {2, {{kOpAnd, 15}, {kOpAdd, kCharZero}}},
 };
-const DigitTable kBin3 = {
-    {{kOpDiv, 100}, {kOpAdd, kCharZero}},
-    {{kOpDiv, 10}, {kOpMod, 10}, {kOpAdd, kCharZero}},
-    {{kOpMod, 10}, {kOpAdd, kCharZero}},
+constexpr DigitSteps kBin3[] = {
+    {2, {{kOpDiv, 100}, {kOpAdd, kCharZero}}},
+    {3, {{kOpDiv, 10}, {kOpMod, 10}, {kOpAdd, kCharZero}}},
+    {2, {{kOpMod, 10}, {kOpAdd, kCharZero}}},
 };
-const DigitTable kBin5 = {
-    {{kOpDiv, 10000}, {kOpAdd, kCharZero}},
-    {{kOpDiv, 1000}, {kOpMod, 10}, {kOpAdd, kCharZero}},
-    {{kOpDiv, 100}, {kOpMod, 10}, {kOpAdd, kCharZero}},
-    {{kOpDiv, 10}, {kOpMod, 10}, {kOpAdd, kCharZero}},
-    {{kOpMod, 10}, {kOpAdd, kCharZero}},
+constexpr DigitSteps kBin5[] = {
+    {2, {{kOpDiv, 10000}, {kOpAdd, kCharZero}}},
+    {3, {{kOpDiv, 1000}, {kOpMod, 10}, {kOpAdd, kCharZero}}},
+    {3, {{kOpDiv, 100}, {kOpMod, 10}, {kOpAdd, kCharZero}}},
+    {3, {{kOpDiv, 10}, {kOpMod, 10}, {kOpAdd, kCharZero}}},
+    {2, {{kOpMod, 10}, {kOpAdd, kCharZero}}},
 };
 
 // The short forms refuse a digit that is the source; the long forms need a
@@ -71,14 +76,14 @@ void digit_sim(node *keyword, node *source, node *digit, const DigitSteps &steps
   sim_start(keyword, "\tlet\t");
   ass_var(digit);
   sim_var(source);
-  for (size_t i = 0; i < steps.size(); i++) {
+  for (int i = 0; i < steps.count; i++) {
     if (i > 0) {
       sim_start(keyword, "\tlet_2");
     }
     ass_text("\t");
-    ass_math_value(steps[i].op);
+    ass_math_value(steps.ops[i].op);
     ass_text("\t");
-    ass_number(steps[i].value);
+    ass_number(steps.ops[i].value);
   }
 }
 
@@ -87,12 +92,12 @@ void digit_statement(node *keyword, node *source, node *digit, const DigitSteps 
                      int64_t line) {
   digit_sim(keyword, source, digit, steps);
   chain_start(line, kept_operand(source), digit, kOpLoad);
-  for (const DigitOp &step : steps) chain_next(value_operand(step.value), step.op);
+  for (int i = 0; i < steps.count; i++) chain_next(value_operand(steps.ops[i].value), steps.ops[i].op);
   chain_end();
 }
 
 void convert_digits(node *keyword, std::initializer_list<node *> vars,
-                    std::initializer_list<node *> commas, const DigitTable &table) {
+                    std::initializer_list<node *> commas, DigitTable table) {
   node *source = *vars.begin();
   std::vector<node *> digits(vars.begin() + 1, vars.end());
   check_digits(source, digits);
@@ -110,12 +115,12 @@ void convert_digits(node *keyword, std::initializer_list<node *> vars,
 
 void c_bcdtoascii(node *keyword, std::initializer_list<node *> vars,
                   std::initializer_list<node *> commas) {
-  convert_digits(keyword, vars, commas, vars.size() == 3 ? kBcd2 : kBcd4);
+  convert_digits(keyword, vars, commas, vars.size() == 3 ? DigitTable(kBcd2) : DigitTable(kBcd4));
 }
 
 void c_bintoascii(node *keyword, std::initializer_list<node *> vars,
                   std::initializer_list<node *> commas) {
-  convert_digits(keyword, vars, commas, vars.size() == 4 ? kBin3 : kBin5);
+  convert_digits(keyword, vars, commas, vars.size() == 4 ? DigitTable(kBin3) : DigitTable(kBin5));
 }
 
 // The two values pass through the scratch word while other tasks are held.

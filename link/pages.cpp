@@ -17,8 +17,21 @@ namespace {
 constexpr int kWordBits = 14;
 constexpr int kByteBits = 8;
 
-bool page_used(const uint8_t *page) {
-  return std::any_of(page, page + link_chip->page_bytes, [](uint8_t b) { return b != 0; });
+bool all_zero(const uint8_t *bytes, size_t n) {
+  return n == 0 || (bytes[0] == 0 && memcmp(bytes, bytes + 1, n - 1) == 0);
+}
+
+// Word pairs of the image that are not zero, among the first `pairs`; an
+// empty page holds none, so it is passed over whole.
+int count_pairs(int pairs, int page_bytes) {
+  int count = 0;
+  for (int from = 0; from < 2 * pairs; from += page_bytes) {
+    int to = std::min(from + page_bytes, 2 * pairs);
+    if (all_zero(MEM + from, static_cast<size_t>(to - from))) continue;
+    for (int b = from; b < to; b += 2)
+      if (MEM[b] != 0 || MEM[b + 1] != 0) count++;
+  }
+  return count;
 }
 
 }  // namespace
@@ -33,14 +46,14 @@ int correct_array_multitask() {
   int page_bytes = link_chip->page_bytes;
   for (int k = 0; k < link_chip->page_count; k++) {
     uint8_t *page = MEM + k * page_bytes;
+    // An empty page reads the same either way round.
+    if (all_zero(page, static_cast<size_t>(page_bytes))) continue;
     std::reverse(page, page + page_bytes);
-    if (page_used(page)) pagecount = static_cast<int8_t>(k + 1);
+    pagecount = static_cast<int8_t>(k + 1);
   }
-  int count = 0;
   // The counted word pairs hold the bit stream's words and, pages reversed,
   // the last byte of the table.
-  for (int j = 0; j < link_chip->counted_word_pairs; j++)
-    if (MEM[2 * j] != 0 || MEM[2 * j + 1] != 0) count++;
+  int count = count_pairs(link_chip->counted_word_pairs, page_bytes);
   memcpy(MEMD, MEM, static_cast<size_t>(link_chip->page_count * page_bytes));
   MEMBIN[link_chip->header_page_count_byte] = static_cast<uint8_t>(pagecount);
   pagecount--;

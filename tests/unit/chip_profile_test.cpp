@@ -44,10 +44,11 @@ constexpr SymbolInsert kAddedRows[] = {{"B.0", {"TESTPIN", 5, leaf::T_CONST, F_C
 constexpr SymbolEdits kSymbolEdits = {kRemovedRows, kChangedRows, kAddedRows};
 constexpr auto test_symbols =
     edit_symbols<edited_size(q54_sym_init, kSymbolEdits)>(q54_sym_init, kSymbolEdits);
+constinit PredefinedEntries<test_symbols> test_symbol_entries = test_symbols.entries(&test_symbol_entries);
 
 constexpr MultitaskChip test_chip = [] {
   MultitaskChip chip = q54;
-  chip.front.symbols = test_symbols.table();
+  chip.front.symbols = test_symbols.table(test_symbol_entries);
   chip.statements.actions = &test_actions;
   chip.statements.refusals = &test_refusals;
   return chip;
