@@ -14,6 +14,9 @@
 
 namespace {
 
+constexpr long long kMsPerSecond = 1000;
+constexpr long kUsPerMs = 1000;
+
 bool speed_of(int baud, speed_t *speed) {
   switch (baud) {
     case 4800: *speed = B4800; return true;
@@ -77,6 +80,16 @@ class PosixSerialPort : public SerialPort {
     return 0;
   }
 
+  bool wait_readable(int timeout_ms) override {
+    int saved = errno;
+    struct pollfd p = {fd_, POLLIN, 0};
+    // A failed poll (a signal, say) counts as ready: the read that follows
+    // tells whether anything is there.
+    int ready = poll(&p, 1, timeout_ms);
+    errno = saved;
+    return ready != 0;
+  }
+
   int write_byte(uint8_t byte) override {
     int saved = errno;
     ssize_t n = ::write(fd_, &byte, 1);
@@ -112,6 +125,12 @@ class PosixClock : public Clock {
     struct timeval tv;
     gettimeofday(&tv, nullptr);
     return tv.tv_sec;
+  }
+
+  long long milliseconds() override {
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    return tv.tv_sec * kMsPerSecond + tv.tv_usec / kUsPerMs;
   }
 
   void sleep_ms(int ms) override {

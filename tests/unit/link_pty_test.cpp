@@ -25,6 +25,7 @@ class EnterWhenChipDone : public Clock {
  public:
   explicit EnterWhenChipDone(ChipDoubleProcess &chip, bool never = false) : chip_(chip), never_(never) {}
   long seconds() override { return posix_clock().seconds(); }
+  long long milliseconds() override { return posix_clock().milliseconds(); }
   void sleep_ms(int ms) override { posix_clock().sleep_ms(ms); }
   bool stdin_ready() override {
     auto now = std::chrono::steady_clock::now();
