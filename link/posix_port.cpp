@@ -10,6 +10,7 @@
 
 #include <cerrno>
 
+#include "link/low_latency.h"
 #include "link/serial.h"
 
 namespace {
@@ -38,6 +39,7 @@ class PosixSerialPort : public SerialPort {
       errno = e;
       return -1;
     }
+    low_latency_.switch_on(fd_);
     return fd_;
   }
 
@@ -110,6 +112,7 @@ class PosixSerialPort : public SerialPort {
     if (fd_ < 0) return;
     // TCSADRAIN: bytes still queued leave at the speed they were written with.
     tcsetattr(fd_, TCSADRAIN, &serialOrigIo_);
+    low_latency_.restore(fd_);
     ::close(fd_);
     fd_ = -1;
   }
@@ -117,6 +120,7 @@ class PosixSerialPort : public SerialPort {
  private:
   int fd_ = -1;
   struct termios serialOrigIo_ {};
+  LowLatencyMode low_latency_;
 };
 
 class PosixClock : public Clock {
