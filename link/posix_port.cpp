@@ -10,9 +10,13 @@
 
 #include <cerrno>
 
+#include "link/low_latency.h"
 #include "link/serial.h"
 
 namespace {
+
+constexpr long long kMsPerSecond = 1000;
+constexpr long kUsPerMs = 1000;
 
 bool speed_of(int baud, speed_t *speed) {
   switch (baud) {
@@ -35,6 +39,7 @@ class PosixSerialPort : public SerialPort {
       errno = e;
       return -1;
     }
+    low_latency_.switch_on(fd_);
     return fd_;
   }
 
@@ -77,6 +82,16 @@ class PosixSerialPort : public SerialPort {
     return 0;
   }
 
+  bool wait_readable(int timeout_ms) override {
+    int saved = errno;
+    struct pollfd p = {fd_, POLLIN, 0};
+    // A failed poll (a signal, say) counts as ready: the read that follows
+    // tells whether anything is there.
+    int ready = poll(&p, 1, timeout_ms);
+    errno = saved;
+    return ready != 0;
+  }
+
   int write_byte(uint8_t byte) override {
     int saved = errno;
     ssize_t n = ::write(fd_, &byte, 1);
@@ -97,6 +112,7 @@ class PosixSerialPort : public SerialPort {
     if (fd_ < 0) return;
     // TCSADRAIN: bytes still queued leave at the speed they were written with.
     tcsetattr(fd_, TCSADRAIN, &serialOrigIo_);
+    low_latency_.restore(fd_);
     ::close(fd_);
     fd_ = -1;
   }
@@ -104,6 +120,7 @@ class PosixSerialPort : public SerialPort {
  private:
   int fd_ = -1;
   struct termios serialOrigIo_ {};
+  LowLatencyMode low_latency_;
 };
 
 class PosixClock : public Clock {
@@ -112,6 +129,12 @@ class PosixClock : public Clock {
     struct timeval tv;
     gettimeofday(&tv, nullptr);
     return tv.tv_sec;
+  }
+
+  long long milliseconds() override {
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    return tv.tv_sec * kMsPerSecond + tv.tv_usec / kUsPerMs;
   }
 
   void sleep_ms(int ms) override {

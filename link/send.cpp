@@ -7,13 +7,14 @@
 
 namespace {
 
-// Polls every millisecond for the echo of buffer[i], which has just been
-// written: 1 when it matches; -1 after reporting a wrong echo, no echo in
-// time or a failed port. The wait starts when the byte has been written.
+// Waits on the port for the echo of buffer[i], which has just been written,
+// and takes it as soon as it is in: 1 when it matches; -1 after reporting a
+// wrong echo, no echo in time or a failed port. The wait starts when the
+// byte has been written.
 int await_echo(const uint8_t *buffer, int n, int i) {
   long start = link_clock->seconds();
   for (;;) {
-    link_clock->sleep_ms(1);
+    wait_for_input(start);
     uint8_t echo;
     int r = read_byte(&echo);
     if (r < 0) {

@@ -19,6 +19,9 @@ class SerialPort {
   // Reads up to max bytes: the count, 0 when nothing is waiting, -1 when the
   // port has failed (errno tells why).
   virtual int read_bytes(uint8_t *buffer, int max) = 0;
+  // Waits at most timeout_ms until a byte is waiting or the port has failed
+  // (the next read tells which); false when the time ran out first.
+  virtual bool wait_readable(int timeout_ms) = 0;
   // 1 written, 0 the port cannot take it now, -1 the port has failed (errno
   // tells why).
   virtual int write_byte(uint8_t byte) = 0;
@@ -31,7 +34,8 @@ class SerialPort {
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual long seconds() = 0;  // time of day in whole seconds
+  virtual long seconds() = 0;            // time of day in whole seconds
+  virtual long long milliseconds() = 0;  // time of day in milliseconds
   virtual void sleep_ms(int ms) = 0;
   // Input is waiting on standard input (waits at most 100 microseconds).
   virtual bool stdin_ready() = 0;
@@ -56,6 +60,10 @@ int kbhit();
 // Waits give up once the time of day is this many seconds past their start.
 constexpr int kWaitSeconds = 5;
 bool time_up(long start);
+
+// Waits on the port until a byte is waiting, the port has failed, or the wait
+// begun in the second start is up (time_up(start) turns true at that moment).
+void wait_for_input(long start);
 
 // One byte: 1 when it arrived, 0 when nothing is waiting, -1 when the port failed.
 int read_byte(uint8_t *byte);

@@ -1,4 +1,5 @@
 // Opening and closing the port, time-outs and the link's failure reports.
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -39,6 +40,21 @@ void closeSerialPort() {
 int kbhit() { return link_clock->stdin_ready() ? 1 : 0; }
 
 bool time_up(long start) { return link_clock->seconds() > start + kWaitSeconds; }
+
+namespace {
+
+constexpr long long kMsPerSecond = 1000;
+// The longest single wait on the port: one whole wait. A clock set back
+// makes the wait go round again, as the polling would.
+constexpr long long kLongestWaitMs = (kWaitSeconds + 1) * kMsPerSecond;
+
+}  // namespace
+
+void wait_for_input(long start) {
+  // time_up turns true as the time of day reaches the second start + 6.
+  long long left = (start + kWaitSeconds + 1) * kMsPerSecond - link_clock->milliseconds();
+  serial_port->wait_readable(static_cast<int>(std::clamp(left, 0LL, kLongestWaitMs)));
+}
 
 int read_byte(uint8_t *byte) { return serial_port->read_bytes(byte, 1); }
 

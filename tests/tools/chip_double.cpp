@@ -25,6 +25,8 @@ bool parse_echo(const std::vector<std::string> &words, EchoMode *echo, std::stri
       ok = parse_number(value, 10, &echo->after);
     } else if (key == "mute") {
       ok = parse_number(value, 10, &echo->mute_from);
+    } else if (key == "baud") {
+      ok = parse_number(value, 10, &echo->baud) && echo->baud > 0;
     } else if (key == "corrupt") {
       size_t colon = value.find(':');
       long to = 0;

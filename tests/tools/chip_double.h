@@ -7,11 +7,15 @@
 //                        discard (the debug display discards twice)
 //   send HH HH ...       send the bytes (hex)
 //   sleep MS             wait MS milliseconds
-//   echo [after=N] [corrupt=I:HH] [mute=I]
+//   echo [after=N] [corrupt=I:HH] [mute=I] [baud=B]
 //                        from now on echo every byte received, except the first
 //                        N (the command and page count bytes); echo number I
 //                        (0-based) is answered with HH instead; from echo
-//                        number I on nothing is echoed (mute)
+//                        number I on nothing is echoed (mute); with baud, each
+//                        echo leaves only when a line at B baud would have
+//                        carried the byte in and the echo out (10 bits each:
+//                        start bit, 8 data bits, stop bit), every byte received
+//                        taking its turn on the line in
 //   noecho               stop echoing
 //   wait N               wait until N bytes have been received in all
 //   hangup               close the pseudo-terminal (the program's port fails)
@@ -21,6 +25,11 @@
 // on and the firmware byte after it).
 // When every step has run the double prints "done" on its standard output; it
 // keeps echoing until it is terminated.
+//
+// With baud, it can record (in a third file) the number of echoes it paced and
+// the time from the first paced byte's start on the line to the moment the
+// last paced echo left: "echoes N seconds S". A host that sends each byte the
+// moment the echo before it is in takes N x 20 bits at B baud.
 //
 // It also records the port's settings, one line each, as describe_settings
 // writes them: "before: ..." as the double leaves the port for the program
@@ -39,6 +48,7 @@ struct EchoMode {
   long corrupt_at = -1;
   uint8_t corrupt_to = 0;
   long mute_from = -1;
+  long baud = 0;  // 0: echo at once
 };
 
 struct ScriptStep {

@@ -30,7 +30,7 @@ bool ChipDoubleProcess::start(const std::string &script, std::string *error) {
     return false;
   }
   dir_ = tmpl;
-  std::string received = dir_ + "/received", settings = dir_ + "/settings";
+  std::string received = dir_ + "/received", settings = dir_ + "/settings", timing = dir_ + "/timing";
   int pipe_fds[2];
   if (pipe(pipe_fds) != 0) {
     *error = "pipe failed";
@@ -42,7 +42,7 @@ bool ChipDoubleProcess::start(const std::string &script, std::string *error) {
     close(pipe_fds[0]);
     close(pipe_fds[1]);
     execl(KV_CHIP_DOUBLE, KV_CHIP_DOUBLE, "--received", received.c_str(), "--settings", settings.c_str(),
-          script.c_str(), nullptr);
+          "--timing", timing.c_str(), script.c_str(), nullptr);
     _exit(127);
   }
   close(pipe_fds[1]);
@@ -99,6 +99,7 @@ std::string ChipDoubleProcess::finish() {
   if (!dir_.empty()) {
     bytes = read_file(dir_ + "/received");
     settings_ = read_file(dir_ + "/settings");
+    timing_ = read_file(dir_ + "/timing");
     fs::remove_all(dir_);
     dir_.clear();
   }

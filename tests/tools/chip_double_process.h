@@ -21,6 +21,8 @@ class ChipDoubleProcess {
   std::string finish();
   // After finish: the double's record of the port settings (chip_double.h).
   const std::string &settings() const { return settings_; }
+  // After finish: the double's record of its paced echoes (chip_double.h).
+  const std::string &timing() const { return timing_; }
 
  private:
   pid_t pid_ = -1;
@@ -29,5 +31,6 @@ class ChipDoubleProcess {
   std::string port_;
   std::string pending_;
   std::string settings_;
+  std::string timing_;
   bool done_ = false;
 };

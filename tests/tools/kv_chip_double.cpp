@@ -1,19 +1,23 @@
-// kv_chip_double --received FILE --settings FILE SCRIPT
+// kv_chip_double --received FILE --settings FILE [--timing FILE] SCRIPT
 // Opens a pseudo-terminal, prints the path of its terminal side, then plays
 // the chip (see chip_double.h) until it is terminated. Every byte received is
 // appended to the first FILE as it arrives; the port settings seen before the
-// run, at each "open" step and after the run go to the second.
+// run, at each "open" step and after the run go to the second; the paced
+// echoes' count and time to the third, when it is given.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,12 @@ namespace {
 constexpr long kQuietAfterOpenMs = 30;
 constexpr long kLifetimeMs = 300000;
 constexpr long kDrainQuietMs = 50;
+constexpr long long kNsPerMs = 1000000;
+constexpr long long kNsPerSecond = 1000000000;
+// The longest wait for the program's bytes between two looks at the script.
+constexpr long long kLookNs = kNsPerMs;
+// A byte on the line: start bit, 8 data bits, stop bit.
+constexpr long long kBitsPerByte = 10;
 
 // Set by SIGTERM: the run is over; what the program wrote is still read in.
 volatile sig_atomic_t stop_requested = 0;
@@ -34,6 +44,11 @@ long now_ms() {
   return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+long long now_ns() {
+  using namespace std::chrono;
+  return static_cast<long long>(duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
 [[noreturn]] void fail(const std::string &message) {
   fprintf(stderr, "kv_chip_double: %s\n", message.c_str());
   exit(2);
@@ -41,8 +56,8 @@ long now_ms() {
 
 class ChipDouble {
  public:
-  ChipDouble(std::vector<ScriptStep> steps, int record, int settings)
-      : steps_(std::move(steps)), record_(record), settings_(settings) {}
+  ChipDouble(std::vector<ScriptStep> steps, int record, int settings, int timing)
+      : steps_(std::move(steps)), record_(record), settings_(settings), timing_(timing) {}
 
   std::string open_pty() {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
@@ -75,8 +90,9 @@ class ChipDouble {
   void run() {
     long end = now_ms() + kLifetimeMs;
     while (now_ms() < end && !stop_requested) {
-      if (master_ >= 0) receive();
+      if (master_ >= 0) receive(next_wait_ns());
       else usleep(1000);
+      send_due_echoes();
       run_steps();
       if (step_ == steps_.size() && !done_) {
         done_ = true;
@@ -92,6 +108,7 @@ class ChipDouble {
       else
         note_settings("after", io);
     }
+    note_timing();
   }
 
  private:
@@ -101,16 +118,19 @@ class ChipDouble {
     long quiet_since = now_ms();
     while (master_ >= 0 && now_ms() - quiet_since < kDrainQuietMs) {
       long before = received_;
-      receive();
+      receive(kLookNs);
       if (received_ != before) quiet_since = now_ms();
     }
   }
 
-  void receive() {
+  // Waits at most wait_ns for the program's bytes and takes them in.
+  void receive(long long wait_ns) {
     struct pollfd p = {master_, POLLIN, 0};
-    if (poll(&p, 1, 1) <= 0 || !(p.revents & POLLIN)) return;
+    struct timespec wait = {static_cast<time_t>(wait_ns / kNsPerSecond), static_cast<long>(wait_ns % kNsPerSecond)};
+    if (ppoll(&p, 1, &wait, nullptr) <= 0 || !(p.revents & POLLIN)) return;
     uint8_t buffer[4097];
     ssize_t n = read(master_, buffer, sizeof buffer);
+    long long at = now_ns();
     if (n <= 0) return;
     if (buffer[0] != TIOCPKT_DATA) {
       if (buffer[0] & TIOCPKT_FLUSHREAD) {
@@ -120,18 +140,57 @@ class ChipDouble {
       return;
     }
     if (write(record_, buffer + 1, static_cast<size_t>(n - 1)) != n - 1) fail("cannot record");
-    for (ssize_t i = 1; i < n; i++) take(buffer[i]);
+    for (ssize_t i = 1; i < n; i++) take(buffer[i], at);
   }
 
-  void take(uint8_t byte) {
+  // A byte that arrived at at_ns.
+  void take(uint8_t byte, long long at_ns) {
     received_++;
+    bool paced = echo_.on && echo_.baud > 0;
+    long long in_start = 0;
+    if (paced) {
+      in_start = std::max(at_ns, in_free_ns_);
+      in_free_ns_ = in_start + byte_ns();
+    }
     if (!echo_.on) return;
     long index = received_ - echo_start_ - 1;
     if (index < echo_.after) return;
     long e = index - echo_.after;
     if (echo_.mute_from >= 0 && e >= echo_.mute_from) return;
     uint8_t out = e == echo_.corrupt_at ? echo_.corrupt_to : byte;
-    send(&out, 1);
+    if (!paced) {
+      send(&out, 1);
+      return;
+    }
+    if (paced_from_ns_ < 0) paced_from_ns_ = in_start;
+    // The echo goes out once the byte is in and the line out is free.
+    out_free_ns_ = std::max(in_free_ns_, out_free_ns_) + byte_ns();
+    due_.push_back({out_free_ns_, out});
+  }
+
+  long long byte_ns() const { return kBitsPerByte * kNsPerSecond / echo_.baud; }
+
+  // Until the next echo is due, at most kLookNs.
+  long long next_wait_ns() const {
+    if (due_.empty()) return kLookNs;
+    return std::clamp(due_.front().at_ns - now_ns(), 0LL, kLookNs);
+  }
+
+  void send_due_echoes() {
+    while (!due_.empty() && due_.front().at_ns <= now_ns()) {
+      send(&due_.front().byte, 1);
+      due_.pop_front();
+      paced_++;
+      paced_to_ns_ = now_ns();
+    }
+  }
+
+  void note_timing() {
+    if (timing_ < 0) return;
+    double seconds = paced_ > 0 ? static_cast<double>(paced_to_ns_ - paced_from_ns_) / kNsPerSecond : 0;
+    char line[96];
+    int n = snprintf(line, sizeof line, "echoes %ld seconds %.6f\n", paced_, seconds);
+    if (write(timing_, line, static_cast<size_t>(n)) != n) fail("cannot record");
   }
 
   void send(const uint8_t *bytes, size_t n) {
@@ -174,6 +233,7 @@ class ChipDouble {
           if (received_ < s.value) return;
           break;
         case ScriptStep::Hangup:
+          due_.clear();
           close(master_);
           close(keep_);
           master_ = keep_ = -1;
@@ -183,8 +243,13 @@ class ChipDouble {
     }
   }
 
+  struct DueEcho {
+    long long at_ns;
+    uint8_t byte;
+  };
+
   std::vector<ScriptStep> steps_;
-  int record_, settings_;
+  int record_, settings_, timing_;
   struct termios original_ {};
   int master_ = -1, keep_ = -1;
   size_t step_ = 0;
@@ -193,6 +258,12 @@ class ChipDouble {
   EchoMode echo_;
   int flushes_ = 0, seen_flushes_ = 0;
   long last_flush_ = 0, sleep_until_ = 0;
+  // Paced echoes: when the line in and the line out are free again, the
+  // echoes waiting for their time, and what the timing record reports.
+  long long in_free_ns_ = 0, out_free_ns_ = 0;
+  std::deque<DueEcho> due_;
+  long paced_ = 0;
+  long long paced_from_ns_ = -1, paced_to_ns_ = -1;
 };
 
 int create(const char *path) {
@@ -204,14 +275,17 @@ int create(const char *path) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 6 || strcmp(argv[1], "--received") != 0 || strcmp(argv[3], "--settings") != 0)
-    fail("usage: kv_chip_double --received FILE --settings FILE SCRIPT");
+  bool timed = argc == 8 && strcmp(argv[5], "--timing") == 0;
+  if ((argc != 6 && !timed) || strcmp(argv[1], "--received") != 0 || strcmp(argv[3], "--settings") != 0)
+    fail("usage: kv_chip_double --received FILE --settings FILE [--timing FILE] SCRIPT");
   std::vector<ScriptStep> steps;
   std::string error;
-  if (!parse_chip_script(argv[5], &steps, &error)) fail("script: " + error);
-  int record = create(argv[2]), settings = create(argv[4]);
+  if (!parse_chip_script(argv[argc - 1], &steps, &error)) fail("script: " + error);
+  int record = create(argv[2]), settings = create(argv[4]), timing = timed ? create(argv[6]) : -1;
   signal(SIGTERM, request_stop);
-  ChipDouble chip(steps, record, settings);
+  // Wake-ups on time to the microsecond, so that paced echoes leave when due.
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+  ChipDouble chip(steps, record, settings, timing);
   printf("%s\n", chip.open_pty().c_str());
   fflush(stdout);
   chip.run();

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -78,8 +79,9 @@ void FakeChip::deliver_due() {
 }
 
 int FakeChip::read_bytes(uint8_t *buffer, int max) {
-  reads_++;
-  if (read_fails_after >= 0 && reads_ > read_fails_after) {
+  bool fails = next_read_fails();
+  reads++;
+  if (fails) {
     errno = EIO;
     return -1;
   }
@@ -100,6 +102,22 @@ int FakeChip::read_bytes(uint8_t *buffer, int max) {
   return n;
 }
 
+bool FakeChip::wait_readable(int timeout_ms) {
+  waits++;
+  long long until = clock_.now_ms + timeout_ms;
+  for (;;) {
+    deliver_due();
+    if (!incoming_.empty() || !chunks.empty() || next_read_fails()) return true;
+    long long next = until;
+    for (const Pending &p : pending_) next = std::min(next, p.at_ms);
+    clock_.now_ms = std::max(clock_.now_ms, next);
+    if (next >= until) {
+      deliver_due();
+      return !incoming_.empty();
+    }
+  }
+}
+
 int FakeChip::write_byte(uint8_t byte) {
   if (write_fails_at >= 0 && static_cast<long>(received.size()) == write_fails_at) {
     errno = EIO;
@@ -112,12 +130,17 @@ int FakeChip::write_byte(uint8_t byte) {
     return 0;
   }
   received.push_back(byte);
+  written_ms.push_back(clock_.now_ms);
   if (break_on_) return 1;
   long after_handshake = static_cast<long>(received.size() - handshake_end_) - 1;
   if (after_handshake < not_echoed) return 1;
   long e = echoes_++;
   if (silent_from >= 0 && e >= silent_from) return 1;
-  incoming_.push_back(e == corrupt_at ? corrupt_to : byte);
+  uint8_t echo = e == corrupt_at ? corrupt_to : byte;
+  if (echo_after_ms > 0)
+    schedule(clock_.now_ms + echo_after_ms, {echo});
+  else
+    incoming_.push_back(echo);
   return 1;
 }
 

@@ -20,6 +20,7 @@ class FakeClock : public Clock {
   std::function<bool()> enter = [] { return false; };
 
   long seconds() override { return static_cast<long>(++now_ms / 1000); }
+  long long milliseconds() override { return ++now_ms; }
   void sleep_ms(int ms) override { now_ms += ms; }
   bool stdin_ready() override {
     stdin_polls++;
@@ -42,6 +43,7 @@ class FakeChip : public SerialPort {
   long firmware_after_ms = 0;        // delay of the firmware byte
   // Echo of the bytes written after the handshake.
   int not_echoed = 2;                // first bytes not echoed (command, page count)
+  long echo_after_ms = 0;            // each echo arrives this long after its byte
   long corrupt_at = -1;              // echo number answered with corrupt_to
   uint8_t corrupt_to = 0;
   long silent_from = -1;             // echo number from which nothing is echoed
@@ -64,6 +66,9 @@ class FakeChip : public SerialPort {
   std::vector<uint8_t> received;     // every byte written by the link
   std::vector<std::string> events;   // open, configure, flush, break, drain, close
   long long first_refusal_ms = -1;   // when the port first refused a byte
+  std::vector<long long> written_ms; // when each byte of received was written
+  long reads = 0;                    // read calls
+  long waits = 0;                    // wait_readable calls
   bool is_open = false;
   // Called with each event as it happens (to place it among the output).
   std::function<void(const std::string &)> on_event = [](const std::string &) {};
@@ -76,6 +81,9 @@ class FakeChip : public SerialPort {
   bool flush_input() override;
   bool set_break(bool on) override;
   int read_bytes(uint8_t *buffer, int max) override;
+  // Moves the clock on to the next byte due (or a failing read), at most by
+  // the time-out, without sleeping.
+  bool wait_readable(int timeout_ms) override;
   int write_byte(uint8_t byte) override;
   bool drain() override;
   void close() override;
@@ -84,6 +92,7 @@ class FakeChip : public SerialPort {
   void event(const std::string &what);
   void schedule(long long at_ms, std::vector<uint8_t> bytes);
   void deliver_due();
+  bool next_read_fails() const { return read_fails_after >= 0 && reads >= read_fails_after; }
 
   FakeClock &clock_;
   struct Pending {
@@ -95,7 +104,6 @@ class FakeChip : public SerialPort {
   bool break_on_ = false;
   bool answered_ = false;
   long long break_since_ = 0;
-  long reads_ = 0;
   int configures_ = 0;
   int flushes_ = 0;
   long echoes_ = 0;

@@ -87,3 +87,15 @@ TEST(ChipDoubleRunner, PortBytesAndLateStandardInput) {
   EXPECT_EQ(r.chip_received, "x\001z");
   fs::remove_all(dir);
 }
+
+TEST(ChipDoubleScript, EchoPacing) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(parse_chip_script("echo after=2 baud=4800; echo", &steps, &error)) << error;
+  EXPECT_EQ(steps[0].echo.baud, 4800);
+  EXPECT_EQ(steps[1].echo.baud, 0);
+  for (const char *bad : {"echo baud=0", "echo baud=-9600", "echo baud=fast"}) {
+    EXPECT_FALSE(parse_chip_script(bad, &steps, &error)) << bad;
+    EXPECT_EQ(error, "bad echo option '" + std::string(bad + 5) + "'");
+  }
+}

@@ -25,6 +25,7 @@ class EnterWhenChipDone : public Clock {
  public:
   explicit EnterWhenChipDone(ChipDoubleProcess &chip, bool never = false) : chip_(chip), never_(never) {}
   long seconds() override { return posix_clock().seconds(); }
+  long long milliseconds() override { return posix_clock().milliseconds(); }
   void sleep_ms(int ms) override { posix_clock().sleep_ms(ms); }
   bool stdin_ready() override {
     auto now = std::chrono::steady_clock::now();
@@ -239,4 +240,21 @@ TEST_F(LinkPty, DisplayEndsWhenTheChipGoesAway) {
   EXPECT_EQ(r.result, -1);
   EXPECT_EQ(r.err, "Can't read from port " + device + "\n");
   EXPECT_NE(r.out.find("A"), std::string::npos);
+}
+
+// The paced double never echoes faster than the line: a download of 768
+// echoed bytes (and the final byte, also echoed) takes at least 769 x 20 bits
+// at 19200 baud, from the first program byte to the last echo.
+TEST_F(LinkPty, PacedEchoesTakeTheLineTime) {
+  start("open; send A5 DA; echo after=2 baud=19200");
+  program();
+  ChildRun r = run_in_child([] { program_KORVEL(); });
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\nPASS - programmed KORVEL-Q55 vD.A successfully.\n"), std::string::npos) << r.out;
+  EXPECT_EQ(chip_.finish(), expected_download());
+  long echoes = 0;
+  double seconds = 0;
+  ASSERT_EQ(sscanf(chip_.timing().c_str(), "echoes %ld seconds %lf", &echoes, &seconds), 2) << chip_.timing();
+  EXPECT_EQ(echoes, 769);
+  EXPECT_GE(seconds, 769 * 20 / 19200.0);
 }
