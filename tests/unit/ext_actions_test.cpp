@@ -1,0 +1,70 @@
+// The statement routines of the extended generation: the grammar calls
+// exactly the routines that the action list names, every one of them is
+// defined, and a routine that is not built yet stops the run by name.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "extended/actions.h"
+
+namespace {
+
+std::set<std::string> grammar_calls() {
+  std::ifstream in(KV_EXT_GRAMMAR);
+  std::stringstream all;
+  all << in.rdbuf();
+  std::string text = all.str();
+  std::set<std::string> names;
+  std::regex act_re("ACT\\((\\w+)\\)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), act_re); it != std::sregex_iterator(); ++it)
+    names.insert((*it)[1]);
+  return names;
+}
+
+#define EXT_ACTION_NAME(name) #name,
+const char *const kListed[] = {EXT_ACTIONS(EXT_ACTION_NAME)};
+#undef EXT_ACTION_NAME
+
+// Taking every routine's address makes the link fail for a routine that is
+// declared but defined nowhere.
+#define EXT_ACTION_ADDRESS(name) reinterpret_cast<void (*)()>(&::ext::name),
+void (*const kDefined[])() = {EXT_ACTIONS(EXT_ACTION_ADDRESS)};
+#undef EXT_ACTION_ADDRESS
+
+}  // namespace
+
+TEST(ExtActions, GrammarCallsExactlyTheListedRoutines) {
+  std::set<std::string> listed(std::begin(kListed), std::end(kListed));
+  EXPECT_EQ(listed.size(), std::size(kListed)) << "a routine is listed twice";
+  std::set<std::string> called = grammar_calls();
+  ASSERT_FALSE(called.empty());
+  EXPECT_EQ(called, listed);
+  for (auto *routine : kDefined) EXPECT_NE(routine, nullptr);
+}
+
+TEST(ExtActions, StandInsEndTheRunNamingTheStatement) {
+  const char *const kMessage = "Internal error: the '%s' statement is not built yet";
+  struct Case {
+    void (*run)();
+    const char *statement;
+  };
+  const Case cases[] = {
+      {[] { ext::c_high(nullptr, nullptr); }, "high"},
+      {[] { ext::compare(nullptr, nullptr, nullptr); }, "condition"},
+      {[] { ext::d_pair(nullptr, "flowcell", nullptr, nullptr); }, "#flowcell"},
+      {[] { ext::d_text(nullptr, "\n#TITLE ", nullptr); }, "#title"},
+      {[] { ext::if_port_head(nullptr, "portc"); }, "if portc"},
+      {[] { ext::lett_end(); }, "lett"},
+  };
+  for (const Case &c : cases) {
+    char expected[128];
+    snprintf(expected, sizeof expected, kMessage, c.statement);
+    SCOPED_TRACE(c.statement);
+    EXPECT_EXIT(c.run(), testing::ExitedWithCode(1), testing::HasSubstr(expected));
+  }
+}
