@@ -8,8 +8,10 @@
    switch, and every action states it: LEG_RULE(n, values) runs the action of
    rule n from the build's table with the rule's values ($1, $2, ... as
    values[0], values[1], ...; for a mid-rule action the values before it).
-   Never insert, drop or move a rule without renumbering every action after
-   it and the chip tables that cite it. */
+   A mid-rule action sets its value through yyval, which is what $$ stands
+   for: bison would name a mid-rule action that uses $$ "@N", and the rules
+   are cited by their "$@N" names. Never insert, drop or move a rule without
+   renumbering every action after it and the chip tables that cite it. */
 %code top {
 // The front end's error report, taken before the parser's own names are set
 // up: inside the parser the name yyerror stands for leg_error.
@@ -237,9 +239,9 @@ stmt
 cmd
     : '{'  { $$ = LEG_RULE(13, &$1); }
     | '}'  { $$ = LEG_RULE(14, &$1); }
-    | T_BRANCH cccvvv ',' '(' { $$ = LEG_RULE(15, &$1); } label_list ')'  { $$ = LEG_RULE(16, &$1); }
-    | T_ON cccvvv T_GOTO { $$ = LEG_RULE(17, &$1); } label_list  { $$ = LEG_RULE(18, &$1); }
-    | T_ON cccvvv T_GOSUB { $$ = LEG_RULE(19, &$1); } gosub_label_list  { $$ = LEG_RULE(20, &$1); }
+    | T_BRANCH cccvvv ',' '(' { yyval = LEG_RULE(15, &$1); } label_list ')'  { $$ = LEG_RULE(16, &$1); }
+    | T_ON cccvvv T_GOTO { yyval = LEG_RULE(17, &$1); } label_list  { $$ = LEG_RULE(18, &$1); }
+    | T_ON cccvvv T_GOSUB { yyval = LEG_RULE(19, &$1); } gosub_label_list  { $$ = LEG_RULE(20, &$1); }
     | T_BUTTON cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' T_VAR ',' cccvvv ',' label
         { $$ = LEG_RULE(21, &$1); }
     | T_DEBUG  { $$ = LEG_RULE(22, &$1); }
@@ -254,7 +256,7 @@ cmd
     | T_TERMINAL T_OFF  { $$ = LEG_RULE(31, &$1); }
     | T_DEBUG T_VAR  { $$ = LEG_RULE(32, &$1); }
     | T_EEPROM '(' data_list ')'  { $$ = LEG_RULE(33, &$1); }
-    | T_EEPROM T_CONST ',' '(' { $$ = LEG_RULE(34, &$1); } data_list ')'  { $$ = LEG_RULE(35, &$1); }
+    | T_EEPROM T_CONST ',' '(' { yyval = LEG_RULE(34, &$1); } data_list ')'  { $$ = LEG_RULE(35, &$1); }
     | T_END  { $$ = LEG_RULE(36, &$1); }
     | T_FOR T_VAR '=' cccvvv T_TO cccvvv  { $$ = LEG_RULE(37, &$1); }
     | T_FOR T_VAR '=' cccvvv T_TO cccvvv T_STEP cccvvv  { $$ = LEG_RULE(38, &$1); }
@@ -269,26 +271,26 @@ cmd
     | T_SETINT T_OFF  { $$ = LEG_RULE(47, &$1); }
     | T_GOTO label  { $$ = LEG_RULE(48, &$1); }
     | T_STOP  { $$ = LEG_RULE(49, &$1); }
-    | T_HIGH cccvvv { $$ = LEG_RULE(50, &$1); } high_list  { $$ = LEG_RULE(51, &$1); }
-    | T_HIGH T_PORTB cccvvv { $$ = LEG_RULE(52, &$1); } high_list  { $$ = LEG_RULE(53, &$1); }
-    | T_HIGH T_PORTC cccvvv { $$ = LEG_RULE(54, &$1); } high_list  { $$ = LEG_RULE(55, &$1); }
-    | T_SWITCH T_ON cccvvv { $$ = LEG_RULE(56, &$1); } high_list  { $$ = LEG_RULE(57, &$1); }
-    | T_SWITCH T_OFF cccvvv { $$ = LEG_RULE(58, &$1); } high_list  { $$ = LEG_RULE(59, &$1); }
+    | T_HIGH cccvvv { yyval = LEG_RULE(50, &$1); } high_list  { $$ = LEG_RULE(51, &$1); }
+    | T_HIGH T_PORTB cccvvv { yyval = LEG_RULE(52, &$1); } high_list  { $$ = LEG_RULE(53, &$1); }
+    | T_HIGH T_PORTC cccvvv { yyval = LEG_RULE(54, &$1); } high_list  { $$ = LEG_RULE(55, &$1); }
+    | T_SWITCH T_ON cccvvv { yyval = LEG_RULE(56, &$1); } high_list  { $$ = LEG_RULE(57, &$1); }
+    | T_SWITCH T_OFF cccvvv { yyval = LEG_RULE(58, &$1); } high_list  { $$ = LEG_RULE(59, &$1); }
     | T_FORWARD T_A  { $$ = LEG_RULE(60, &$1); }
     | T_BACKWARD T_A  { $$ = LEG_RULE(61, &$1); }
     | T_HALT T_A  { $$ = LEG_RULE(62, &$1); }
     | T_FORWARD T_B  { $$ = LEG_RULE(63, &$1); }
     | T_BACKWARD T_B  { $$ = LEG_RULE(64, &$1); }
     | T_HALT T_B  { $$ = LEG_RULE(65, &$1); }
-    | T_DO { $$ = LEG_RULE(66, &$1); } do_list  { $$ = LEG_RULE(67, &$1); }
-    | T_LOOP { $$ = LEG_RULE(68, &$1); } loop_list  { $$ = LEG_RULE(69, &$1); }
+    | T_DO { yyval = LEG_RULE(66, &$1); } do_list  { $$ = LEG_RULE(67, &$1); }
+    | T_LOOP { yyval = LEG_RULE(68, &$1); } loop_list  { $$ = LEG_RULE(69, &$1); }
     | T_EXIT  { $$ = LEG_RULE(70, &$1); }
-    | T_ELSEIF { $$ = LEG_RULE(71, &$1); } log_list_else  { $$ = LEG_RULE(72, &$1); }
-    | T_ELSE T_IF { $$ = LEG_RULE(73, &$1); } log_list_else  { $$ = LEG_RULE(74, &$1); }
-    | T_ELSEIF T_PORTA { $$ = LEG_RULE(75, &$1); } log_list_else  { $$ = LEG_RULE(76, &$1); }
-    | T_ELSE T_IF T_PORTA { $$ = LEG_RULE(77, &$1); } log_list_else  { $$ = LEG_RULE(78, &$1); }
-    | T_ELSEIF T_PORTC { $$ = LEG_RULE(79, &$1); } log_list_else  { $$ = LEG_RULE(80, &$1); }
-    | T_ELSE T_IF T_PORTC { $$ = LEG_RULE(81, &$1); } log_list_else  { $$ = LEG_RULE(82, &$1); }
+    | T_ELSEIF { yyval = LEG_RULE(71, &$1); } log_list_else  { $$ = LEG_RULE(72, &$1); }
+    | T_ELSE T_IF { yyval = LEG_RULE(73, &$1); } log_list_else  { $$ = LEG_RULE(74, &$1); }
+    | T_ELSEIF T_PORTA { yyval = LEG_RULE(75, &$1); } log_list_else  { $$ = LEG_RULE(76, &$1); }
+    | T_ELSE T_IF T_PORTA { yyval = LEG_RULE(77, &$1); } log_list_else  { $$ = LEG_RULE(78, &$1); }
+    | T_ELSEIF T_PORTC { yyval = LEG_RULE(79, &$1); } log_list_else  { $$ = LEG_RULE(80, &$1); }
+    | T_ELSE T_IF T_PORTC { yyval = LEG_RULE(81, &$1); } log_list_else  { $$ = LEG_RULE(82, &$1); }
     | T_ELSE  { $$ = LEG_RULE(83, &$1); }
     | T_ENDIF  { $$ = LEG_RULE(84, &$1); }
     | T_END T_IF  { $$ = LEG_RULE(85, &$1); }
@@ -297,22 +299,22 @@ cmd
     | T_SELECT T_VAR  { $$ = LEG_RULE(88, &$1); }
     | T_SELECT T_CASE T_VAR  { $$ = LEG_RULE(89, &$1); }
     | T_CASE log_operator cccvvv  { $$ = LEG_RULE(90, &$1); }
-    | T_CASE { $$ = LEG_RULE(91, &$1); } case_list  { $$ = LEG_RULE(92, &$1); }
-    | T_IF { $$ = LEG_RULE(93, &$1); } log_list  { $$ = LEG_RULE(94, &$1); }
-    | T_IF T_PORTC { $$ = LEG_RULE(95, &$1); } log_list  { $$ = LEG_RULE(96, &$1); }
-    | T_IF T_PORTA { $$ = LEG_RULE(97, &$1); } log_list  { $$ = LEG_RULE(98, &$1); }
-    | T_INPUT cccvvv { $$ = LEG_RULE(99, &$1); } high_list  { $$ = LEG_RULE(100, &$1); }
-    | T_LOOKDOWN cccvvv ',' '(' { $$ = LEG_RULE(101, &$1); } cv_list ')' ',' { $$ = LEG_RULE(102, &$1); } fixup_var
+    | T_CASE { yyval = LEG_RULE(91, &$1); } case_list  { $$ = LEG_RULE(92, &$1); }
+    | T_IF { yyval = LEG_RULE(93, &$1); } log_list  { $$ = LEG_RULE(94, &$1); }
+    | T_IF T_PORTC { yyval = LEG_RULE(95, &$1); } log_list  { $$ = LEG_RULE(96, &$1); }
+    | T_IF T_PORTA { yyval = LEG_RULE(97, &$1); } log_list  { $$ = LEG_RULE(98, &$1); }
+    | T_INPUT cccvvv { yyval = LEG_RULE(99, &$1); } high_list  { $$ = LEG_RULE(100, &$1); }
+    | T_LOOKDOWN cccvvv ',' '(' { yyval = LEG_RULE(101, &$1); } cv_list ')' ',' { yyval = LEG_RULE(102, &$1); } fixup_var
         { $$ = LEG_RULE(103, &$1); }
-    | T_LOOKUP cccvvv ',' '(' { $$ = LEG_RULE(104, &$1); } cv_list ')' ',' { $$ = LEG_RULE(105, &$1); } fixup_var
+    | T_LOOKUP cccvvv ',' '(' { yyval = LEG_RULE(104, &$1); } cv_list ')' ',' { yyval = LEG_RULE(105, &$1); } fixup_var
         { $$ = LEG_RULE(106, &$1); }
-    | T_LOW cccvvv { $$ = LEG_RULE(107, &$1); } high_list  { $$ = LEG_RULE(108, &$1); }
-    | T_LOW T_PORTB cccvvv { $$ = LEG_RULE(109, &$1); } high_list  { $$ = LEG_RULE(110, &$1); }
-    | T_LOW T_PORTC cccvvv { $$ = LEG_RULE(111, &$1); } high_list  { $$ = LEG_RULE(112, &$1); }
+    | T_LOW cccvvv { yyval = LEG_RULE(107, &$1); } high_list  { $$ = LEG_RULE(108, &$1); }
+    | T_LOW T_PORTB cccvvv { yyval = LEG_RULE(109, &$1); } high_list  { $$ = LEG_RULE(110, &$1); }
+    | T_LOW T_PORTC cccvvv { yyval = LEG_RULE(111, &$1); } high_list  { $$ = LEG_RULE(112, &$1); }
     | T_NAP cccvvv  { $$ = LEG_RULE(113, &$1); }
     | T_NEXT  { $$ = LEG_RULE(114, &$1); }
     | T_NEXT T_VAR  { $$ = LEG_RULE(115, &$1); }
-    | T_OUTPUT cccvvv { $$ = LEG_RULE(116, &$1); } high_list  { $$ = LEG_RULE(117, &$1); }
+    | T_OUTPUT cccvvv { yyval = LEG_RULE(116, &$1); } high_list  { $$ = LEG_RULE(117, &$1); }
     | T_PAUSE cccvvv  { $$ = LEG_RULE(118, &$1); }
     | T_WAIT T_CONST  { $$ = LEG_RULE(119, &$1); }
     | T_POT cccvvv ',' cccvvv ',' T_VAR  { $$ = LEG_RULE(120, &$1); }
@@ -322,7 +324,7 @@ cmd
     | T_RESTART cccvvv  { $$ = LEG_RULE(124, &$1); }
     | T_SUSPEND cccvvv  { $$ = LEG_RULE(125, &$1); }
     | T_RUN cccvvv  { $$ = LEG_RULE(126, &$1); }
-    | T_RFOUT cccvvv ',' '(' { $$ = LEG_RULE(127, &$1); } rfout_list ')'  { $$ = LEG_RULE(128, &$1); }
+    | T_RFOUT cccvvv ',' '(' { yyval = LEG_RULE(127, &$1); } rfout_list ')'  { $$ = LEG_RULE(128, &$1); }
     | T_RFIN cccvvv ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR
         { $$ = LEG_RULE(129, &$1); }
     | T_READDAC10 T_VAR  { $$ = LEG_RULE(130, &$1); }
@@ -344,10 +346,10 @@ cmd
     | T_INFRAOUT cccvvv ',' cccvvv  { $$ = LEG_RULE(146, &$1); }
     | T_KEYIN  { $$ = LEG_RULE(147, &$1); }
     | T_KEYLED cccvvv  { $$ = LEG_RULE(148, &$1); }
-    | T_I2CREAD cccvvv ',' '(' { $$ = LEG_RULE(149, &$1); } i2cin_list ')'  { $$ = LEG_RULE(150, &$1); }
-    | T_I2CREAD '(' { $$ = LEG_RULE(151, &$1); } i2cin_list ')'  { $$ = LEG_RULE(152, &$1); }
-    | T_I2CWRITE cccvvv ',' '(' { $$ = LEG_RULE(153, &$1); } i2c_list ')'  { $$ = LEG_RULE(154, &$1); }
-    | T_I2CWRITE '(' { $$ = LEG_RULE(155, &$1); } i2c_list ')'  { $$ = LEG_RULE(156, &$1); }
+    | T_I2CREAD cccvvv ',' '(' { yyval = LEG_RULE(149, &$1); } i2cin_list ')'  { $$ = LEG_RULE(150, &$1); }
+    | T_I2CREAD '(' { yyval = LEG_RULE(151, &$1); } i2cin_list ')'  { $$ = LEG_RULE(152, &$1); }
+    | T_I2CWRITE cccvvv ',' '(' { yyval = LEG_RULE(153, &$1); } i2c_list ')'  { $$ = LEG_RULE(154, &$1); }
+    | T_I2CWRITE '(' { yyval = LEG_RULE(155, &$1); } i2c_list ')'  { $$ = LEG_RULE(156, &$1); }
     | T_I2CFAMILY cccvvv ',' cccvvv ',' cccvvv  { $$ = LEG_RULE(157, &$1); }
     | T_HI2CSETUP T_I2CMASTER ',' cccvvv ',' cccvvv ',' cccvvv  { $$ = LEG_RULE(158, &$1); }
     | T_HI2CSETUP T_I2CFAMILY ',' cccvvv ',' cccvvv ',' cccvvv  { $$ = LEG_RULE(159, &$1); }
@@ -358,10 +360,10 @@ cmd
     | T_SERVO cccvvv ',' T_OFF  { $$ = LEG_RULE(164, &$1); }
     | T_SERVOPOS T_CONST ',' cccvvv  { $$ = LEG_RULE(165, &$1); }
     | T_SERVOPOS cccvvv ',' T_OFF  { $$ = LEG_RULE(166, &$1); }
-    | T_PEEK cccvvv ',' T_VAR { $$ = LEG_RULE(167, &$1); } read_list  { $$ = LEG_RULE(168, &$1); }
-    | T_PEEK cccvvv ',' T_WORD T_VAR { $$ = LEG_RULE(169, &$1); } read_list  { $$ = LEG_RULE(170, &$1); }
-    | T_POKE cccvvv ',' cccvvv { $$ = LEG_RULE(171, &$1); } write_list  { $$ = LEG_RULE(172, &$1); }
-    | T_POKE cccvvv ',' T_WORD T_VAR { $$ = LEG_RULE(173, &$1); } write_list  { $$ = LEG_RULE(174, &$1); }
+    | T_PEEK cccvvv ',' T_VAR { yyval = LEG_RULE(167, &$1); } read_list  { $$ = LEG_RULE(168, &$1); }
+    | T_PEEK cccvvv ',' T_WORD T_VAR { yyval = LEG_RULE(169, &$1); } read_list  { $$ = LEG_RULE(170, &$1); }
+    | T_POKE cccvvv ',' cccvvv { yyval = LEG_RULE(171, &$1); } write_list  { $$ = LEG_RULE(172, &$1); }
+    | T_POKE cccvvv ',' T_WORD T_VAR { yyval = LEG_RULE(173, &$1); } write_list  { $$ = LEG_RULE(174, &$1); }
     | T_PULSIN cccvvv ',' cccvvv ',' T_VAR  { $$ = LEG_RULE(175, &$1); }
     | T_COUNT cccvvv ',' cccvvv ',' T_VAR  { $$ = LEG_RULE(176, &$1); }
     | T_PWMDUTY cccvvv ',' cccvvv  { $$ = LEG_RULE(177, &$1); }
@@ -379,28 +381,29 @@ cmd
     | T_READTEMP cccvvv ',' T_VAR  { $$ = LEG_RULE(189, &$1); }
     | T_READTEMP12 cccvvv ',' T_VAR  { $$ = LEG_RULE(190, &$1); }
     | T_PLAY cccvvv ',' cccvvv  { $$ = LEG_RULE(191, &$1); }
-    | T_TUNE cccvvv ',' cccvvv ',' '(' { $$ = LEG_RULE(192, &$1); } i2c_list ')'  { $$ = LEG_RULE(193, &$1); }
+    | T_TUNE cccvvv ',' cccvvv ',' '(' { yyval = LEG_RULE(192, &$1); } i2c_list ')'
+        { $$ = LEG_RULE(193, &$1); }
     | T_PULSOUT cccvvv ',' cccvvv  { $$ = LEG_RULE(194, &$1); }
     | T_PWM cccvvv ',' cccvvv ',' cccvvv  { $$ = LEG_RULE(195, &$1); }
     | T_RANDOM T_VAR  { $$ = LEG_RULE(196, &$1); }
-    | T_READ cccvvv ',' T_VAR { $$ = LEG_RULE(197, &$1); } read_list  { $$ = LEG_RULE(198, &$1); }
-    | T_READ cccvvv ',' T_WORD T_VAR { $$ = LEG_RULE(199, &$1); } read_list  { $$ = LEG_RULE(200, &$1); }
+    | T_READ cccvvv ',' T_VAR { yyval = LEG_RULE(197, &$1); } read_list  { $$ = LEG_RULE(198, &$1); }
+    | T_READ cccvvv ',' T_WORD T_VAR { yyval = LEG_RULE(199, &$1); } read_list  { $$ = LEG_RULE(200, &$1); }
     | T_READMEM cccvvv ',' T_VAR  { $$ = LEG_RULE(201, &$1); }
     | T_RETURN  { $$ = LEG_RULE(202, &$1); }
-    | T_REVERSE cccvvv { $$ = LEG_RULE(203, &$1); } high_list  { $$ = LEG_RULE(204, &$1); }
-    | T_SERIN cccvvv ',' cccvvv ',' { $$ = LEG_RULE(205, &$1); } serv_list  { $$ = LEG_RULE(206, &$1); }
-    | T_SERIN cccvvv ',' cccvvv ',' '(' cccvvv { $$ = LEG_RULE(207, &$1); } serq_list ')' { $$ = LEG_RULE(208, &$1); } serv2_list
+    | T_REVERSE cccvvv { yyval = LEG_RULE(203, &$1); } high_list  { $$ = LEG_RULE(204, &$1); }
+    | T_SERIN cccvvv ',' cccvvv ',' { yyval = LEG_RULE(205, &$1); } serv_list  { $$ = LEG_RULE(206, &$1); }
+    | T_SERIN cccvvv ',' cccvvv ',' '(' cccvvv { yyval = LEG_RULE(207, &$1); } serq_list ')' { yyval = LEG_RULE(208, &$1); } serv2_list
         { $$ = LEG_RULE(209, &$1); }
-    | T_SERIN cccvvv ',' cccvvv ',' '(' T_STRING { $$ = LEG_RULE(210, &$1); } serq3_list ')' { $$ = LEG_RULE(211, &$1); } serv2_list
+    | T_SERIN cccvvv ',' cccvvv ',' '(' T_STRING { yyval = LEG_RULE(210, &$1); } serq3_list ')' { yyval = LEG_RULE(211, &$1); } serv2_list
         { $$ = LEG_RULE(212, &$1); }
-    | T_SERRXD { $$ = LEG_RULE(213, &$1); } serv_list  { $$ = LEG_RULE(214, &$1); }
-    | T_SERRXD '(' cccvvv { $$ = LEG_RULE(215, &$1); } serq_list ')' { $$ = LEG_RULE(216, &$1); } serv2_list
+    | T_SERRXD { yyval = LEG_RULE(213, &$1); } serv_list  { $$ = LEG_RULE(214, &$1); }
+    | T_SERRXD '(' cccvvv { yyval = LEG_RULE(215, &$1); } serq_list ')' { yyval = LEG_RULE(216, &$1); } serv2_list
         { $$ = LEG_RULE(217, &$1); }
-    | T_SERRXD '(' T_STRING { $$ = LEG_RULE(218, &$1); } serq3_list ')' { $$ = LEG_RULE(219, &$1); } serv2_list
+    | T_SERRXD '(' T_STRING { yyval = LEG_RULE(218, &$1); } serq3_list ')' { yyval = LEG_RULE(219, &$1); } serv2_list
         { $$ = LEG_RULE(220, &$1); }
-    | T_SEROUT cccvvv ',' cccvvv ',' '(' { $$ = LEG_RULE(221, &$1); } ser_list ')'
+    | T_SEROUT cccvvv ',' cccvvv ',' '(' { yyval = LEG_RULE(221, &$1); } ser_list ')'
         { $$ = LEG_RULE(222, &$1); }
-    | T_SERTXD '(' { $$ = LEG_RULE(223, &$1); } ser_list ')'  { $$ = LEG_RULE(224, &$1); }
+    | T_SERTXD '(' { yyval = LEG_RULE(223, &$1); } ser_list ')'  { $$ = LEG_RULE(224, &$1); }
     | T_SETFREQ cccvvv  { $$ = LEG_RULE(225, &$1); }
     | T_CALIBFREQ cccvvv  { $$ = LEG_RULE(226, &$1); }
     | T_READOUTPUTS T_VAR  { $$ = LEG_RULE(227, &$1); }
@@ -410,23 +413,24 @@ cmd
     | T_RECONNECT  { $$ = LEG_RULE(231, &$1); }
     | T_CALIBFREQ '-' cccvvv  { $$ = LEG_RULE(232, &$1); }
     | T_SLEEP cccvvv  { $$ = LEG_RULE(233, &$1); }
-    | T_SOUND cccvvv ',' '(' { $$ = LEG_RULE(234, &$1); } sound_list ')'  { $$ = LEG_RULE(235, &$1); }
+    | T_SOUND cccvvv ',' '(' { yyval = LEG_RULE(234, &$1); } sound_list ')'  { $$ = LEG_RULE(235, &$1); }
     | T_SYMBOL T_VAR '=' cccvvv  { $$ = LEG_RULE(236, &$1); }
     | T_SYMBOL T_VAR '=' cccvvv math_operator cccvvv  { $$ = LEG_RULE(237, &$1); }
-    | T_TOGGLE cccvvv { $$ = LEG_RULE(238, &$1); } high_list  { $$ = LEG_RULE(239, &$1); }
-    | T_WRITE cccvvv ',' cccvvv { $$ = LEG_RULE(240, &$1); } write_list  { $$ = LEG_RULE(241, &$1); }
-    | T_WRITE cccvvv ',' T_WORD T_VAR { $$ = LEG_RULE(242, &$1); } write_list  { $$ = LEG_RULE(243, &$1); }
+    | T_TOGGLE cccvvv { yyval = LEG_RULE(238, &$1); } high_list  { $$ = LEG_RULE(239, &$1); }
+    | T_WRITE cccvvv ',' cccvvv { yyval = LEG_RULE(240, &$1); } write_list  { $$ = LEG_RULE(241, &$1); }
+    | T_WRITE cccvvv ',' T_WORD T_VAR { yyval = LEG_RULE(242, &$1); } write_list  { $$ = LEG_RULE(243, &$1); }
     | T_WRITEMEM cccvvv ',' cccvvv  { $$ = LEG_RULE(244, &$1); }
     ;
 
 assign
-    : T_VAR '=' cccvvv math_operator cccvvv { $$ = LEG_RULE(245, &$1); } op_list  { $$ = LEG_RULE(246, &$1); }
-    | T_OUTPINS '=' cccvvv math_operator cccvvv { $$ = LEG_RULE(247, &$1); } op_list
+    : T_VAR '=' cccvvv math_operator cccvvv { yyval = LEG_RULE(245, &$1); } op_list
+        { $$ = LEG_RULE(246, &$1); }
+    | T_OUTPINS '=' cccvvv math_operator cccvvv { yyval = LEG_RULE(247, &$1); } op_list
         { $$ = LEG_RULE(248, &$1); }
     | T_VAR '=' cccvvv T_NAND cccvvv  { $$ = LEG_RULE(249, &$1); }
     | T_VAR '=' cccvvv T_NOR cccvvv  { $$ = LEG_RULE(250, &$1); }
     | T_VAR '=' T_NOT cccvvv  { $$ = LEG_RULE(251, &$1); }
-    | T_VAR '=' '-' cccvvv math_operator cccvvv { $$ = LEG_RULE(252, &$1); } op_list
+    | T_VAR '=' '-' cccvvv math_operator cccvvv { yyval = LEG_RULE(252, &$1); } op_list
         { $$ = LEG_RULE(253, &$1); }
     | T_VAR '=' cccvvv  { $$ = LEG_RULE(254, &$1); }
     | T_OUTPINS '=' cccvvv  { $$ = LEG_RULE(255, &$1); }
@@ -437,14 +441,14 @@ assign
     | T_BCDTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR  { $$ = LEG_RULE(260, &$1); }
     | T_BINTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR  { $$ = LEG_RULE(261, &$1); }
     | T_BINTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR  { $$ = LEG_RULE(262, &$1); }
-    | T_LET T_VAR '=' cccvvv math_operator cccvvv { $$ = LEG_RULE(263, &$1); } op_list
+    | T_LET T_VAR '=' cccvvv math_operator cccvvv { yyval = LEG_RULE(263, &$1); } op_list
         { $$ = LEG_RULE(264, &$1); }
-    | T_LET T_OUTPINS '=' cccvvv math_operator cccvvv { $$ = LEG_RULE(265, &$1); } op_list
+    | T_LET T_OUTPINS '=' cccvvv math_operator cccvvv { yyval = LEG_RULE(265, &$1); } op_list
         { $$ = LEG_RULE(266, &$1); }
     | T_LET T_VAR '=' cccvvv T_NAND cccvvv  { $$ = LEG_RULE(267, &$1); }
     | T_LET T_VAR '=' cccvvv T_NOR cccvvv  { $$ = LEG_RULE(268, &$1); }
     | T_LET T_VAR '=' T_NOT cccvvv  { $$ = LEG_RULE(269, &$1); }
-    | T_LET T_VAR '=' '-' cccvvv math_operator cccvvv { $$ = LEG_RULE(270, &$1); } op_list
+    | T_LET T_VAR '=' '-' cccvvv math_operator cccvvv { yyval = LEG_RULE(270, &$1); } op_list
         { $$ = LEG_RULE(271, &$1); }
     | T_LET T_VAR '=' cccvvv  { $$ = LEG_RULE(272, &$1); }
     | T_LET T_OUTPINS '=' cccvvv  { $$ = LEG_RULE(273, &$1); }
@@ -469,7 +473,7 @@ cccvvv
 
 label_list
     : do_label  { $$ = LEG_RULE(285, &$1); }
-    | label_list ',' { $$ = LEG_RULE(286, &$1); } do_label  { $$ = LEG_RULE(287, &$1); }
+    | label_list ',' { yyval = LEG_RULE(286, &$1); } do_label  { $$ = LEG_RULE(287, &$1); }
     ;
 
 do_label
@@ -478,7 +482,7 @@ do_label
 
 gosub_label_list
     : do_gosub_label  { $$ = LEG_RULE(289, &$1); }
-    | gosub_label_list ',' { $$ = LEG_RULE(290, &$1); } do_gosub_label  { $$ = LEG_RULE(291, &$1); }
+    | gosub_label_list ',' { yyval = LEG_RULE(290, &$1); } do_gosub_label  { $$ = LEG_RULE(291, &$1); }
     ;
 
 do_gosub_label
@@ -511,7 +515,7 @@ math_operator
 
 rfout_list
     : rfout_expr  { $$ = LEG_RULE(311, &$1); }
-    | rfout_list { $$ = LEG_RULE(312, &$1); } ',' rfout_expr  { $$ = LEG_RULE(313, &$1); }
+    | rfout_list { yyval = LEG_RULE(312, &$1); } ',' rfout_expr  { $$ = LEG_RULE(313, &$1); }
     ;
 
 rfout_expr
@@ -521,7 +525,7 @@ rfout_expr
 
 ser_list
     : ser_expr  { $$ = LEG_RULE(316, &$1); }
-    | ser_list { $$ = LEG_RULE(317, &$1); } ',' ser_expr  { $$ = LEG_RULE(318, &$1); }
+    | ser_list { yyval = LEG_RULE(317, &$1); } ',' ser_expr  { $$ = LEG_RULE(318, &$1); }
     ;
 
 ser_expr
@@ -532,7 +536,7 @@ ser_expr
 
 i2c_list
     : i2c_expr  { $$ = LEG_RULE(322, &$1); }
-    | i2c_list { $$ = LEG_RULE(323, &$1); } ',' i2c_expr  { $$ = LEG_RULE(324, &$1); }
+    | i2c_list { yyval = LEG_RULE(323, &$1); } ',' i2c_expr  { $$ = LEG_RULE(324, &$1); }
     ;
 
 i2c_expr
@@ -542,7 +546,7 @@ i2c_expr
 
 i2cin_list
     : i2cin_expr  { $$ = LEG_RULE(327, &$1); }
-    | i2cin_list { $$ = LEG_RULE(328, &$1); } ',' i2cin_expr  { $$ = LEG_RULE(329, &$1); }
+    | i2cin_list { yyval = LEG_RULE(328, &$1); } ',' i2cin_expr  { $$ = LEG_RULE(329, &$1); }
     ;
 
 i2cin_expr
@@ -551,29 +555,29 @@ i2cin_expr
 
 read_list
     : %empty  { $$ = LEG_RULE(331, nullptr); }
-    | ',' T_VAR { $$ = LEG_RULE(332, &$1); } read_list  { $$ = LEG_RULE(333, &$1); }
-    | ',' T_WORD T_VAR { $$ = LEG_RULE(334, &$1); } read_list  { $$ = LEG_RULE(335, &$1); }
+    | ',' T_VAR { yyval = LEG_RULE(332, &$1); } read_list  { $$ = LEG_RULE(333, &$1); }
+    | ',' T_WORD T_VAR { yyval = LEG_RULE(334, &$1); } read_list  { $$ = LEG_RULE(335, &$1); }
     ;
 
 write_list
     : %empty  { $$ = LEG_RULE(336, nullptr); }
-    | ',' cccvvv { $$ = LEG_RULE(337, &$1); } write_list  { $$ = LEG_RULE(338, &$1); }
-    | ',' T_WORD T_VAR { $$ = LEG_RULE(339, &$1); } write_list  { $$ = LEG_RULE(340, &$1); }
+    | ',' cccvvv { yyval = LEG_RULE(337, &$1); } write_list  { $$ = LEG_RULE(338, &$1); }
+    | ',' T_WORD T_VAR { yyval = LEG_RULE(339, &$1); } write_list  { $$ = LEG_RULE(340, &$1); }
     ;
 
 high_list
     : %empty  { $$ = LEG_RULE(341, nullptr); }
-    | ',' cccvvv { $$ = LEG_RULE(342, &$1); } high_list  { $$ = LEG_RULE(343, &$1); }
+    | ',' cccvvv { yyval = LEG_RULE(342, &$1); } high_list  { $$ = LEG_RULE(343, &$1); }
     ;
 
 serv2_list
     : %empty  { $$ = LEG_RULE(344, nullptr); }
-    | ',' { $$ = LEG_RULE(345, &$1); } serv_list  { $$ = LEG_RULE(346, &$1); }
+    | ',' { yyval = LEG_RULE(345, &$1); } serv_list  { $$ = LEG_RULE(346, &$1); }
     ;
 
 serv_list
     : serv_expr  { $$ = LEG_RULE(347, &$1); }
-    | serv_list { $$ = LEG_RULE(348, &$1); } ',' serv_expr  { $$ = LEG_RULE(349, &$1); }
+    | serv_list { yyval = LEG_RULE(348, &$1); } ',' serv_expr  { $$ = LEG_RULE(349, &$1); }
     ;
 
 serv_expr
@@ -583,12 +587,12 @@ serv_expr
 
 serq_list
     : %empty  { $$ = LEG_RULE(352, nullptr); }
-    | ',' { $$ = LEG_RULE(353, &$1); } serq2_list  { $$ = LEG_RULE(354, &$1); }
+    | ',' { yyval = LEG_RULE(353, &$1); } serq2_list  { $$ = LEG_RULE(354, &$1); }
     ;
 
 serq3_list
     : %empty  { $$ = LEG_RULE(355, nullptr); }
-    | ',' { $$ = LEG_RULE(356, &$1); } serq2_list  { $$ = LEG_RULE(357, &$1); }
+    | ',' { yyval = LEG_RULE(356, &$1); } serq2_list  { $$ = LEG_RULE(357, &$1); }
     ;
 
 serq2_list
@@ -607,7 +611,7 @@ fixup_var
 
 cv_list
     : cv_expr  { $$ = LEG_RULE(363, &$1); }
-    | cv_list ',' { $$ = LEG_RULE(364, &$1); } cv_expr  { $$ = LEG_RULE(365, &$1); }
+    | cv_list ',' { yyval = LEG_RULE(364, &$1); } cv_expr  { $$ = LEG_RULE(365, &$1); }
     ;
 
 cv_expr
@@ -617,7 +621,7 @@ cv_expr
 
 sound_list
     : sound_pair  { $$ = LEG_RULE(368, &$1); }
-    | sound_list ',' { $$ = LEG_RULE(369, &$1); } sound_pair  { $$ = LEG_RULE(370, &$1); }
+    | sound_list ',' { yyval = LEG_RULE(369, &$1); } sound_pair  { $$ = LEG_RULE(370, &$1); }
     ;
 
 sound_pair
@@ -626,8 +630,8 @@ sound_pair
 
 do_list
     : do_default  { $$ = LEG_RULE(372, &$1); }
-    | T_WHILE log_expr { $$ = LEG_RULE(373, &$1); } do_notandor  { $$ = LEG_RULE(374, &$1); }
-    | T_UNTIL log_expr { $$ = LEG_RULE(375, &$1); } do_andor  { $$ = LEG_RULE(376, &$1); }
+    | T_WHILE log_expr { yyval = LEG_RULE(373, &$1); } do_notandor  { $$ = LEG_RULE(374, &$1); }
+    | T_UNTIL log_expr { yyval = LEG_RULE(375, &$1); } do_andor  { $$ = LEG_RULE(376, &$1); }
     ;
 
 do_default
@@ -636,20 +640,20 @@ do_default
 
 do_andor
     : %empty  { $$ = LEG_RULE(378, nullptr); }
-    | T_LOG_AND { $$ = LEG_RULE(379, &$1); } log_expr2 do_andor  { $$ = LEG_RULE(380, &$1); }
-    | T_LOG_OR { $$ = LEG_RULE(381, &$1); } log_expr2 do_andor  { $$ = LEG_RULE(382, &$1); }
+    | T_LOG_AND { yyval = LEG_RULE(379, &$1); } log_expr2 do_andor  { $$ = LEG_RULE(380, &$1); }
+    | T_LOG_OR { yyval = LEG_RULE(381, &$1); } log_expr2 do_andor  { $$ = LEG_RULE(382, &$1); }
     ;
 
 do_notandor
     : %empty  { $$ = LEG_RULE(383, nullptr); }
-    | T_LOG_OR { $$ = LEG_RULE(384, &$1); } not_log_expr2 do_notandor  { $$ = LEG_RULE(385, &$1); }
-    | T_LOG_AND { $$ = LEG_RULE(386, &$1); } not_log_expr2 do_notandor  { $$ = LEG_RULE(387, &$1); }
+    | T_LOG_OR { yyval = LEG_RULE(384, &$1); } not_log_expr2 do_notandor  { $$ = LEG_RULE(385, &$1); }
+    | T_LOG_AND { yyval = LEG_RULE(386, &$1); } not_log_expr2 do_notandor  { $$ = LEG_RULE(387, &$1); }
     ;
 
 loop_list
     : loop_default  { $$ = LEG_RULE(388, &$1); }
-    | T_WHILE log_expr { $$ = LEG_RULE(389, &$1); } do_andor  { $$ = LEG_RULE(390, &$1); }
-    | T_UNTIL log_expr { $$ = LEG_RULE(391, &$1); } do_notandor  { $$ = LEG_RULE(392, &$1); }
+    | T_WHILE log_expr { yyval = LEG_RULE(389, &$1); } do_andor  { $$ = LEG_RULE(390, &$1); }
+    | T_UNTIL log_expr { yyval = LEG_RULE(391, &$1); } do_notandor  { $$ = LEG_RULE(392, &$1); }
     ;
 
 loop_default
@@ -662,19 +666,19 @@ log_list
     | log_expr T_THEN label  { $$ = LEG_RULE(396, &$1); }
     | log_expr T_THEN T_GOTO label  { $$ = LEG_RULE(397, &$1); }
     | log_expr T_THEN T_GOSUB label  { $$ = LEG_RULE(398, &$1); }
-    | log_expr T_LOG_AND { $$ = LEG_RULE(399, &$1); } log_list  { $$ = LEG_RULE(400, &$1); }
-    | log_expr T_LOG_OR { $$ = LEG_RULE(401, &$1); } log_list  { $$ = LEG_RULE(402, &$1); }
+    | log_expr T_LOG_AND { yyval = LEG_RULE(399, &$1); } log_list  { $$ = LEG_RULE(400, &$1); }
+    | log_expr T_LOG_OR { yyval = LEG_RULE(401, &$1); } log_list  { $$ = LEG_RULE(402, &$1); }
     ;
 
 log_list_else
     : not_log_expr T_THEN  { $$ = LEG_RULE(403, &$1); }
-    | not_log_expr T_LOG_OR { $$ = LEG_RULE(404, &$1); } log_list_else  { $$ = LEG_RULE(405, &$1); }
-    | not_log_expr T_LOG_AND { $$ = LEG_RULE(406, &$1); } log_list_else  { $$ = LEG_RULE(407, &$1); }
+    | not_log_expr T_LOG_OR { yyval = LEG_RULE(404, &$1); } log_list_else  { $$ = LEG_RULE(405, &$1); }
+    | not_log_expr T_LOG_AND { yyval = LEG_RULE(406, &$1); } log_list_else  { $$ = LEG_RULE(407, &$1); }
     ;
 
 case_list
     : case_exp  { $$ = LEG_RULE(408, &$1); }
-    | case_list ',' { $$ = LEG_RULE(409, &$1); } case_exp2  { $$ = LEG_RULE(410, &$1); }
+    | case_list ',' { yyval = LEG_RULE(409, &$1); } case_exp2  { $$ = LEG_RULE(410, &$1); }
     | cccvvv T_TO cccvvv  { $$ = LEG_RULE(411, &$1); }
     ;
 
