@@ -45,6 +45,12 @@ static void check_rule_number(int written, int reducing) {
 %define parse.error simple
 %define parse.trace
 %token-table
+/* Ten shift/reduce conflicts, each resolved by shifting. Statements may
+   follow one another without a ':', so the parser reads on after next and
+   debug (a variable), end (if, select), else (if) and the then of an if
+   (exit, a label, goto, gosub). And after servopos and a number it reads
+   the ',' of servopos N, value: servopos with a number and off is a syntax
+   error, only servopos with a variable pin and off reaches its rule. */
 %expect 10
 
 /* Token codes of the legacy scanner: the command keywords carry their

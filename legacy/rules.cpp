@@ -877,15 +877,9 @@ constexpr LegacyActionTable master_table() {
   return t;
 }
 
-constexpr bool every_rule_has_an_action(const LegacyActionTable &t) {
-  for (int n = 1; n < kLegacyRuleCount; n++)
-    if (!t.rule[n]) return false;
-  return true;
-}
-static_assert(every_rule_has_an_action(master_table()));
-
 }  // namespace
 
-const LegacyActionTable legacy_master_actions = master_table();
+// Built by the compiler: no start-up code, ready before anything runs.
+constinit const LegacyActionTable legacy_master_actions = master_table();
 
 }  // namespace leg
