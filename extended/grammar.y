@@ -12,6 +12,7 @@
 #include "frontend/diag.h"
 }
 %code {
+#include "emitter/emitter.h"
 #include "extended/actions.h"
 #include "frontend/symdef.h"
 int ext_lex();

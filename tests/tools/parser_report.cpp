@@ -15,13 +15,17 @@ std::string unxml(std::string s) {
   return s;
 }
 
-}  // namespace
-
-std::map<int, std::string> parser_report_rules(const std::string &xml_path) {
+std::string read_report(const std::string &xml_path) {
   std::ifstream in(xml_path);
   std::stringstream all;
   all << in.rdbuf();
-  std::string xml = all.str();
+  return all.str();
+}
+
+}  // namespace
+
+std::map<int, std::string> parser_report_rules(const std::string &xml_path) {
+  std::string xml = read_report(xml_path);
   std::map<int, std::string> rules;
   std::regex rule_re("<rule number=\"(\\d+)\"[^>]*>([\\s\\S]*?)</rule>");
   std::regex sym_re("<symbol>([^<]*)</symbol>");
@@ -36,4 +40,25 @@ std::map<int, std::string> parser_report_rules(const std::string &xml_path) {
     rules[std::stoi((*it)[1]) + 1] = rhs_text;
   }
   return rules;
+}
+
+std::map<int, std::string> parser_report_left_sides(const std::string &xml_path) {
+  std::string xml = read_report(xml_path);
+  std::map<int, std::string> sides;
+  std::regex rule_re("<rule number=\"(\\d+)\"[^>]*>\\s*<lhs>([^<]*)</lhs>");
+  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), rule_re); it != std::sregex_iterator(); ++it)
+    sides[std::stoi((*it)[1]) + 1] = unxml((*it)[2]);
+  return sides;
+}
+
+std::map<int, std::string> parser_report_terminals(const std::string &xml_path) {
+  std::string xml = read_report(xml_path);
+  std::map<int, std::string> terminals;
+  std::regex term_re("<terminal [^>]*token-number=\"(\\d+)\" name=\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), term_re); it != std::sregex_iterator(); ++it) {
+    std::string name = unxml((*it)[2]);
+    if (name != "$end" && name != "error")
+      terminals[std::stoi((*it)[1])] = name;
+  }
+  return terminals;
 }

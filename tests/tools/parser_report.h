@@ -1,5 +1,5 @@
-// The right-hand sides of the grammar's rules, read from the report that
-// bison writes beside the parser (grammar/parser.xml in the build tree).
+// The rules and terminals of a grammar, read from the report that bison
+// writes beside the parser (grammar/parser.xml in the build tree).
 #pragma once
 #include <map>
 #include <string>
@@ -7,3 +7,10 @@
 // Right-hand sides by rule number (counting the start rule as 1): the
 // symbols separated by one blank, the empty text for an empty rule.
 std::map<int, std::string> parser_report_rules(const std::string &xml_path);
+
+// Left sides by rule number (counting the start rule as 1).
+std::map<int, std::string> parser_report_left_sides(const std::string &xml_path);
+
+// The grammar's terminals by token code, named as the grammar writes them
+// ('x' for a character); the end of input and the error token are left out.
+std::map<int, std::string> parser_report_terminals(const std::string &xml_path);

@@ -1,0 +1,28 @@
+// The actions of the legacy grammar, one per rule, looked up by rule number.
+// The chip profiles of this generation replace single actions by number, so
+// each build has a table of its own; the grammar runs whichever it is given.
+#pragma once
+#include "frontend/node.h"
+
+namespace leg {
+
+// Takes the values of the rule's right-hand symbols ($1 as v[0], $2 as v[1],
+// ...; a mid-rule action sees the symbols before it; an empty rule gets
+// none) and gives the value of the rule's left side.
+using LegacyAction = node *(*)(node **v);
+
+// Rules 1 to 441 of the legacy grammar; index 0 is unused.
+constexpr int kLegacyRuleCount = 442;
+
+struct LegacyActionTable {
+  LegacyAction rule[kLegacyRuleCount];
+};
+
+// The master build's actions (korvelq33).
+extern const LegacyActionTable legacy_master_actions;
+
+}  // namespace leg
+
+// Runs the action of rule n. Expanded inside the parser's actions only, where
+// LEG_RULE_CHECK(n) checks that n is the rule being reduced.
+#define LEG_RULE(n, args) (LEG_RULE_CHECK(n), ::leg::legacy_master_actions.rule[n](args))

@@ -1,0 +1,207 @@
+// The master table of the legacy grammar's actions: one action for every
+// rule, the master's refusals at the rule numbers the chip profiles name, and
+// the parser running its reductions through the table.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontend/node.h"
+#include "legacy/actions.h"
+#include "legacy/parser.hpp"
+#include "tests/tools/parser_report.h"
+
+using leg::kLegacyRuleCount;
+using leg::legacy_master_actions;
+
+namespace {
+
+// Enough values for the longest rule (the button statement's 15 symbols).
+struct Values {
+  node *v[16] = {};
+};
+
+std::vector<std::string> words(const std::string &text) {
+  std::istringstream in(text);
+  std::vector<std::string> all;
+  for (std::string w; in >> w;) all.push_back(w);
+  return all;
+}
+
+const char *const kNotSupported = "command not supported by this chip";
+
+struct Refusal {
+  int rule;
+  const char *message;  // a pattern of the message
+};
+
+// Every statement the master refuses outright, by the number of the action
+// that refuses it (a mid-rule action where the refusal comes before a list).
+const Refusal kRefusals[] = {
+    {45, "'setint or' command not supported by this chip!"},
+    {46, "'setint not' command not supported by this chip!"},
+    {60, "'Forward' command not supported by this chip!"},
+    {61, "'Backward' command not supported by this chip!"},
+    {62, "'Halt' command not supported by this chip!"},
+    {63, "'Forward' command not supported by this chip!"},
+    {64, "'Backward' command not supported by this chip!"},
+    {65, "'Halt' command not supported by this chip!"},
+    {75, "'elseif porta' command not supported by this chip!"},
+    {77, "'else if porta' command not supported by this chip!"},
+    {97, "'if porta' command not supported by this chip!"},
+    {99, "'Input' command not supported by this chip!"},
+    {116, "'Output' command not supported by this chip!"},
+    {120, "'Pot' command not supported by this chip!"},
+    {121, "'calibadc' command not supported by this chip!"},
+    {122, "'calibadc10' command not supported by this chip!"},
+    {123, kNotSupported}, {124, kNotSupported}, {125, kNotSupported}, {126, kNotSupported},
+    {127, "'rfout' command not supported by this chip, use KVB655 instead"},
+    {129, "'rfin' command not supported by this chip, use KVB655 instead"},
+    {130, kNotSupported}, {131, kNotSupported}, {132, kNotSupported}, {133, kNotSupported},
+    {134, kNotSupported}, {135, kNotSupported}, {136, kNotSupported}, {137, kNotSupported},
+    {138, kNotSupported}, {139, kNotSupported}, {140, kNotSupported}, {141, kNotSupported},
+    {144, "'infrain' command not supported by this chip!"},
+    {147, "'keyin' command not supported by this chip!"},
+    {148, "'keyled' command not supported by this chip!"},
+    {149, "'readi2c' command not supported by this chip!"},
+    {153, "'writei2c' command not supported by this chip!"},
+    {155, "'writei2c' command not supported by this chip!"},
+    {157, "'i2cslave' command not supported by this chip!"},
+    {158, "'hi2csetup' command not supported by this chip!"},
+    {159, "i2c 'slave mode' is not supported by this chip!"},
+    {160, "'resetowclk' command not supported by this chip!"},
+    {161, "'readowclk' command not supported by this chip!"},
+    {177, "'pwmduty' command not supported by this chip, use pwmout!"},
+    {182, "'pwmdiv64' command not supported by this chip!"},
+    {187, "'pwmdiv64' command not supported by this chip!"},
+    {195, "'PWM' command not supported by this chip!"},
+    {201, "'Readmem' command not supported by this chip!"},
+    {203, "'Reverse' command not supported by this chip!"},
+    {244, "'Writemem' command not supported by this chip!"},
+};
+
+// Codes that the operator rules give their node, by the operator's token.
+const std::map<std::string, int> kMathCodes = {
+    {"'-'", 2}, {"'+'", 3}, {"'*'", 4}, {"T_MULT_H", 5}, {"'%'", 6}, {"'/'", 7},
+    {"T_ANDNOT", 8}, {"T_LOG_AND", 9}, {"'&'", 9}, {"T_ORNOT", 10}, {"T_LOG_OR", 11}, {"'|'", 11},
+    {"T_XORNOT", 12}, {"'^'", 13}, {"T_MIN", 14}, {"T_MAX", 15}};
+const std::map<std::string, int> kCompareCodes = {
+    {"'='", 4}, {"T_LOG_NE", 3}, {"T_LOG_LE", 5}, {"T_LOG_GE", 6}, {"T_LOG_G", 2}, {"T_LOG_L", 1}};
+constexpr int kNegate = 7;
+
+}  // namespace
+
+TEST(LegacyActions, EveryRuleHasAnAction) {
+  for (int n = 1; n < kLegacyRuleCount; n++) EXPECT_NE(legacy_master_actions.rule[n], nullptr) << n;
+}
+
+TEST(LegacyActions, TheMastersRefusalsStandAtTheirRuleNumbers) {
+  for (const Refusal &r : kRefusals) {
+    SCOPED_TRACE(r.rule);
+    Values values;
+    EXPECT_EXIT(legacy_master_actions.rule[r.rule](values.v), testing::ExitedWithCode(1), r.message);
+  }
+}
+
+TEST(LegacyActions, StatementsNotBuiltYetStopWithAnInternalError) {
+  Values values;
+  EXPECT_EXIT(legacy_master_actions.rule[118](values.v), testing::ExitedWithCode(1),
+              "Internal error: the 'pause' statement is not built yet");
+  EXPECT_EXIT(legacy_master_actions.rule[50](values.v), testing::ExitedWithCode(1),
+              "Internal error: the 'high' statement is not built yet");
+}
+
+// The operator rules, found by their left side in the report, give the node
+// of their token the operator's code.
+TEST(LegacyActions, OperatorsAndComparisonsCarryTheirCodes) {
+  std::map<int, std::string> rhs = parser_report_rules(KV_LEGACY_PARSER_XML);
+  std::map<int, std::string> lhs = parser_report_left_sides(KV_LEGACY_PARSER_XML);
+  int seen = 0;
+  for (auto &[n, side] : lhs) {
+    const std::map<std::string, int> *codes = side == "math_operator" ? &kMathCodes
+                                              : side.ends_with("log_operator") ? &kCompareCodes
+                                                                               : nullptr;
+    if (!codes) continue;
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(codes->count(rhs[n])) << rhs[n];
+    int code = codes->at(rhs[n]);
+    if (side == "not_log_operator") code ^= kNegate;
+    node op{};
+    node *values[1] = {&op};
+    EXPECT_EQ(legacy_master_actions.rule[n](values), &op);
+    EXPECT_EQ(op.tok, code);
+    seen++;
+  }
+  EXPECT_EQ(seen, 16 + 6 + 6);
+}
+
+// The actions that only release punctuation release the one node the rule
+// has there and pass the right value on.
+TEST(LegacyActions, PunctuationIsReleasedAndTheValuePassedOn) {
+  struct Case {
+    int rule;
+    int shape;  // the rule whose right-hand side the indexes refer to
+    int released;
+    int result;  // -1: no value
+    const char *symbol;
+  };
+  const Case cases[] = {
+      {9, 9, 1, 2, "':'"},    {13, 13, 0, -1, "'{'"},  {14, 14, 0, -1, "'}'"},
+      {35, 35, 6, -1, "')'"}, {290, 291, 1, 0, "','"}, {313, 313, 2, 0, "','"},
+      {318, 318, 2, 0, "','"}, {324, 324, 2, 0, "','"}, {329, 329, 2, 0, "','"},
+      {349, 349, 2, 0, "','"}, {359, 359, 1, 0, "','"}, {439, 439, 1, 0, "','"},
+  };
+  std::map<int, std::string> rhs = parser_report_rules(KV_LEGACY_PARSER_XML);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.rule);
+    ASSERT_EQ(words(rhs[c.shape]).at(c.released), c.symbol);
+    Values values;
+    for (node *&v : values.v) v = new_node(leaf::T_CONST);
+    node *result = legacy_master_actions.rule[c.rule](values.v);
+    EXPECT_EQ(result, c.result < 0 ? nullptr : values.v[c.result]);
+    for (int i = 0; i < 8; i++) EXPECT_EQ((values.v[i]->flags & F_USED) == 0, i == c.released) << i;
+  }
+}
+
+namespace {
+
+// The scanner of these tests: a scripted token sequence, with a node for
+// every token but the line end.
+std::vector<int> script;
+size_t script_at;
+
+void run_parser(std::vector<int> tokens) {
+  script = std::move(tokens);
+  script_at = 0;
+  EXPECT_EQ(leg_parse(), 0);
+}
+
+}  // namespace
+
+int leg_lex() {
+  int token = script_at < script.size() ? script[script_at++] : 0;
+  leg_lval = token == 0 || token == NEWLINE ? nullptr : new_node(token);
+  return token;
+}
+
+// Lines, labels-less statement lists, separators and braces reduce through
+// the table's own actions, each checked against the rule being reduced.
+TEST(LegacyParser, ReducesThroughTheTable) {
+  run_parser({'{', '}', NEWLINE, NEWLINE, '{', ':', '}', NEWLINE});
+  EXPECT_EQ(script_at, script.size());
+}
+
+TEST(LegacyParser, ReachesTheActionsOfItsStatements) {
+  EXPECT_EXIT(run_parser({T_PAUSE, T_CONST, NEWLINE}), testing::ExitedWithCode(1),
+              "the 'pause' statement is not built yet");
+  EXPECT_EXIT(run_parser({T_POT, T_CONST, ',', T_CONST, ',', T_VAR, NEWLINE}), testing::ExitedWithCode(1),
+              "'Pot' command not supported by this chip!");
+  EXPECT_EXIT(run_parser({T_HIGH, T_CONST, ',', T_CONST, NEWLINE}), testing::ExitedWithCode(1),
+              "the 'high' statement is not built yet");
+}
+
+TEST(LegacyParser, ReportsASyntaxErrorThroughTheFrontEnd) {
+  EXPECT_EXIT(run_parser({')', NEWLINE}), testing::ExitedWithCode(1), "Error: syntax error");
+}
