@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs the tests of a build directory with ctest and prints them briefly: the
 # progress on one line, every failure with its whole output, every skipped
-# test with its reason, and a count. The full record of every test stays in
+# test with its reason, the names of the failed tests, and a count. The full record of every test stays in
 # BUILD_DIR/Testing/Temporary/LastTest.log.
 # Usage: ctest-brief.sh BUILD_DIR [JOBS]
 # Writes the count (for example "749 of 750 tests passed, 1 skipped") to
@@ -71,7 +71,7 @@ awk -v brief="$brief" '
   FILENAME == ARGV[1] {
     n = substr($0, index($0, " ") + 1)
     if ($1 == "skipped" || $1 == "disabled") kind[n] = $1
-    else if ($1 == "failed") failed++
+    else if ($1 == "failed") failures[++failed] = n
     else passed++
     count++
     next
@@ -99,6 +99,7 @@ awk -v brief="$brief" '
       if (why == "") { why = "NO REASON GIVEN (a skip must say why)"; unexplained++ }
       print "Skipped " n ": " why
     }
+    for (i = 1; i <= failed; i++) print "Failed " failures[i]
     line = (passed == count ? "" : passed " of ") count " tests passed"
     if (failed) line = line ", " failed " failed"
     if (skipped) line = line ", " skipped " skipped"
