@@ -62,7 +62,7 @@ echo "== fuzz: 1 minute of AFL++ (2 fuzzers) on mutated sources, korvelq54 with 
 mkdir -p build-fuzz
 sh tools/fuzz/run.sh 60 2 >build-fuzz/run.log 2>&1
 status=$?
-grep -v '^\[[0-9]*/[0-9]*\] ' build-fuzz/run.log
+grep -v -e '^\[[0-9]*/[0-9]*\] ' -e '^ninja: no work to do' build-fuzz/run.log
 runs=$(sed -n 's/^Fuzzing: .*, \([0-9]*\) runs in all\.$/\1/p' build-fuzz/run.log)
 if [ "$status" -eq 0 ]; then
   record 0 "fuzz (60 s, $runs runs)"
