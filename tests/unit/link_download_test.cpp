@@ -42,7 +42,7 @@ class LinkDownload : public testing::Test {
     // The whole size reserved first: growing the two-byte start inside
     // insert() at -O3 made g++ 12 report a false array-bounds error.
     std::vector<uint8_t> v;
-    v.reserve(static_cast<size_t>(2 + pages * kPageBytes + kDataBytes + 1));
+    v.reserve(static_cast<size_t>(2 + pages * 512 + kDataBytes + 1));
     v.push_back(command);
     v.push_back(static_cast<uint8_t>(pages - 1));
     for (int p = pages - 1; p >= 0; p--) v.insert(v.end(), natural_ + p * 512, natural_ + p * 512 + 512);
