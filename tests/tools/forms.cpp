@@ -10,6 +10,7 @@
 
 #include "chips/q54.h"
 #include "frontend/driver.h"
+#include "grammar/keywords.h"
 #include "grammar/trace.h"
 
 int grammar_rule_count();
@@ -47,5 +48,6 @@ int main(int argc, char **argv) {
   trace_reductions(record);
   // The compilation sees the arguments after RULES, as korvelq54 sees its own.
   argv[1] = argv[0];
+  scan_rules = &mt_scan_rules;
   run_multitask(q54_profile, argc - 1, argv + 1);
 }

@@ -1,10 +1,13 @@
-// Test entry: the process compiles for the Q54 build unless a test says otherwise.
+// Test entry: the process compiles for the Q54 build (its chip and its
+// generation's scanner rules) unless a test says otherwise.
 #include <gtest/gtest.h>
 
 #include "chips/q54.h"
+#include "grammar/keywords.h"
 
 int main(int argc, char **argv) {
   chip = &q54_profile;
+  scan_rules = &mt_scan_rules;
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

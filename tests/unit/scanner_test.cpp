@@ -140,8 +140,8 @@ TEST(Scanner, KeywordNodesHoldTheLowBitsOfTheCode) {
   start("  ENDSELECT\n");
   Token t = next_token();
   EXPECT_EQ(t.code, 356);
-  EXPECT_EQ(yylval->tok, 356 & 0xFF);
-  EXPECT_EQ(yylval->flags, F_USED);
+  EXPECT_EQ(scan_value->tok, 356 & 0xFF);
+  EXPECT_EQ(scan_value->flags, F_USED);
   EXPECT_EQ(t.node_col, 2);
   EXPECT_EQ(col, 11);
 }
@@ -180,7 +180,7 @@ TEST(Scanner, NamesHaveTheirSymbols) {
   std::vector<Token> tokens = scan_all("b1: high. 0b2 counter\n");
   EXPECT_EQ(tokens[0].text, "B1");
   EXPECT_EQ(tokens[0].code, V);
-  EXPECT_EQ(yylval, nullptr);  // the newline has no node
+  EXPECT_EQ(scan_value, nullptr);  // the newline has no node
   EXPECT_EQ(tokens[1].text, "high.");
   EXPECT_EQ(tokens[2].code, C);
   EXPECT_EQ(tokens[2].value, 0);
@@ -490,7 +490,7 @@ TEST(Scanner, ReadFailureIsFatal) {
       {
         scan_test::load_symbols();
         scan_restart(fopen("/", "r"));  // a directory: every read fails
-        yylex();
+        scan_next();
       },
       testing::ExitedWithCode(2), "^input in flex scanner failed\n$");
   EXPECT_EQ(remove(name), 0) << "the working copy was left in place";
@@ -531,7 +531,7 @@ namespace {
   limit.rlim_cur = limit.rlim_max = address_space() + headroom;
   setrlimit(RLIMIT_AS, &limit);
   scan_restart(in);
-  yylex();
+  scan_next();
 }
 
 }  // namespace
