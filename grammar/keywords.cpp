@@ -3,7 +3,7 @@
 
 namespace {
 constexpr auto kWords = make_word_table(mt_words);
-constexpr ScanRules kRules = mt_rules_with(kWords.span());
+constexpr ScanRules kRules = mt_rules_with(kWords.index());
 static_assert(valid_rules(kRules));
 }  // namespace
 

@@ -3,7 +3,7 @@
 // from these rows at compile time:
 //   constexpr WordPatch kPatches[] = {{"outpinsc", T_PORTC}, {"touch10", kDropWord}};
 //   constexpr auto kWords = patch_words<std::size(mt_words) + std::size(kPatches)>(mt_words, kPatches);
-//   constexpr ScanRules kRules = mt_rules_with(kWords.span());
+//   constexpr ScanRules kRules = mt_rules_with(kWords.index());
 #pragma once
 #include "frontend/keywords.h"
 #include "grammar/parser.hpp"
@@ -92,11 +92,10 @@ inline constexpr ScanWord mt_operators[] = {
 };
 inline constexpr auto mt_operator_table = make_operator_table(mt_operators);
 
-// The generation's rules with the given words (sorted by sort_words): the
-// pin word A.0 exists, no further directive lines are skipped, and '@' may
-// start a name.
-constexpr ScanRules mt_rules_with(std::span<const ScanWord> words) {
-  return ScanRules{words, mt_operator_table.span(), T_A0, {}, ""};
+// The generation's rules with the given words: the pin word A.0 exists, no
+// further directive lines are skipped, and '@' may start a name.
+constexpr ScanRules mt_rules_with(WordIndex words) {
+  return ScanRules{words, mt_operator_table.index(), T_A0, {}, ""};
 }
 
 // The generation's own rules, as korvelq54 scans.
