@@ -166,7 +166,8 @@ constexpr WordTable<N> build_table(std::span<const ScanWord> words, bool (*shape
   auto end = table.rows.begin() + static_cast<std::ptrdiff_t>(table.size);
   std::sort(table.rows.begin(), end, scan_words::before);
   for (size_t i = 1; i < table.size; i++)
-    if (!scan_words::before(table.rows[i - 1], table.rows[i])) throw std::logic_error("a word listed twice");
+    if (!scan_words::before(table.rows[i - 1], table.rows[i]))
+      throw std::logic_error("a word listed twice");
   size_t row = 0;
   for (size_t len = 0; len < table.by_length.size(); len++) {
     while (row < table.size && table.rows[row].length < len) row++;
@@ -252,8 +253,10 @@ constexpr bool valid_rules(const ScanRules &rules) {
     if (!shaped) throw std::logic_error("a skipped line that is not '#', a word and a blank");
   }
   for (char c : rules.illegal) {
-    if (scan_words::word_char(c)) throw std::logic_error("a letter, digit or '_' as an illegal character");
-    if (rules.operators.find(&c, 1) != kNoWord) throw std::logic_error("an illegal character that is an operator");
+    if (scan_words::word_char(c))
+      throw std::logic_error("a letter, digit or '_' as an illegal character");
+    if (rules.operators.find(&c, 1) != kNoWord)
+      throw std::logic_error("an illegal character that is an operator");
   }
   return true;
 }
