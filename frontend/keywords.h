@@ -120,7 +120,7 @@ constexpr WordEntry entry(const char *text, int code) {
 // A view of a table for lookups: its rows sorted by length, then text, and
 // where each length's rows begin.
 struct WordIndex {
-  std::span<const WordEntry> rows;
+  std::span<const WordEntry> rows{};
   const uint16_t *by_length = nullptr;  // rows of length L: [by_length[L], by_length[L + 1])
 
   // The code of text[0, len) (any case), or kNoWord.
@@ -221,22 +221,26 @@ struct ScanRules {
   // Keywords: letters, digits and '_' (not starting with a digit), or '#'
   // and such characters. A keyword needs a delimiter after it (anything but
   // a letter, a digit or '_').
-  WordIndex words;
+  WordIndex words{};
   // Operators and punctuation: one or two characters of kOperatorChars, no
   // delimiter needed. Two characters that are no operator are taken one by
   // one; a single character missing here is an illegal character.
-  WordIndex operators;
+  WordIndex operators{};
   // The code of the pin word made of 'a', any one character but the line
   // break, and '0' (A.0, a_0, ax0 alike); 0 where the generation has none,
   // and such text is then scanned as names and other words.
   int pin_word = 0;
   // Directive lines skipped besides "#freq ", "#sim " and "#gosubs": a
   // '#', a word and one blank (e.g. "#slot "), and the rest of the line.
-  std::span<const char *const> skipped_lines;
+  std::span<const char *const> skipped_lines{};
+  // A line break right after a string's opening quote (or after an escaped
+  // quote) continues the string on the next line; where not, the string
+  // is refused there as one without its closing quote.
+  bool strings_cross_lines = true;
   // Characters refused as "Illegal character" outside strings and comments.
   // Most are refused because no rule takes them (no operator is the
   // character alone); '@' is refused here where it would start a name.
-  std::string_view illegal;
+  std::string_view illegal{};
 };
 
 // The rules the scanner uses; set before the first token is read.

@@ -95,7 +95,7 @@ inline constexpr auto mt_operator_table = make_operator_table(mt_operators);
 // The generation's rules with the given words: the pin word A.0 exists, no
 // further directive lines are skipped, and '@' may start a name.
 constexpr ScanRules mt_rules_with(WordIndex words) {
-  return ScanRules{words, mt_operator_table.index(), T_A0, {}, ""};
+  return ScanRules{.words = words, .operators = mt_operator_table.index(), .pin_word = T_A0};
 }
 
 // The generation's own rules, as korvelq54 scans.

@@ -27,7 +27,8 @@ constexpr int V = leaf::T_VAR;
 constexpr int NL = kNewline;
 
 // A made-up generation like the legacy one: no pin word, three more
-// skipped directive lines, '@' refused, no ">>" and no '[', ']' or '~'.
+// skipped directive lines, strings end with their line, '@' refused, no
+// ">>" and no '[', ']' or '~'.
 namespace made_up {
 enum : int {
   T_HIGH = 64, T_END = 95, T_LOG_NE = 261, T_LOG_L = 263, T_LOG_G = 265, T_A = 288, T_TITLE = 384
@@ -42,7 +43,11 @@ constexpr ScanWord kOperators[] = {
 constexpr const char *kSkipped[] = {"#simtask ", "#slotfile ", "#slot "};
 constexpr auto kWordTable = make_word_table(kWords);
 constexpr auto kOperatorTable = make_operator_table(kOperators);
-constexpr ScanRules kRules{kWordTable.index(), kOperatorTable.index(), 0, kSkipped, "[].!?@~\\"};
+constexpr ScanRules kRules{.words = kWordTable.index(),
+                           .operators = kOperatorTable.index(),
+                           .skipped_lines = kSkipped,
+                           .strings_cross_lines = false,
+                           .illegal = "[].!?@~\\"};
 static_assert(valid_rules(kRules));
 }  // namespace made_up
 
@@ -133,6 +138,27 @@ TEST_F(OtherRules, MadeUpGenerationRefusesItsIllegalCharacters) {
   EXPECT_EQ(codes("[ ] ~ @x\n"), (std::vector<int>{'[', ']', T_INV, V, NL}));
 }
 
+// A line break right after the opening quote, or after an escaped quote,
+// ends the string there without its closing quote; the same sources go on
+// with the next line under the multitasking rules.
+TEST_F(OtherRules, MadeUpGenerationEndsStringsWithTheirLine) {
+  use(made_up::kRules);
+  const std::string message =
+      "Error: Missing speech mark at end of line or incorrect use of \\ character.";
+  EXPECT_EXIT(codes("b0 = 1\nb0 = \"\nAB\"\n"), testing::ExitedWithCode(1),
+              literally("b0 = \"\n      ^\nline# 2, col# 6\n\n" + message));
+  EXPECT_EXIT(codes("b0 = \"a\\\"\nb\"\n"), testing::ExitedWithCode(1),
+              literally("line# 1, col# 9\n\n" + message));
+  std::string nuls = "b0 = \"\n" + std::string(3, '\0') + "\"\n";
+  EXPECT_EXIT(codes(nuls), testing::ExitedWithCode(1), literally("line# 1, col# 6\n\n" + message));
+  EXPECT_EQ(codes("b0 = \"AB\" \"a\\\"b\"\n"),
+            (std::vector<int>{V, '=', leaf::T_STRING, leaf::T_STRING, NL}));
+  use(mt_scan_rules);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(codes("b0 = \"\nAB\"\n"), (std::vector<int>{V, '=', leaf::T_STRING, NL}));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n");
+}
+
 TEST_F(OtherRules, ChipPatchesChangeOnlyTheChipsWords) {
   // The chip's table: the word added with an existing code, the one dropped.
   EXPECT_EQ(kChipWords.size, std::size(mt_words));
@@ -161,7 +187,7 @@ TEST(ScanTables, EveryRowIsFound) {
   }
   for (const ScanWord &row : mt_operators)
     EXPECT_EQ(mt_scan_rules.operators.find(row.text, strlen(row.text)), row.code) << row.text;
-  for (const char *text : {"hig", "highh", "a.0", "_", "", "readinternaltempx", "abcdefghijklmnopqrstu"})
+  for (const char *text : {"hig", "highh", "a.0", "_", "", "readinternaltempx", "abcdefghijklmnopqrst"})
     EXPECT_EQ(mt_scan_rules.words.find(text, strlen(text)), kNoWord) << text;
   // Only the given length counts: "high" within "highway".
   EXPECT_EQ(mt_scan_rules.words.find("highway", 4), T_HIGH);
@@ -176,7 +202,7 @@ TEST_F(OtherRules, EveryOperatorCharacterIsLookedUp) {
   for (size_t i = 0; i < texts.size(); i++)
     rows.push_back({texts[i].c_str(), 500 + static_cast<int>(i)});
   auto table = build_table<kOperatorChars.size()>(rows, scan_words::operator_shape);
-  ScanRules rules{{}, table.index(), 0, {}, ""};
+  ScanRules rules{.operators = table.index()};
   use(rules);
   for (size_t i = 0; i < texts.size(); i++)
     EXPECT_EQ(codes(texts[i] + "\n"), (std::vector<int>{500 + static_cast<int>(i), NL})) << texts[i];
