@@ -1,4 +1,3 @@
-// The parser's token source: the scanner, with the token's node as yylval.
-#include "frontend/scanner.h"
+#include "frontend/scanner.h"  // the parser takes the scanner's tokens, with their nodes as yylval
 #include "grammar/parser.hpp"
 int yylex() { int t = scan_next(); yylval = scan_value; return t; }

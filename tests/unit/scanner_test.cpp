@@ -1,5 +1,5 @@
-// The multitasking scanner: tokens, names, comments, strings, positions and
-// the errors that end a scan.
+// The scanner with the multitasking generation's rules: tokens, names,
+// comments, strings, positions and the errors that end a scan.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
