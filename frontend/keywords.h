@@ -220,7 +220,9 @@ constexpr WordTable<N> patch_words(std::span<const ScanWord> base, std::span<con
 struct ScanRules {
   // Keywords: letters, digits and '_' (not starting with a digit), or '#'
   // and such characters. A keyword needs a delimiter after it (anything but
-  // a letter, a digit or '_').
+  // a letter, a digit or '_'). The scanner's own rules come first: "rem"
+  // and a blank start a comment, and a skipped line is skipped even where
+  // its word is a keyword.
   WordIndex words{};
   // Operators and punctuation: one or two characters of kOperatorChars, no
   // delimiter needed. Two characters that are no operator are taken one by
