@@ -2,11 +2,13 @@
 
 #include "emitter/emitter.h"
 #include "frontend/run.h"
+#include "frontend/scanner.h"
 #include "grammar/generation.h"
 #include "link/link.h"
 
 void install(const MultitaskChip &chip) {
   front_chip = &chip.front;
+  scan_rules = chip.front.scan;
   emit_chip = &chip.emitter;
   mt::chip = &chip.statements;
   link_chip = &chip.link;

@@ -7,6 +7,7 @@
 #include "chips/chip.h"
 #include "chips/q54_symbols.h"
 #include "frontend/predefined.h"
+#include "grammar/keywords.h"
 #include "link/link.h"
 
 constexpr int kQ54VarNames = 128;
@@ -38,6 +39,7 @@ inline constexpr MultitaskChip q54 = {
     .front =
         {
             .banner = "\nKORVEL-Q54 Compiler\n",
+            .scan = &mt_scan_rules,
             .defined_names = q54_defined_names,
             .symbols = q54_symbols.table(q54_symbol_entries),
             .legacy_directive = true,

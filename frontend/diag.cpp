@@ -124,8 +124,8 @@ void nerr(node *n, const char *format, ...) {
 void yyerror(const char *message) { nerr(nullptr, "%s", message); }
 
 void die(int status) {
-  if (yyin) fclose(yyin);
-  yyin = nullptr;
+  if (scan_in) fclose(scan_in);
+  scan_in = nullptr;
   if (!out_file2.empty()) remove(out_file2.c_str());
   for (FILE **f : {&oferr, &ofp, &obj, &eee, &lst, &bin}) {
     if (*f) fclose(*f);

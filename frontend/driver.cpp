@@ -177,8 +177,8 @@ void open_side_files() {
 
 void open_sources() {
   fflush(stdout);
-  yyin = fopen(source_path.c_str(), "r");
-  if (!yyin) {
+  scan_in = fopen(source_path.c_str(), "r");
+  if (!scan_in) {
     printf("Can't open BASIC file '%s'!", source_path.c_str());
     printf(" \n");
     fflush(stdout);
@@ -191,11 +191,11 @@ void open_sources() {
     out_file2.clear();
     nerr(nullptr, "Can't open ba~ file '%s'!", name.c_str());
   }
-  preprocess(yyin, ofp);
-  yyin = nullptr;
+  preprocess(scan_in, ofp);
+  scan_in = nullptr;
   ofp = nullptr;
-  yyin = fopen(out_file2.c_str(), "r");
-  if (!yyin) nerr(nullptr, "Can't open BASIC input file '%s'!", out_file2.c_str());
+  scan_in = fopen(out_file2.c_str(), "r");
+  if (!scan_in) nerr(nullptr, "Can't open BASIC input file '%s'!", out_file2.c_str());
 }
 
 }  // namespace

@@ -10,9 +10,6 @@
 #include "frontend/node.h"
 #include "frontend/scanner.h"
 
-extern char *yytext;
-extern int yyleng;
-
 namespace {
 
 // The string constant being assembled; its size is the fill position.
@@ -24,7 +21,7 @@ constexpr size_t kStringMax = 255;
 node *const_node(int tok) {
   node *n = new_node(tok);
   n->flags |= F_CONST | F_LEAF;
-  yylval = n;
+  scan_value = n;
   return n;
 }
 
@@ -48,7 +45,7 @@ int more_digits(const char *&p, const char *end, int value, int base, int most, 
 
 int const_n(const char *text, int base) {
   node *n = const_node(leaf::T_CONST);
-  col += yyleng;
+  col += scan_length;
   // A number beyond the 64-bit range saturates; that is no system error to
   // show in a later report, so the error number is kept as it was.
   int saved = errno;
@@ -124,6 +121,6 @@ void begin_string_const() {
   col += 1;
 }
 
-void more_string_const() { str_proc(yytext, static_cast<size_t>(yyleng)); }
+void more_string_const() { str_proc(scan_text, static_cast<size_t>(scan_length)); }
 
-int end_string_const() { return end_string(yytext, static_cast<size_t>(yyleng)); }
+int end_string_const() { return end_string(scan_text, static_cast<size_t>(scan_length)); }

@@ -1,6 +1,6 @@
 // Scanner actions for number and string constants. Each action builds the
-// token's node, sets it as yylval and returns the token code; they read the
-// matched text of the scanner (yytext, yyleng).
+// token's node, sets it as scan_value and returns the token code; they read
+// the matched text of the scanner (scan_text, scan_length).
 #pragma once
 #include <cstddef>
 

@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
-// Token codes of leaf nodes. The grammar declares the same numbers as its
-// tokens; code outside the grammar names them through this namespace.
+// Token codes every generation's scanner returns: the leaf nodes and the
+// line break. Each grammar declares the same numbers as its tokens; code
+// outside the grammars names them through this namespace.
 namespace leaf {
-enum : int { T_CONST = 1, T_LABEL = 2, T_STRING = 3, T_VAR = 4 };
+enum : int { T_CONST = 1, T_LABEL = 2, T_STRING = 3, T_VAR = 4, NEWLINE = 258 };
 }
 
 // Node and symbol flags.

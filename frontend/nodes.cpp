@@ -9,9 +9,6 @@
 #include "frontend/scanner.h"
 #include "frontend/sym_index.h"
 
-extern char *yytext;
-extern int yyleng;
-
 sym *sym_hash[SYM_BUCKETS];
 
 namespace {
@@ -108,8 +105,8 @@ node *new_node(int tok) {
 }
 
 int new_tok(int tok) {
-  yylval = new_node(tok);
-  col += yyleng;
+  scan_value = new_node(tok);
+  col += scan_length;
   return tok;
 }
 

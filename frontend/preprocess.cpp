@@ -453,7 +453,7 @@ void close_files(FILE *source, FILE *working_copy) {
   fclose(source);
   int closed = fclose(working_copy);
   // The driver's handles may refer to these files; they are gone now.
-  if (yyin == source) yyin = nullptr;
+  if (scan_in == source) scan_in = nullptr;
   if (ofp == working_copy) ofp = nullptr;
   if (closed != 0) {
     err("Can't write ba~ file '%s'!", out_file2.c_str());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "frontend/keywords.h"
 #include "frontend/node.h"
 #include "frontend/sym_index.h"
 
@@ -25,6 +26,7 @@ struct SymbolTable {
 
 struct FrontProfile {
   const char *banner;            // first banner line, e.g. "\nKORVEL-Q54 Compiler\n"
+  const ScanRules *scan;         // the scanner's words: the generation's, with the chip's patches
   std::span<const char *const> defined_names;  // names for #korvel, #ifdef, #ifndef
   SymbolTable symbols;           // loaded into the symbol table at start-up
   // Directives.

@@ -9,14 +9,16 @@ node *yylval = nullptr;
 
 void scan_skip(size_t len) { col += static_cast<int>(len); }
 
+node *scan_value = nullptr;
+
 int scan_name(const char *text, int kind) {
-  yylval = sym_scan(text, kind);
-  return yylval->tok;
+  scan_value = sym_scan(text, kind);
+  return scan_value->tok;
 }
 
 void scan_newline() {
   col++;
-  yylval = nullptr;
+  scan_value = nullptr;
 }
 
 void scan_next_line(const char *text, size_t len) {

@@ -8,7 +8,7 @@
 // Blanks, tabs and comments: the column advances over them, no token.
 void scan_skip(size_t len);
 // A name (kind T_VAR) or a label definition with its ':' (kind T_LABEL):
-// sets yylval to the name's node and returns the node's token code.
+// sets scan_value to the name's node and returns the node's token code.
 int scan_name(const char *text, int kind);
 // The line break seen in the normal state: the column passes it and the
 // token has no node; the caller returns the newline token.

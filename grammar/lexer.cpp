@@ -3,7 +3,7 @@
 #include "grammar/parser.hpp"
 
 int mt_lex() {
-  int token = yylex();
-  mt_lval = yylval;
+  int token = scan_next();
+  mt_lval = scan_value;
   return token;
 }

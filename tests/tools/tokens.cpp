@@ -1,6 +1,6 @@
-// kv_tokens FILE: prints the tokens of the multitasking scanner for FILE,
-// read as it stands (no preprocessing), with the Q54 chip's predefined
-// symbols loaded. One line per token, in order:
+// kv_tokens FILE: prints the tokens the scanner makes of FILE with the
+// multitasking generation's words, read as it stands (no preprocessing),
+// with the Q54 chip's predefined symbols loaded. One line per token, in order:
 //   CODE                 the token code in decimal (e.g. "64" for high)
 //   1 VALUE              a number constant (T_CONST) and its value in decimal
 //   3 LEN TEXT           a string constant (T_STRING): its length and its
@@ -19,12 +19,12 @@
 namespace {
 
 void print_token(int code) {
-  if (code == leaf::T_CONST && yylval) {
-    printf("%d %lld\n", code, static_cast<long long>(yylval->value));
-  } else if (code == leaf::T_STRING && yylval) {
-    printf("%d %lld ", code, static_cast<long long>(yylval->len));
-    for (int64_t i = 0; i < yylval->len; i++) {
-      unsigned char c = static_cast<unsigned char>(yylval->text[i]);
+  if (code == leaf::T_CONST && scan_value) {
+    printf("%d %lld\n", code, static_cast<long long>(scan_value->value));
+  } else if (code == leaf::T_STRING && scan_value) {
+    printf("%d %lld ", code, static_cast<long long>(scan_value->len));
+    for (int64_t i = 0; i < scan_value->len; i++) {
+      unsigned char c = static_cast<unsigned char>(scan_value->text[i]);
       if (c >= 0x20 && c <= 0x7E)
         putchar(c);
       else
@@ -44,15 +44,15 @@ int main(int argc, char **argv) {
     return 2;
   }
   install(q54);
-  yyin = fopen(argv[1], "r");
-  if (!yyin) {
+  scan_in = fopen(argv[1], "r");
+  if (!scan_in) {
     perror(argv[1]);
     return 2;
   }
   init_symbols();
   int code;
   do {
-    code = yylex();
+    code = scan_next();
     print_token(code);
     fflush(stdout);
   } while (code != 0);

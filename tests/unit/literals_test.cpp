@@ -11,8 +11,6 @@
 #include "frontend/scanner.h"
 #include "scan_helpers.h"
 
-extern int yyleng;
-
 using scan_test::literally;
 
 namespace {
@@ -20,9 +18,9 @@ namespace {
 // Runs const_n as the scanner does for a whole token whose digits start at
 // `skip`.
 node *number(const std::string &token, size_t skip, int base) {
-  yyleng = static_cast<int>(token.size());
+  scan_length = static_cast<int>(token.size());
   EXPECT_EQ(const_n(token.c_str() + skip, base), leaf::T_CONST);
-  return yylval;
+  return scan_value;
 }
 
 // Assembles a string constant from the text between the quotes, as one
@@ -116,8 +114,8 @@ TEST(Literals, UnrecognisedEscapeIsReportedAndTheRunGoesOn) {
             "line# 0, col# 0 \n\nError: Unrecognised escaped char 0x71 after \\ character. "
             "For \\ use \\\\.\n");
   ASSERT_EQ(tok, leaf::T_STRING);
-  EXPECT_EQ(std::string(yylval->text, 3), "aqb");
-  EXPECT_EQ(yylval->len, 3);
+  EXPECT_EQ(std::string(scan_value->text, 3), "aqb");
+  EXPECT_EQ(scan_value->len, 3);
 }
 
 TEST(Literals, ShortStringsAreCharacterCodes) {
@@ -130,10 +128,10 @@ TEST(Literals, ShortStringsAreCharacterCodes) {
   };
   for (const Case &c : cases) {
     ASSERT_EQ(string_const(c.inside), leaf::T_CONST) << c.inside;
-    EXPECT_EQ(yylval->tok, leaf::T_CONST) << c.inside;
-    EXPECT_EQ(yylval->value, c.value) << c.inside;
-    EXPECT_EQ(yylval->flags, F_USED | F_CONST | F_LEAF) << c.inside;
-    EXPECT_EQ(yylval->text, nullptr) << c.inside;
+    EXPECT_EQ(scan_value->tok, leaf::T_CONST) << c.inside;
+    EXPECT_EQ(scan_value->value, c.value) << c.inside;
+    EXPECT_EQ(scan_value->flags, F_USED | F_CONST | F_LEAF) << c.inside;
+    EXPECT_EQ(scan_value->text, nullptr) << c.inside;
   }
 }
 
@@ -150,10 +148,10 @@ TEST(Literals, LongerStringsOwnTheirText) {
   };
   for (const Case &c : cases) {
     ASSERT_EQ(string_const(c.inside), leaf::T_STRING) << c.inside;
-    EXPECT_EQ(yylval->tok, leaf::T_STRING);
-    ASSERT_EQ(yylval->len, static_cast<int64_t>(c.text.size())) << c.inside;
-    EXPECT_EQ(std::string(yylval->text, c.text.size()), c.text);
-    EXPECT_EQ(yylval->text[c.text.size()], '\0') << "the text is terminated";
+    EXPECT_EQ(scan_value->tok, leaf::T_STRING);
+    ASSERT_EQ(scan_value->len, static_cast<int64_t>(c.text.size())) << c.inside;
+    EXPECT_EQ(std::string(scan_value->text, c.text.size()), c.text);
+    EXPECT_EQ(scan_value->text[c.text.size()], '\0') << "the text is terminated";
   }
 }
 
@@ -167,20 +165,20 @@ TEST(Literals, StringPiecesAndColumn) {
   const char last[] = "\\x41\"";
   ASSERT_EQ(end_string(last, 5), leaf::T_STRING);
   EXPECT_EQ(col, 21);
-  EXPECT_EQ(std::string(yylval->text, static_cast<size_t>(yylval->len)), "ab\"cA");
+  EXPECT_EQ(std::string(scan_value->text, static_cast<size_t>(scan_value->len)), "ab\"cA");
   // The opening quote empties the buffer again.
   EXPECT_EQ(string_const("Z"), leaf::T_CONST);
-  EXPECT_EQ(yylval->value, 'Z');
+  EXPECT_EQ(scan_value->value, 'Z');
 }
 
 TEST(Literals, StringOf254IsAccepted) {
   ASSERT_EQ(string_const(std::string(254, 'x')), leaf::T_STRING);
-  EXPECT_EQ(yylval->len, 254);
+  EXPECT_EQ(scan_value->len, 254);
   // Escapes count as the one character they store.
   std::string escaped;
   for (int i = 0; i < 254; i++) escaped += "\\x41";
   ASSERT_EQ(string_const(escaped), leaf::T_STRING);
-  EXPECT_EQ(yylval->len, 254);
+  EXPECT_EQ(scan_value->len, 254);
 }
 
 TEST(Literals, StringOf255IsRefused) {

@@ -1,4 +1,5 @@
-// Test entry: the process compiles for the Q54 build unless a test says otherwise.
+// Test entry: the process compiles for the Q54 build (its chip and its
+// generation's scanner rules) unless a test says otherwise.
 #include <gtest/gtest.h>
 
 #include "chips/q54.h"

@@ -505,10 +505,10 @@ TEST_F(Preprocess, BothFilesAreClosed) {
   fclose(f);
   FILE *src = fopen(in.c_str(), "r");
   FILE *wc = fopen(out.c_str(), "w");
-  yyin = src;  // as the driver holds them
+  scan_in = src;  // as the driver holds them
   ofp = wc;
   preprocess(src, wc);
-  EXPECT_EQ(yyin, nullptr);
+  EXPECT_EQ(scan_in, nullptr);
   EXPECT_EQ(ofp, nullptr);
   EXPECT_EQ(read_file(out), "high 1\n\n");
   remove(in.c_str());

@@ -11,7 +11,7 @@
 
 namespace scan_test {
 
-constexpr int kNewline = 258;
+constexpr int kNewline = leaf::NEWLINE;
 
 // One token as the parser would see it, with the position the scanner
 // stood at when it returned it.
@@ -39,17 +39,17 @@ inline void start(const std::string &source) {
   fwrite(source.data(), 1, source.size(), f);
   rewind(f);
   scan_restart(f);
-  yyin = f;
+  scan_in = f;
 }
 
 inline Token next_token() {
-  Token t{yylex(), 0, "", -1, -1, line_num, line_buf};
-  if (yylval && t.code != kNewline && t.code != 0) {
-    t.node_line = yylval->line;
-    t.node_col = yylval->col;
-    if (t.code == leaf::T_CONST) t.value = yylval->value;
-    if (t.code == leaf::T_STRING) t.text.assign(yylval->text, static_cast<size_t>(yylval->len));
-    if (yylval->sp) t.text = yylval->sp->name;
+  Token t{scan_next(), 0, "", -1, -1, line_num, line_buf};
+  if (scan_value && t.code != kNewline && t.code != 0) {
+    t.node_line = scan_value->line;
+    t.node_col = scan_value->col;
+    if (t.code == leaf::T_CONST) t.value = scan_value->value;
+    if (t.code == leaf::T_STRING) t.text.assign(scan_value->text, static_cast<size_t>(scan_value->len));
+    if (scan_value->sp) t.text = scan_value->sp->name;
   }
   return t;
 }

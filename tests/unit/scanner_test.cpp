@@ -1,5 +1,5 @@
-// The multitasking scanner: tokens, names, comments, strings, positions and
-// the errors that end a scan.
+// The scanner with the multitasking generation's rules: tokens, names,
+// comments, strings, positions and the errors that end a scan.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -12,6 +12,7 @@
 
 #include "frontend/globals.h"
 #include "frontend/scanner.h"
+#include "grammar/keywords.h"
 #include "scan_helpers.h"
 
 using scan_test::codes;
@@ -140,8 +141,8 @@ TEST(Scanner, KeywordNodesHoldTheLowBitsOfTheCode) {
   start("  ENDSELECT\n");
   Token t = next_token();
   EXPECT_EQ(t.code, 356);
-  EXPECT_EQ(yylval->tok, 356 & 0xFF);
-  EXPECT_EQ(yylval->flags, F_USED);
+  EXPECT_EQ(scan_value->tok, 356 & 0xFF);
+  EXPECT_EQ(scan_value->flags, F_USED);
   EXPECT_EQ(t.node_col, 2);
   EXPECT_EQ(col, 11);
 }
@@ -176,11 +177,122 @@ TEST(Scanner, KeywordsNamesAndLabels) {
   for (const Case &c : cases) EXPECT_EQ(show(c.source), c.tokens) << c.source;
 }
 
+// The words are looked up where flex has matched a whole name, so a word
+// is a keyword only where the whole name is one and no ':' follows it.
+TEST(Scanner, KeywordsAreWholeNames) {
+  constexpr int L = leaf::T_LABEL;
+  constexpr int NL = kNewline;
+  struct Case {
+    const char *source;
+    std::vector<int> codes;
+  } cases[] = {
+      {"high( high\thigh,high=\n", {T_HIGH, '(', T_HIGH, T_HIGH, ',', T_HIGH, '=', NL}},
+      {"high:\n", {T_HIGH, ':', NL}},             // a keyword wins over a label
+      {"high1 high_ highx high.1\n", {V, V, V, V, NL}},
+      {"highs: high.:\n", {L, L, NL}},
+      {"end endif endifs endselect ends\n", {T_END, T_ENDIF, V, T_ENDSELECT, V, NL}},
+      {"readadc readadc10 readadc1 readadc100\n", {T_READADC, T_READADC10, V, V, NL}},
+      {"pause pauseus pause_int pause_\n", {T_PAUSE, T_PAUSEU, T_PAUSE_INT, V, NL}},
+      {"_run _runs _sticky_task\n", {T_RUN, V, T_STICKY_TASK, NL}},
+      {"XoR NeG Is AnD oR andnot xnor\n", {'^', '-', '=', T_LOG_AND, T_LOG_OR, T_ANDNOT, T_XORNOT, NL}},
+      {"b0=b1 andb2\n", {V, '=', V, V, NL}},
+      {"rem\trem x\nremx rem:\n", {NL, V, L, NL}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(codes(c.source), c.codes) << c.source;
+}
+
+// The pin word: a, any one character but the line break, and 0, before a
+// delimiter; it wins over the name of the same length and over 'a'.
+TEST(Scanner, PinWordForms) {
+  constexpr int A0 = T_A0;
+  constexpr int NL = kNewline;
+  struct Case {
+    std::string source;
+    std::vector<int> codes;
+  } cases[] = {
+      {"a 0 a=0,a,0+a;0\n", {A0, A0, ',', A0, '+', A0, NL}},
+      {"a00 A#0 a\"0 a\t0\n", {A0, A0, A0, A0, NL}},
+      {"a_0: a.0:\n", {A0, ':', A0, ':', NL}},
+      {"a.0. a.00 a_0x a0 a 1\n", {V, V, V, V, T_A, C, NL}},
+      {std::string("a\0" "0 a0\0\n", 7), {A0, V, -1}},
+  };
+  for (const Case &c : cases) {
+    if (c.codes.back() == -1) {
+      // The NUL after "a0" is refused once the name is taken.
+      EXPECT_EXIT(codes(c.source), testing::ExitedWithCode(1), "Illegal character: \\('\\^@'");
+      continue;
+    }
+    EXPECT_EQ(codes(c.source), c.codes) << c.source;
+  }
+}
+
+// Words made of '#' and letters: a keyword before a delimiter, else the
+// '#' token and what follows; "#gosubs" and any character skips the line.
+TEST(Scanner, HashWords) {
+  constexpr int NL = kNewline;
+  struct Case {
+    const char *source;
+    std::vector<int> codes;
+  } cases[] = {
+      {"#title #TITLE: #title(\n", {T_TITLE, T_TITLE, ':', T_TITLE, '(', NL}},
+      {"#titles #title1 #title_\n", {'#', V, '#', V, '#', V, NL}},
+      {"##title # title\n", {'#', T_TITLE, '#', V, NL}},
+      {"#simtask 1 #slotfile\n", {T_SIMTASK, C, T_SLOTFILE, NL}},
+      {"#slot 1\n", {'#', V, C, NL}},                 // no such skipped line here
+      {"#freq\n#sim\n", {'#', V, NL, '#', V, NL}},   // without their blank
+      {"#gosubsx\n#gosubs_1\n#GOSUBS1 2\nhigh\n", {NL, NL, NL, T_HIGH, NL}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(codes(c.source), c.codes) << c.source;
+}
+
+// Two operator characters are one operator where the table has them, else
+// the first is taken alone and the second starts the next token.
+TEST(Scanner, TwoCharacterOperators) {
+  constexpr int NL = kNewline;
+  struct Case {
+    const char *source;
+    std::vector<int> codes;
+  } cases[] = {
+      {"<> != <= =< >= => >> << */ ** ^/ |/ &/ //\n",
+       {T_LOG_NE, T_LOG_NE, T_LOG_LE, T_LOG_LE, T_LOG_GE, T_LOG_GE, T_SR, T_SL, T_MULT_M, T_MULT_H,
+        T_XORNOT, T_ORNOT, T_ANDNOT, '%', NL}},
+      {"<=> =<> >>= **/ //%\n",
+       {T_LOG_LE, T_LOG_G, T_LOG_LE, T_LOG_G, T_SR, '=', T_MULT_H, '/', '%', '%', NL}},
+      {"%% (- ~~ -%1 #(\n", {'%', '%', '(', '-', T_INV, T_INV, '-', C, '#', '(', NL}},
+      {"< > ! =\n", {T_LOG_L, T_LOG_G, -1}},
+  };
+  for (const Case &c : cases) {
+    if (c.codes.back() == -1) {
+      EXPECT_EXIT(codes(c.source), testing::ExitedWithCode(1),
+                  literally("line# 1, col# 4\n\nError: Illegal character: ('!' (0x21))"));
+      continue;
+    }
+    EXPECT_EQ(codes(c.source), c.codes) << c.source;
+  }
+  // '.' and '?' are operator characters that no operator is made of.
+  EXPECT_EXIT(codes("b0 = 1 .?\n"), testing::ExitedWithCode(1),
+              literally("col# 7\n\nError: Illegal character: ('.'"));
+}
+
+// Where the input ends right after a name (no line break), the name rules
+// need a character after it: a keyword before a '.' is still taken, any
+// other name is refused at its first character.
+TEST(Scanner, NameAtTheEndOfTheInput) {
+  EXPECT_EXIT(codes("b0 = 1\nhigh.x"), testing::ExitedWithCode(1),
+              literally("line# 2, col# 4\n\nError: Illegal character: ('.' (0x2E))"));
+  EXPECT_EXIT(codes("b0 = 1\nb.1"), testing::ExitedWithCode(1),
+              literally("line# 2, col# 1\n\nError: Illegal character: ('.' (0x2E))"));
+  EXPECT_EXIT(codes("b0 = 1\nhighx"), testing::ExitedWithCode(1),
+              literally("line# 2, col# 0\n\nError: Illegal character: ('h' (0x68))"));
+  EXPECT_EXIT(codes("b0 = 1\nabc.d"), testing::ExitedWithCode(1),
+              literally("line# 2, col# 0\n\nError: Illegal character: ('a' (0x61))"));
+}
+
 TEST(Scanner, NamesHaveTheirSymbols) {
   std::vector<Token> tokens = scan_all("b1: high. 0b2 counter\n");
   EXPECT_EQ(tokens[0].text, "B1");
   EXPECT_EQ(tokens[0].code, V);
-  EXPECT_EQ(yylval, nullptr);  // the newline has no node
+  EXPECT_EQ(scan_value, nullptr);  // the newline has no node
   EXPECT_EQ(tokens[1].text, "high.");
   EXPECT_EQ(tokens[2].code, C);
   EXPECT_EQ(tokens[2].value, 0);
@@ -490,7 +602,7 @@ TEST(Scanner, ReadFailureIsFatal) {
       {
         scan_test::load_symbols();
         scan_restart(fopen("/", "r"));  // a directory: every read fails
-        yylex();
+        scan_next();
       },
       testing::ExitedWithCode(2), "^input in flex scanner failed\n$");
   EXPECT_EQ(remove(name), 0) << "the working copy was left in place";
@@ -531,7 +643,7 @@ namespace {
   limit.rlim_cur = limit.rlim_max = address_space() + headroom;
   setrlimit(RLIMIT_AS, &limit);
   scan_restart(in);
-  yylex();
+  scan_next();
 }
 
 }  // namespace

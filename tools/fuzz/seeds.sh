@@ -18,11 +18,12 @@ find "$root/tests/e2e/cases" -name '*.case' | sort | xargs awk -v dir="$seeds" '
   }
   out != "" { print > out }
 '
-# The dictionary: every keyword of the scanner (the words before a
-# "/{D}" delimiter, alternatives split), the preprocessor's directives,
-# some variables, pins, operators and number forms.
+# The dictionary: every keyword of the multitasking generation's table,
+# the preprocessor's directives, some variables, pins, operators and number
+# forms.
 {
-  sed -n 's/^(\{0,1\}"\{0,1\}\([#a-z0-9_|]*\)"\{0,1\})\{0,1\}\/{D}.*/\1/p' "$root/frontend/scanner.l" | tr '|' '\n'
+  sed -n '/^inline constexpr ScanWord mt_words/,/^};/p' "$root/grammar/keywords.h" |
+    grep -o '{"[#a-z0-9_]*"' | tr -d '{"'
   grep -o '"#[a-z_]*' "$root/frontend/preprocess.cpp" | tr -d '"'
   printf '%s\n' 'B.0' 'C.1' 'b0' 'w1' 'bit3' 'pinC.2' '"' ':' '=' '<>' '<=' '>=' '%01' '$ff' '0x1f' "'"
 } | grep -v '^$' | sort -u | awk '{ gsub(/\\/, "\\\\"); gsub(/"/, "\\\""); printf "kw%d=\"%s\"\n", NR, $0 }' > "$dict"
