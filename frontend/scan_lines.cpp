@@ -5,8 +5,6 @@
 #include "frontend/node.h"
 #include "frontend/scanner.h"
 
-node *yylval = nullptr;
-
 void scan_skip(size_t len) { col += static_cast<int>(len); }
 
 node *scan_value = nullptr;
