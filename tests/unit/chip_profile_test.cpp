@@ -1,6 +1,7 @@
 // A chip build written as the master's profile plus edits: a made-up test
 // chip replaces one statement action, refuses a statement the master compiles,
-// lifts a refusal of the master, and removes and adds predefined symbols.
+// lifts a refusal of the master, removes, changes and adds predefined
+// symbols, and adds and drops scanner words.
 // Each edit takes effect in the test chip's build while the master's tables
 // stay as they are.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "emitter_testing.h"
 #include "frontend/refusals.h"
 #include "frontend/symbol_edits.h"
+#include "grammar/keywords.h"
 #include "grammar/parser.hpp"
 #include "tests/unit/scan_helpers.h"
 
@@ -46,8 +48,13 @@ constexpr auto test_symbols =
     edit_symbols<edited_size(q54_sym_init, kSymbolEdits)>(q54_sym_init, kSymbolEdits);
 constinit PredefinedEntries<test_symbols> test_symbol_entries = test_symbols.entries(&test_symbol_entries);
 
+constexpr WordPatch kWordPatches[] = {{"outpinsc", T_PORTC}, {"touch16", kDropWord}};
+constexpr auto test_words = patch_words<std::size(mt_words) + std::size(kWordPatches)>(mt_words, kWordPatches);
+constexpr ScanRules test_scan_rules = mt_rules_with(test_words.index());
+
 constexpr MultitaskChip test_chip = [] {
   MultitaskChip chip = q54;
+  chip.front.scan = &test_scan_rules;
   chip.front.symbols = test_symbols.table(test_symbol_entries);
   chip.statements.actions = &test_actions;
   chip.statements.refusals = &test_refusals;
@@ -107,6 +114,16 @@ TEST(ChipProfile, SymbolEditsTakeEffect) {
   while (std::string(test_symbols.rows[b0].name) != "B.0") b0++;
   EXPECT_STREQ(test_symbols.rows[b0 + 1].name, "TESTPIN");
   EXPECT_EQ(std::size(test_symbols.rows), std::size(q54_sym_init));
+}
+
+TEST(ChipProfile, PatchedWordsTakeEffectInTheChipOnly) {
+  install(test_chip);
+  init_symbols();
+  EXPECT_EQ(scan_test::codes("outpinsc touch16 high\n"),
+            (std::vector<int>{T_PORTC, leaf::T_VAR, T_HIGH, leaf::NEWLINE}));
+  install(q54);
+  EXPECT_EQ(scan_test::codes("outpinsc touch16 high\n"),
+            (std::vector<int>{leaf::T_VAR, T_TOUCH16, T_HIGH, leaf::NEWLINE}));
 }
 
 TEST(ChipProfile, MasterSymbolsUntouched) {
