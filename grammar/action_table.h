@@ -157,6 +157,10 @@ inline constexpr Refusal master_refusal_list[] = {
 };
 
 inline constexpr Actions master_actions{};
+
+// The running build's actions, once its refusal table has let `action`
+// through; a refused form ends the run here with its message.
+const Actions *actions_for(Act action);
 inline constexpr Refusals master_refusals = refusal_table<kActionCount>(master_refusal_list);
 
 }  // namespace mt

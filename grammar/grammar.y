@@ -9,8 +9,9 @@
 #include "grammar/profile.h"
 #include "grammar/trace.h"
 using namespace mt;
-// Every action through the build's refusal and action tables.
-#define ACT(name) (refuse_if(chip->refusals->message[key(Act::name)]), chip->actions->name)
+// Every action through the build's refusal and action tables (one call, out
+// of line, keeps the parser's one large function small).
+#define ACT(name) (actions_for(Act::name)->name)
 // The parser's token source and its error report.
 int mt_lex();
 inline void mt_error(const char *message) { nerr(nullptr, "%s", message); }

@@ -7,6 +7,11 @@ namespace mt {
 
 const StatementProfile *chip = nullptr;
 
+const Actions *actions_for(Act action) {
+  refuse_if(chip->refusals->message[key(action)]);
+  return chip->actions;
+}
+
 int ongosub_idx = 0;
 int saveline = 0;
 int64_t firmware_lineno = 0;
