@@ -91,16 +91,15 @@ void motor(node *keyword, node *motor_name, int first, int second, int pin) {
 }
 
 // pullup on and off: one write per pull-up register of the chip, each
-// recording the statement's line; the last takes its token from the keyword.
+// recording the statement's line.
 void pullup_fixed(node *keyword, node *word, bool on) {
   const PullupRegisters &pullup = chip->pullup;
+  constexpr int kOff[kMaxPullupRegisters] = {};
   sim_start(keyword, "\tpullup\t");
   ass_number(on ? pullup.on_text : 0);
   free_node(word);
-  int last = pullup.count - 1;
-  for (int i = 0; i < last; i++)
-    register_write(keyword->line, pullup.registers[i], value_operand(on ? pullup.on_values[i] : 0));
-  register_write(keyword, pullup.registers[last], value_operand(on ? pullup.on_values[last] : 0));
+  register_writes(keyword->line, pullup.registers, on ? pullup.on_values : kOff, pullup.count);
+  free_node(keyword);
 }
 
 }  // namespace
