@@ -64,7 +64,7 @@ constexpr mt::PinRefusal q53_sensor_pins[] = {
     {13, "Pin C.5 cannot be used in this command\n"},
 };
 
-constexpr int kSetintPortCPins = 7;  // setint masks C.0-C.2
+constexpr int64_t kQ53SetintMask = 7;  // setint masks: C.0-C.2, bits 0-2
 
 namespace q53_statement_edits {
 
@@ -123,7 +123,7 @@ inline constexpr MultitaskChip q53 = [] {
   s.pauseus_pin = 11;     // C.3
   s.pullup = {.count = 2, .registers = {140, 142}, .on_values = {31, 63}, .on_text = 63};
   s.i2c_setup_gap_bits = 2;
-  s.pins.setint_mask_refused = ~int64_t{kSetintPortCPins};
+  s.pins.setint_mask_refused = ~kQ53SetintMask;
   s.pins.setint_mask_refusal = "setint may only be used on C.0 to C.2 on Q53!";
   s.pins.input_first = {0, "Pin B.0 cannot be an input"};
   s.pins.reverse_first = {0, "Pin B.0 is output only"};
