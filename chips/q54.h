@@ -93,11 +93,17 @@ inline constexpr MultitaskChip q54 = {
             .pwmduty_channels = q54_pwmduty_channels,
             .pwmduty_channel_count = std::size(q54_pwmduty_channels),
             .pwmduty_pin_refusal = "Invalid pwmout pin (use B.3 or B.6)\n",
+            .pwmduty_absent_pins = nullptr,
+            .pwmduty_absent_pin_count = 0,
+            .pwmout_hpwm_flag = false,
             .serial_in_pin = 12,
             .serrxd_mode = 135,
             .serial_out_pin = 11,
             .infrain2_pin = 8,
             .infraout_pin = 0,
+            .pauseus_pin = 13,
+            .pullup = {.count = 1, .registers = {141}, .on_values = {255}, .on_text = 255},
+            .i2c_setup_gap_bits = 1,
             .pins =
                 {
                     .setint_mask_refused = 8,

@@ -1,72 +1,52 @@
 // Pin operand checks of the Q54 build. B.0-B.7 are the pins 0-7, C.0-C.7 the
-// pins 8-15. Each check says, for a named pin and for a bare number, which
-// pin is written or why the operand is refused.
+// pins 8-15. Each check is the list of its tests in order: which pins it
+// refuses, for a named pin or a bare number, and which bare numbers it takes
+// as other pins.
 #include "chips/q54.h"
+#include "emitter/pin_rules.h"
 
 namespace {
 
+using namespace pin_rules;
+
 constexpr const char *kFormat = "This command requires the pin number in format PORT.PIN!";
 
-// Every pin accepted as itself, named or bare.
-constexpr PinCheck any_pin(bool to_sim) {
-  PinCheck check{};
-  for (int v = 0; v < kPinNumbers; v++) {
-    check.named[v] = {static_cast<int8_t>(v), nullptr};
-    check.bare[v] = {static_cast<int8_t>(v), nullptr};
-  }
-  check.range_refusal = kFormat;
-  check.to_sim = to_sim;
-  return check;
-}
+constexpr PinRule kAnyPin[] = {beyond(kFormat)};
 
-// A refusal of pin v, named or bare.
-constexpr void refuse(PinCheck &check, int v, const char *message) {
-  check.named[v].refusal = message;
-  check.bare[v].refusal = message;
-}
-
-// A bare number v taken as pin p.
-constexpr void map_bare(PinCheck &check, int v, int p) {
-  check.bare[v] = check.named[p];
-}
-
-constexpr PinCheck output_pin() {
-  PinCheck check = any_pin(false);
-  refuse(check, 12, "Pin C.4 is input only\n");
-  refuse(check, 13, "Pin C.5 is input only\n");
-  return check;
-}
+constexpr PinRule kOutputPin[] = {
+    beyond(kFormat),
+    refuse(12, "Pin C.4 is input only\n"),
+    refuse(13, "Pin C.5 is input only\n"),
+};
 
 // Bare 0-7 are the port C pins; bare 3 (C.3) cannot be an input.
-constexpr PinCheck input_pin() {
-  PinCheck check = any_pin(true);
-  for (int v = 0; v < 8; v++) map_bare(check, v, v + 8);
-  check.bare[3] = {11, "Pin C.3 cannot be an input\n"};
-  return check;
-}
+constexpr PinRule kInputPin[] = {
+    beyond(kFormat),
+    refuse_bare(3, "Pin C.3 cannot be an input\n"),
+    map_bare(0, 8), map_bare(1, 9), map_bare(2, 10), map_bare(4, 12),
+    map_bare(5, 13), map_bare(6, 14), map_bare(7, 15),
+};
 
 // Bare 0-2 are C.0-C.2; other bare numbers are the pin of that value.
-constexpr PinCheck analogue_pin() {
-  PinCheck check = any_pin(true);
-  refuse(check, 0, "Pin B.0 does not have ADC capability\n");
-  refuse(check, 11, "Pin C.3 does not have ADC capability\n");
-  refuse(check, 12, "Pin C.4 does not have ADC capability\n");
-  refuse(check, 13, "Pin C.5 does not have ADC capability\n");
-  refuse(check, 14, "Pin C.6 does not have ADC capability\n");
-  refuse(check, 15, "Pin C.7 does not have ADC capability\n");
-  for (int v = 0; v < 3; v++) map_bare(check, v, v + 8);
-  return check;
-}
+constexpr PinRule kAnaloguePin[] = {
+    beyond(kFormat),
+    refuse_named(0, "Pin B.0 does not have ADC capability\n"),
+    map_bare(0, 8), map_bare(1, 9), map_bare(2, 10),
+    refuse(11, "Pin C.3 does not have ADC capability\n"),
+    refuse(12, "Pin C.4 does not have ADC capability\n"),
+    refuse(13, "Pin C.5 does not have ADC capability\n"),
+    refuse(14, "Pin C.6 does not have ADC capability\n"),
+    refuse(15, "Pin C.7 does not have ADC capability\n"),
+};
 
-constexpr PinCheck pwmout_pin() {
-  PinCheck check = any_pin(false);
-  for (int v = 0; v < kPinNumbers; v++)
-    if (v != 3 && v != 6) refuse(check, v, "Invalid pwmout pin (use B.3 or B.6)\n");
-  return check;
-}
+constexpr PinRule kPwmoutPin[] = {
+    beyond(kFormat),
+    only({3, 6}, "Invalid pwmout pin (use B.3 or B.6)\n"),
+};
 
 }  // namespace
 
 constexpr PinCheck q54_pin_checks[PIN_USES] = {
-    any_pin(false), output_pin(), input_pin(), analogue_pin(), pwmout_pin(),
+    pin_check(kAnyPin, false), pin_check(kOutputPin, false), pin_check(kInputPin, true),
+    pin_check(kAnaloguePin, true), pin_check(kPwmoutPin, false),
 };

@@ -39,6 +39,7 @@ using ::put_label;
   X(c_pullup_c) X(c_pullup_on) X(c_pullup_off) X(booti2c_refused) X(c_readrevision) \
   X(c_readfirmware) X(c_readsilicon) X(c_hintsetup) X(c_compsetup) X(c_tmr3setup) X(pokesfr_head) \
   X(put_head) X(c_pwmout_off) X(c_hpwmduty) X(c_pwmduty) X(c_pwmout) X(c_pwmout_portc) X(c_hpwm) \
+  X(c_hpwm_off) \
   X(c_ultra_single) X(c_readtemp) X(c_readtemp12) X(c_play) X(tune_head) X(tune_end) X(c_pauseus) \
   X(c_pulsout) X(c_pwm) X(c_random) X(c_tablecopy) X(readtable_head) X(read_head) X(c_readmem) \
   X(c_return) X(c_reverse) X(owin_refused) X(uniin_refused) X(serin_end) X(serin_quals_close) \
@@ -150,6 +151,7 @@ inline constexpr Refusal master_refusal_list[] = {
     {key(Act::c_servo_preload), "'servo' preload not supported!"},
     {key(Act::c_pwmout_portc), "'portc' command not supported by this chip!"},
     {key(Act::c_hpwm), "'hpwm' command not supported by this chip!"},
+    {key(Act::c_hpwm_off), "'hpwm' command not supported by this chip!"},
     {key(Act::c_hpwmduty), "'hpwmduty' command not supported by this chip!"},
     {key(Act::c_setint_portb), "setint may only be used on portC!"},
     {key(Act::c_setintflags), "'setintflags' command not supported by this chip!"},

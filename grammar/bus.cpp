@@ -48,7 +48,7 @@ void i2c_setup(node *keyword, node *address, node *speed, node *mode, const char
   }
   write_escape(keyword, kSubSetup);
   emit_convar(address);
-  emit_bit(0);
+  emit_bits(0, chip->i2c_setup_gap_bits);
   emit_convar(speed);
   emit_convar(mode);
 }

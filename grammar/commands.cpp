@@ -168,6 +168,10 @@ void register_write(node *keyword, int reg, const Operand &value) {
   free_node(keyword);
 }
 
+void register_writes(int64_t line, const int *registers, const int *values, int count) {
+  for (int i = 0; i < count; i++) register_write(line, registers[i], value_operand(values[i]));
+}
+
 void register_write_fields(int reg, const Operand &value) {
   emit_constant_operand(reg);
   emit_bit(1);

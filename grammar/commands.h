@@ -30,6 +30,7 @@ constexpr int kPokeCode = command_code(12);  // memory write (write, poke, _poke
 constexpr int kCommand13Code = command_code(13);  // followed by a 3-bit sub-code
 constexpr int kGosubCode = command_code(14);  // gosub, followed by its gosub index and label
 constexpr int kLetCode = command_code(21);  // expression chain
+constexpr int kPwmoutCode = command_code(22);  // pwmout (and hpwm)
 constexpr int kIfCode = command_code(24);  // conditional jump
 constexpr int kGotoCode = command_code(25);  // jump
 constexpr int kEscapeCode = command_code(26);  // escape, followed by a 4-bit sub-code
@@ -124,6 +125,9 @@ void register_write(int64_t line, int reg, const Operand &value);
 // The same with its command token written through the keyword (its line
 // recorded, the node consumed).
 void register_write(node *keyword, int reg, const Operand &value);
+// Register writes of one statement, each with its line record: the constant
+// values[i] into registers[i], in order.
+void register_writes(int64_t line, const int *registers, const int *values, int count);
 // The fields of a register write after its command token: C(reg), 1, value operand.
 void register_write_fields(int reg, const Operand &value);
 // Register read: line record, 31, C(reg), 0, destination code.

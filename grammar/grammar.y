@@ -679,7 +679,7 @@ cmd
 
     | T_SRLATCH T_OFF  { ACT(c_srlatch_off)($1, $2); }
 
-    | T_INPUTTYPE cccvvv  { ACT(c_inputtype)(); }
+    | T_INPUTTYPE cccvvv  { ACT(c_inputtype)($1, $2); }
 
     | T_PULLUP cccvvv ',' T_A  { ACT(c_pullup_a)(); }
 
@@ -721,7 +721,7 @@ cmd
 
     | T_PWMOUT cccvvv ',' T_OFF  { free_node($3); free_node($4); ACT(c_pwmout_off)($1, $2); }
 
-    | T_HPWMDUTY cccvvv  { ACT(c_hpwmduty)($1); }
+    | T_HPWMDUTY cccvvv  { ACT(c_hpwmduty)($1, $2); }
 
     | T_PWMDUTY T_CONST ',' cccvvv  { free_node($3); ACT(c_pwmduty)($1, $2, $4); }
 
@@ -738,15 +738,19 @@ cmd
     | T_PWMOUT T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv
         { free_node($2); free_node($3); free_node($5); free_node($7); ACT(c_pwmout)($1, $4, $6, $8, PWM_DIV_64); }
 
-    | T_HPWM cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { ACT(c_hpwm)($1); }
+    | T_HPWM cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv
+        { release_tokens({$3, $5, $7, $9}); ACT(c_hpwm)($1, $2, $4, $6, $8, $10, PWM_DIV_NONE); }
 
-    | T_HPWM T_PWMDIV4 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { ACT(c_hpwm)($1); }
+    | T_HPWM T_PWMDIV4 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv
+        { release_tokens({$2, $3, $5, $7, $9, $11}); ACT(c_hpwm)($1, $4, $6, $8, $10, $12, PWM_DIV_4); }
 
-    | T_HPWM T_PWMDIV16 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { ACT(c_hpwm)($1); }
+    | T_HPWM T_PWMDIV16 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv
+        { release_tokens({$2, $3, $5, $7, $9, $11}); ACT(c_hpwm)($1, $4, $6, $8, $10, $12, PWM_DIV_16); }
 
-    | T_HPWM T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv  { ACT(c_hpwm)($1); }
+    | T_HPWM T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv
+        { release_tokens({$2, $3, $5, $7, $9, $11}); ACT(c_hpwm)($1, $4, $6, $8, $10, $12, PWM_DIV_64); }
 
-    | T_HPWM T_OFF  { ACT(c_hpwm)($1); }
+    | T_HPWM T_OFF  { ACT(c_hpwm_off)($1, $2); }
 
     | T_ULTRA cccvvv ',' cccvvv ',' T_VAR  { release_tokens({$3, $5}); c_ultra($1, $2, $4, $6); }
 

@@ -22,7 +22,7 @@ constexpr int kToggle = kCommand4Code;  // toggle's keyword is command 4 itself
 constexpr int kInput = T_INPUT;
 constexpr int kOutput = T_OUTPUT;
 constexpr int kReverse = T_REVERSE;
-constexpr int kPullupRegister = 141;
+constexpr int kPullupRegister = 141;  // pullup mask and pullup mask, B
 
 // One pin command: how its first pin and each further pin of its list are
 // written. The command token is the low bits of `token`.
@@ -90,11 +90,16 @@ void motor(node *keyword, node *motor_name, int first, int second, int pin) {
   free_node(motor_name);
 }
 
-void pullup_fixed(node *keyword, node *word, int value) {
+// pullup on and off: one write per pull-up register of the chip, each
+// recording the statement's line.
+void pullup_fixed(node *keyword, node *word, bool on) {
+  const PullupRegisters &pullup = chip->pullup;
+  constexpr int kOff[kMaxPullupRegisters] = {};
   sim_start(keyword, "\tpullup\t");
-  ass_number(value);
+  ass_number(on ? pullup.on_text : 0);
   free_node(word);
-  register_write(keyword, kPullupRegister, value_operand(value));
+  register_writes(keyword->line, pullup.registers, on ? pullup.on_values : kOff, pullup.count);
+  free_node(keyword);
 }
 
 }  // namespace
@@ -169,9 +174,9 @@ void c_pullup_b(node *keyword, node *mask, node *port) {
   register_write(keyword, kPullupRegister, node_operand(mask));
 }
 
-void c_pullup_on(node *keyword, node *on) { pullup_fixed(keyword, on, 255); }
+void c_pullup_on(node *keyword, node *on) { pullup_fixed(keyword, on, true); }
 
-void c_pullup_off(node *keyword, node *off) { pullup_fixed(keyword, off, 0); }
+void c_pullup_off(node *keyword, node *off) { pullup_fixed(keyword, off, false); }
 
 void c_high_portb() { missing_action("c_high_portb"); }
 void c_high_portc() { missing_action("c_high_portc"); }
@@ -184,7 +189,7 @@ void c_switch_off_a0() { missing_action("c_switch_off_a0"); }
 void c_toggle_a0() { missing_action("c_toggle_a0"); }
 void c_settimer() { missing_action("c_settimer"); }
 void c_tmr3setup() { missing_action("c_tmr3setup"); }
-void c_inputtype() { missing_action("c_inputtype"); }
+void c_inputtype(node *, node *) { missing_action("c_inputtype"); }
 void c_pullup_a() { missing_action("c_pullup_a"); }
 void c_pullup_c() { missing_action("c_pullup_c"); }
 void c_readrevision() { missing_action("c_readrevision"); }

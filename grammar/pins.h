@@ -67,7 +67,7 @@ void c_pullup_off(node *keyword, node *off);
 [[noreturn]] void c_toggle_a0();
 [[noreturn]] void c_settimer();
 [[noreturn]] void c_tmr3setup();
-[[noreturn]] void c_inputtype();
+[[noreturn]] void c_inputtype(node *keyword, node *mask);
 [[noreturn]] void c_pullup_a();
 [[noreturn]] void c_pullup_c();
 [[noreturn]] void c_readrevision();

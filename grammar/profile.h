@@ -21,6 +21,16 @@ struct PwmDutyChannel {
   const char *sim_text;
 };
 
+// The registers that pullup on and pullup off write, in order, and the
+// values pullup on writes; the simulation file names `on_text` for it.
+constexpr int kMaxPullupRegisters = 3;
+struct PullupRegisters {
+  int count;
+  int registers[kMaxPullupRegisters];
+  int on_values[kMaxPullupRegisters];
+  int on_text;
+};
+
 // A pin that a statement refuses as a constant operand, with its message.
 struct PinRefusal {
   int pin;
@@ -57,12 +67,19 @@ struct StatementProfile {
   const PwmDutyChannel *pwmduty_channels;
   size_t pwmduty_channel_count;
   const char *pwmduty_pin_refusal;
+  const PinRefusal *pwmduty_absent_pins;  // refused before the outputs are looked at
+  size_t pwmduty_absent_pin_count;
+  bool pwmout_hpwm_flag;         // pwmout writes a 0 before its last operand (hpwm a 1)
   // Pins that statements without a pin operand write (pin numbers).
   int serial_in_pin;             // serrxd: the download serial input
   int serrxd_mode;               // serrxd: the mode operand written after the pin
   int serial_out_pin;            // sertxd: the download serial output
   int infrain2_pin;              // infrain2
   int infraout_pin;              // infraout
+  int pauseus_pin;               // pauseus: the pulsout pin it writes
+  // Registers and fields that differ.
+  PullupRegisters pullup;        // pullup on, pullup off
+  int i2c_setup_gap_bits;        // hi2csetup i2cmaster, i2cslave: 0 bits after the address
   StatementPins pins;
 
   // The statement actions and the statement forms refused, by action.

@@ -40,6 +40,12 @@ void refuse_port_c(const node *pin, const char *message) {
 // The operand field of the constant 0.
 void emit_zero() { emit_constant_operand(0); }
 
+// The flag bit in front of pwmout's last operand, on chips whose pwmout
+// command also serves hpwm (0: pwmout).
+void pwmout_flag() {
+  if (chip->pwmout_hpwm_flag) emit_bit(0);
+}
+
 // The third operand of tune and play, or the constant 0 in the short forms.
 void emit_third(node *third) {
   if (third)
@@ -148,6 +154,7 @@ void c_pwmout(node *keyword, node *pin, node *period, node *duty, int divider) {
   emit_convar_pin_pwmout(pin);
   emit_convar(period);
   emit_convar(duty);
+  pwmout_flag();
   emit_constant_operand(divider);
 }
 
@@ -159,25 +166,24 @@ void c_pwmout_off(node *keyword, node *pin) {
   emit_convar_pin_pwmout(pin);
   emit_zero();
   emit_zero();
+  pwmout_flag();
   emit_zero();
 }
 
 void c_pwmout_portc(node *) { missing_action("c_pwmout_portc"); }
 
-// pwmduty pin, duty: the duty's two low bits go to bits 5-4 of the control
-// register (its low four bits kept), duty / 4 to the duty register; H_W0
-// and H_W1 carry the values, under _sticky_task on so no other task runs
-// between the commands.
-void c_pwmduty(node *keyword, node *pin, node *duty) {
-  const PwmDutyChannel *channel = pwmduty_channel(pin->value);
-  if (!channel) yyerror(chip->pwmduty_pin_refusal);
+// The duty sequence: the duty's two low bits go to bits 5-4 of the control
+// register (the bits of `keep_mask` kept), duty / 4 to the duty register;
+// H_W0 and H_W1 carry the values, under _sticky_task on so no other task
+// runs between the commands.
+void pwm_duty_sequence(node *keyword, const PwmDutyChannel &channel, int keep_mask, node *duty) {
   int64_t line = keyword->line;
   int h_w0 = h_w0_code(), h_w1 = h_w1_code();
   sticky_task(line, 1);
-  sim_start(keyword, channel->sim_text);
+  sim_start(keyword, channel.sim_text);
   ass_convar(duty);
-  register_read(line, channel->control_register, h_w0);
-  chain_start(line, value_operand(kControlKeepMask), h_w0, kOpAnd);
+  register_read(line, channel.control_register, h_w0);
+  chain_start(line, value_operand(keep_mask), h_w0, kOpAnd);
   chain_end();
   chain_start(line, duty_operand(duty), h_w1, kOpLoad);
   chain_next(value_operand(kDutyLowBits), kOpAnd);
@@ -189,10 +195,21 @@ void c_pwmduty(node *keyword, node *pin, node *duty) {
   chain_start(line, duty_operand(duty), h_w1, kOpLoad);
   chain_next(value_operand(kDutyHighDivisor), kOpDiv);
   chain_end();
-  register_write(line, channel->duty_register, code_operand(h_w1));
-  register_write(line, channel->control_register, code_operand(h_w0));
+  register_write(line, channel.duty_register, code_operand(h_w1));
+  register_write(line, channel.control_register, code_operand(h_w0));
   sticky_task(line, 0);
-  release_tokens({keyword, pin, duty});
+  release_tokens({keyword, duty});
+}
+
+// pwmduty pin, duty: the duty sequence of the pin's PWM output, which keeps
+// the control register's low four bits.
+void c_pwmduty(node *keyword, node *pin, node *duty) {
+  for (size_t i = 0; i < chip->pwmduty_absent_pin_count; i++)
+    if (pin->value == chip->pwmduty_absent_pins[i].pin) yyerror(chip->pwmduty_absent_pins[i].message);
+  const PwmDutyChannel *channel = pwmduty_channel(pin->value);
+  if (!channel) yyerror(chip->pwmduty_pin_refusal);
+  free_node(pin);
+  pwm_duty_sequence(keyword, *channel, kControlKeepMask, duty);
 }
 
 // pwm pin, a, b (Q55 only): command token 4 with its sub-code 4.
@@ -208,9 +225,11 @@ void c_pwm(node *keyword, node *pin, node *period, node *duty) {
   emit_convar(duty);
 }
 
-void c_hpwm(node *) { missing_action("c_hpwm"); }
+void c_hpwm(node *, node *, node *, node *, node *, node *, int) { missing_action("c_hpwm"); }
 
-void c_hpwmduty(node *) { missing_action("c_hpwmduty"); }
+void c_hpwm_off(node *, node *) { missing_action("c_hpwm_off"); }
+
+void c_hpwmduty(node *, node *) { missing_action("c_hpwmduty"); }
 
 void sound_head(node *keyword, node *pin) {
   sim_start(keyword, "\tsound\t");

@@ -22,8 +22,18 @@ void c_pwmout_off(node *keyword, node *pin);
 void c_pwmout_portc(node *keyword);
 void c_pwmduty(node *keyword, node *pin, node *duty);
 void c_pwm(node *keyword, node *pin, node *period, node *duty);
-void c_hpwm(node *keyword);
-void c_hpwmduty(node *keyword);
+// hpwm a, b, c, d, e (after an optional divider) and hpwm off; hpwmduty duty.
+void c_hpwm(node *keyword, node *a, node *b, node *c, node *d, node *e, int divider);
+void c_hpwm_off(node *keyword, node *off);
+void c_hpwmduty(node *keyword, node *duty);
+
+struct PwmDutyChannel;
+// The nine commands that set a PWM output's duty (pwmduty, hpwmduty): the
+// simulation line of the channel, then the control register read, its bits
+// outside `keep_mask` cleared and the duty's two low bits put in bits 5-4,
+// duty / 4 into the duty register, the control register written back, all
+// under _sticky_task. The keyword and the duty are consumed.
+void pwm_duty_sequence(node *keyword, const PwmDutyChannel &channel, int keep_mask, node *duty);
 
 // sound pin, (note, length, ...): head, each pair, the bit between pairs, end.
 void sound_head(node *keyword, node *pin);

@@ -23,7 +23,6 @@ constexpr int kButtonSub = 3;
 constexpr int kCountSub = 6;
 constexpr int kSetfreqSub = 7;
 
-constexpr int kPauseusPin = 13;
 constexpr int kWaitLimit = 65;
 constexpr int kPauseIntAddress = 47;
 constexpr int kSleepRegister = 49;
@@ -110,12 +109,12 @@ void c_pulsout(node *keyword, node *pin, node *time) {
   emit_convar(time);
 }
 
-// A pulsout on the fixed pin 13.
+// A pulsout on the chip's fixed pauseus pin.
 void c_pauseus(node *keyword, node *time) {
   sim_start(keyword, "\tpauseu\t");
   ass_convar(time);
   emit_token_as(keyword, kPulsoutCode);
-  emit_constant_operand(kPauseusPin);
+  emit_constant_operand(chip->pauseus_pin);
   emit_convar(time);
 }
 

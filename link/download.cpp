@@ -50,8 +50,9 @@ void report_pass_line(const char *what, uint8_t firm, const char *tail) {
 
 }  // namespace
 
+// The older part's step runs only in a build that has an older part.
 void download_steps_multitask() {
-  if (older_part_connected) {
+  if (link_chip->older.header_name && older_part_connected) {
     if (disable_data_force_off) disable_data = 0;
     prepare_for_older_part();
   }

@@ -82,6 +82,16 @@ int resetDevice(uint8_t *firmware_out) {
   return send_command_bytes();
 }
 
+// One firmware window, the profile's lowest to highest byte, with no part
+// singled out; a refusal names the part of the window's first byte.
+int single_window_firmware_check(uint8_t firm) {
+  older_part_connected = 0;
+  if (firm >= link_chip->firmware_low && firm <= link_chip->firmware_high) return 0;
+  link_error("Incorrect hardware connected - %s v%01X.%01X (expected %s)\n", lookUpFirware(firm), firm >> 4,
+             firm & 0x0F, lookUpFirware(link_chip->firmware_low));
+  return -2;
+}
+
 // The Q54 build takes the Q55 part and the older Q54 part (not its 2.C firmware).
 int q54_firmware_window_check(uint8_t firm) {
   older_part_connected = 0;

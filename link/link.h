@@ -29,4 +29,5 @@ int KORVEL_terminal(const std::string &path);
 // The master build's routines that chip profiles point at.
 int correct_array_multitask();
 int q54_firmware_window_check(uint8_t firm);
+int single_window_firmware_check(uint8_t firm);
 void download_steps_multitask();
