@@ -73,6 +73,9 @@ struct EmitterProfile {
   const char *gosub_limit_refusal; // a gosub beyond them
   int bracket_first_code;        // variable code of bracket level 1 (level n: + 2(n-1))
   int bracket_levels;
+  // The computed jump (branch, on ... goto/gosub): the escape token 26 and a
+  // zero sub-code of these bits; 0: token 26 is the branch command itself.
+  int branch_subcode_bits = 4;
 
   // Variable codes: names in the simulation file, word variables.
   const char *const *var_names;

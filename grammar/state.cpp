@@ -7,8 +7,6 @@ namespace mt {
 
 const StatementProfile *chip = nullptr;
 
-int ongosub_idx = 0;
-int saveline = 0;
 int64_t firmware_lineno = 0;
 uint8_t firmware_col = 0;
 
@@ -20,7 +18,5 @@ int current_tok = 0;
 int current_val = 0;
 
 int list_owner = LIST_NONE;
-
-int if_idx = 0;
 
 }  // namespace mt
