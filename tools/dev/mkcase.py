@@ -3,6 +3,8 @@
 
 usage: mkcase.py OUT.case 'comment' 'args' [files to capture...] < source
 The source (stdin) becomes prog.bas unless args name another .bas file.
+KV_PROGRAM names the program to run (default: the build's korvelq54); a
+program other than korvelq54 is named in the case's program: line.
 Captured files: NAME (exact), NAME:hexprefix=N, NAME:size, NAME:absent.
 The drafted expectations are what the program does now: check every byte
 against the specification before committing the case.
@@ -19,7 +21,10 @@ def main():
         with open(os.path.join(d, names[0]), 'wb') as f:
             f.write(source)
         r = subprocess.run([os.path.abspath(program)] + args.split(), cwd=d, capture_output=True)
-        lines = [f'# {comment}', f'args: {args}', f'status: {r.returncode}']
+        lines = [f'# {comment}']
+        if os.path.basename(program) != 'korvelq54':
+            lines.append(f'program: {os.path.basename(program)}')
+        lines += [f'args: {args}', f'status: {r.returncode}']
         body = []
         def section(name, data, mods=''):
             text = data.decode('latin-1')
