@@ -6,14 +6,19 @@
 #include "grammar/generation.h"
 #include "link/link.h"
 
+void install_layers(const FrontProfile &front, const EmitterProfile &emitter, const LinkProfile &link,
+                    const Generation &gen) {
+  front_chip = &front;
+  scan_rules = front.scan;
+  emit_chip = &emitter;
+  link_chip = &link;
+  next = emitter.program_start_bit;
+  generation = &gen;
+}
+
 void install(const MultitaskChip &chip) {
-  front_chip = &chip.front;
-  scan_rules = chip.front.scan;
-  emit_chip = &chip.emitter;
+  install_layers(chip.front, chip.emitter, chip.link, mt::generation);
   mt::chip = &chip.statements;
-  link_chip = &chip.link;
-  next = chip.emitter.program_start_bit;
-  generation = &mt::generation;
 }
 
 void run_multitask(const MultitaskChip &chip, int argc, char **argv) {

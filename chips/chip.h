@@ -3,7 +3,9 @@
 // the chip's own edits; a chip that reuses another chip's routine points at it.
 #pragma once
 #include "emitter/profile.h"
+#include "extended/profile.h"
 #include "frontend/profile.h"
+#include "frontend/run.h"
 #include "grammar/profile.h"
 #include "link/profile.h"
 
@@ -15,7 +17,22 @@ struct MultitaskChip {
   LinkProfile link;
 };
 
+// The profile of a chip of the extended generation.
+struct ExtendedChip {
+  FrontProfile front;
+  EmitterProfile emitter;
+  ext::StatementProfile statements;
+  LinkProfile link;
+};
+
 // Makes `chip` the profile every layer reads.
 void install(const MultitaskChip &chip);
-// Installs the chip and runs one compilation of the multitasking generation.
+void install(const ExtendedChip &chip);
+// Installs the chip and runs one compilation of its generation.
 [[noreturn]] void run_multitask(const MultitaskChip &chip, int argc, char **argv);
+[[noreturn]] void run_extended(const ExtendedChip &chip, int argc, char **argv);
+
+// The parts of a chip's profile that the layers below the generations read,
+// and the generation whose statements it compiles.
+void install_layers(const FrontProfile &front, const EmitterProfile &emitter, const LinkProfile &link,
+                    const Generation &gen);

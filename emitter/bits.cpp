@@ -1,10 +1,11 @@
 // Program memory and bit writers: the images, the bit cursor, the placement of
-// a stream bit in the 14-bit word image, the limits, the mirror of the
-// program tail into the data image and the line records.
+// a stream bit in the 14-bit word image or in a flat byte image, the limits,
+// the mirror of the program tail into the data image and the line records.
 #include <cstring>
 
 #include "emitter/emitter.h"
 #include "emitter/profile.h"
+#include "emitter/records.h"
 #include "frontend/diag.h"
 #include "frontend/globals.h"
 
@@ -77,6 +78,9 @@ void write_bit(BitPlace at, int value) {
     *at.byte &= static_cast<uint8_t>(~at.mask);
 }
 
+// Bit p of a flat byte image: byte p / 8, the most significant bit first.
+BitPlace byte_place(int p) { return {&MEM[p >> 3], static_cast<uint8_t>(0x80 >> (p & 7))}; }
+
 }  // namespace
 
 void emit_bit_words(int value) {
@@ -114,6 +118,32 @@ void emit_any_bit_words(int value) {
     if (in_tail(next)) write_bit(mirror_place(next), value);
     write_bit(word_place(next), value);
   }
+  next++;
+}
+
+// The program memory ends after program_last_byte, or after
+// program_last_byte_with_table once table data exists (the table page takes
+// the rest). A bit past the end only sets the full flag, which the wrap-up
+// reports; nothing is stored beyond program memory.
+void emit_bit_bytes(int value) {
+  int b = stream_byte();
+  hard_stop(b);
+  if (b > emit_chip->program_last_byte) memory_full_flag = emit_chip->program_last_byte;
+  int with_table = emit_chip->program_last_byte_with_table;
+  if (with_table > 0 && table_used > 0 && b > with_table) memory_full_flag = with_table;
+  if (b <= emit_chip->program_last_byte) {
+    BitPlace at = byte_place(next);
+    if (*at.byte & at.mask) fatal("Memory location already used!");
+    set_bit(at, value);
+  }
+  next++;
+}
+
+// Overwrites the bit, anywhere up to the hard stop.
+void emit_any_bit_bytes(int value) {
+  int b = stream_byte();
+  hard_stop(b);
+  if (b < static_cast<int>(sizeof MEM)) write_bit(byte_place(next), value);
   next++;
 }
 

@@ -23,6 +23,9 @@ void emit_bit(int value);
 void emit_bit_words(int value);
 void emit_bit_gosub_words(int value);
 void emit_any_bit_words(int value);
+// The writers of a flat byte image (bit p in byte p / 8, most significant first).
+void emit_bit_bytes(int value);
+void emit_any_bit_bytes(int value);
 void emit_bits(int value, int count);
 void emit_bit_gosub(int value);
 void emit_bits_gosub(int value, int count);
@@ -51,6 +54,11 @@ extern std::vector<lab_fix_entry> lab_fix_start[8]; // where "startN" was requir
 extern int next_fix_start[8];
 extern int clash_value;
 extern int bracket_original;
+// Set by check_need_fix for a destination the chip must fix up after an
+// assignment; do_need_fix then writes the chip's fields (none in most builds).
+extern int need_fix;
+void check_need_fix(node *n);
+void do_need_fix();
 
 void emit_word(uint32_t value);
 void emit_const(node *n);
@@ -69,6 +77,13 @@ void emit_convar_pin_out(node *n);
 void emit_convar_pin_in(node *n);
 void emit_convar_pin_adc(node *n);
 void emit_convar_pin_pwmout(node *n);
+// The pin operands of a build with numbered pins (EmitterProfile::numbered_pins):
+// any pin below the count, or (PIN_ADC) the analogue channel of a pin name.
+void emit_convar_pin_numbered(node *n, int use);
+// The analogue operand in the simulation file: a constant by the channel its
+// pin name gives (the node's value becomes the channel), a variable by name.
+void ass_convar_fix_adc(node *n);
+void ass_convar_fix_adc_numbered(node *n);
 void emit_label(node *n);
 // A label definition at the cursor.
 void put_label(node *n);

@@ -15,6 +15,7 @@ using leaf::T_VAR;
 
 int clash_value = 0;
 int bracket_original = 0;
+int need_fix = 0;
 
 namespace {
 
@@ -35,7 +36,7 @@ bool undefined(const node *n) { return n->sp && (n->sp->flags & F_UNDEF); }
 }  // namespace
 
 void emit_word(uint32_t value) {
-  if (value > kLargestConstant) fatal("Numbers greater than 65535 are not supported!");
+  if (value > kLargestConstant) fatal("%s", emit_chip->word_overflow_refusal);
   for (int cls = 0;; cls++) {
     if (value < kSizeClasses[cls].limit) {
       emit_bits(cls, 2);
@@ -107,6 +108,15 @@ void check_clash(node *n, int other) {
   if (word->low >= 0 && other == word->low) nerr(n, "%s", word->low_clash);
   if (word->high >= 0 && other == word->high) nerr(n, "%s", word->high_clash);
   clash_value = word->clash_value;
+}
+
+void check_need_fix(node *n) {
+  need_fix = 0;
+  if (emit_chip->check_need_fix) emit_chip->check_need_fix(n);
+}
+
+void do_need_fix() {
+  if (emit_chip->do_need_fix) emit_chip->do_need_fix();
 }
 
 void fake_highlow(int command1, int value1, int command2, int value2) {

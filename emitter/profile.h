@@ -40,6 +40,27 @@ struct WordVar {
   int clash_value;         // left in clash_value when the check passes
 };
 
+// A pin named for an analogue input, with the channel its name gives
+// (kNoChannel: the pin has none and the name is refused).
+constexpr int kNoChannel = -1;
+struct AdcPin {
+  const char *name;              // the predefined name, as the symbol table holds it
+  int pin;                       // its pin number
+  int channel;
+};
+
+// Pin operands of a build whose pins are numbered in one run (ports B, C, A
+// and D), and the analogue channels of its named pins
+// (emit_convar_pin_numbered, ass_convar_fix_adc_numbered).
+struct NumberedPins {
+  int count;                     // pin numbers 0 .. count-1
+  const char *range_refusal;     // a constant pin beyond them
+  const AdcPin *adc_pins;        // every name of every pin, with or without a channel
+  size_t adc_pin_count;
+  int last_channel;              // channels 0 .. last_channel
+  const char *channel_refusal;   // a channel beyond them
+};
+
 // The task start table and the gosub limit of a program that runs tasks.
 struct TaskTable {
   bool always_all;          // entries for tasks 1-7 whatever tasks are used
@@ -52,6 +73,9 @@ struct EmitterProfile {
   int program_last_byte;         // last stream byte of program bits
   int tables_last_byte;          // last stream byte of the end tables
   int hard_stop_byte;            // a bit beyond this byte ends the run
+  // Flat byte images (emit_bit_bytes): the last program byte while table
+  // data exists, the table page then taking the bytes after it (0: none).
+  int program_last_byte_with_table = 0;
   int tail_first_bit;            // program tail: mirrored into MEM2 from here on (0: none)
   int tail_mirror_base;          // MEM2 byte that holds the last tail byte
   int program_start_bit;         // the cursor's start, right after the program header
@@ -66,6 +90,8 @@ struct EmitterProfile {
 
   // Token fields.
   int token_bits;                // command token
+  // A constant beyond the constant field's largest value (unpositioned).
+  const char *word_overflow_refusal = "Numbers greater than 65535 are not supported!";
   int var_bits;                  // variable code
   int label_bits;                // label field
   int gosub_index_bits;          // gosub index after the gosub token
@@ -73,10 +99,14 @@ struct EmitterProfile {
   const char *gosub_limit_refusal; // a gosub beyond them
   int bracket_first_code;        // variable code of bracket level 1 (level n: + 2(n-1))
   int bracket_levels;
+  // The computed jump (branch, on ... goto/gosub): the escape token 26 and a
+  // zero sub-code of these bits; 0: token 26 is the branch command itself.
+  int branch_subcode_bits = 4;
 
   // Variable codes: names in the simulation file, word variables.
   const char *const *var_names;
   int var_name_count;            // codes 0 .. count-1 have a name
+  const char *unnamed_var_text = nullptr;  // ass_notovar of a code without a name (nullptr: nothing)
   const WordVar *word_vars;
   size_t word_var_count;
 
@@ -86,12 +116,23 @@ struct EmitterProfile {
   const PinCheck *pin_checks;    // PIN_USES checks
   // Replaces the table-driven pin operand check; nullptr: the tables.
   void (*pin_operand)(node *n, int use) = nullptr;
+  NumberedPins numbered_pins{};
+  // The analogue operand in the simulation file; nullptr: by numbered_pins.
+  void (*adc_operand_sim)(node *n) = nullptr;
+
+  // The assignment hooks: check_need_fix marks a destination, do_need_fix
+  // may append fields after the assignment (nullptr: no mark, nothing).
+  void (*check_need_fix)(node *n) = nullptr;
+  void (*do_need_fix)() = nullptr;
 
   // Tasks and the tables the wrap-up appends.
   int last_task;                 // tasks 0 .. last_task
   TaskTable task_table;
   int table_image_bytes;         // bytes of the table image
   int table_copy_base;           // object byte of table byte 0 (copied to every other byte)
+
+  // Simulation file: the header's source line, before the source name.
+  const char *sim_source_prefix = "\n#REM\tFrom source: ";
 };
 
 // The profile of the running program, set before anything else.

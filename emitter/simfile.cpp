@@ -40,7 +40,7 @@ const char *var_name(int64_t code) {
 void ass_init(const char *source_name) {
   emit("\n#REM\tKORVEL Simulation File");
   emit("\n#REM\tCompiler Version %i.%i", kVersionMajor, kVersionMinor);
-  emit("\n#REM\tFrom source: %s", source_name);
+  emit("%s%s", emit_chip->sim_source_prefix, source_name);
   emit("\n#REM\tWritten by the compiler for a simulator; it is not read back.");
   emit("\n#REM\tLine numbers count from 0, fields are separated by tabs.");
   emit("\n");
@@ -69,7 +69,9 @@ void ass_var(node *n) {
 }
 
 void ass_notovar(int code) {
-  if (const char *name = var_name(code)) text(name);
+  const char *name = var_name(code);
+  if (!name) name = emit_chip->unnamed_var_text;
+  if (name) text(name);
 }
 
 void ass_var_value(int code) {

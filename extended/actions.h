@@ -1,5 +1,7 @@
 // Statement routines of the extended generation, called from its grammar
-// (extended/grammar.y) as ACT(name)(...).
+// (extended/grammar.y) as ACT(name)(...) through the build's action table
+// (extended/action_table.h). Routines that every generation writes alike are
+// the shared ones of emitter/statements.h, named here by using-declarations.
 //
 // Node ownership: the grammar releases the punctuation of a statement and the
 // fixed words that only select its form (to, step, word, off, port letters,
@@ -12,7 +14,10 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "emitter/emitter.h"
+#include "emitter/statements.h"
 #include "frontend/node.h"
+#include "frontend/symdef.h"
 
 namespace ext {
 
@@ -101,16 +106,16 @@ constexpr int HIGHEST_TASK = 0;
 // ---- Node helper ----
 
 // Releases nodes that no routine writes; null entries are skipped.
-inline void release_tokens(std::initializer_list<node *> nodes) {
-  for (node *n : nodes) free_node(n);
-}
+using stmt::release_tokens;
 
 // ---- Program frame, flow, directives and data ----
 
-void c_goto(node *keyword, node *label);                // goto L
-void c_gosub(node *keyword, node *label);               // gosub L (call L)
-void c_return(node *keyword);                           // return
-void c_stop(node *keyword);                             // stop: a jump to itself
+using ::label_conv;                                     // a name used as a label
+using ::put_label;                                      // a label defined at the cursor
+using stmt::c_goto;                                     // goto L
+using stmt::c_gosub;                                    // gosub L (call L)
+using stmt::c_return;                                   // return
+using stmt::c_stop;                                     // stop: a jump to itself
 void c_end(node *keyword);                              // end
 void c_reset(node *keyword);                            // reset
 void c_run(node *keyword, node *slot);                  // run slot
@@ -119,30 +124,31 @@ void c_restart(node *keyword, node *task);              // restart (refused)
 void c_suspend(node *keyword, node *task);              // suspend (refused)
 void c_button(node *keyword, node *pin, node *down, node *delay, node *rate, node *var, node *target,
               node *label);                             // button
-void branch_head(node *keyword, node *index);           // branch x, ( / on x goto: the jump head
-void branch_next_label(node *comma);                    // the bit before each further label
-void branch_label(node *label);                         // one label of a branch list
-void branch_end();                                      // the bit that ends a branch list
-void ongosub_head(node *on, node *index);               // on x gosub: the leading jump
-void ongosub_label(node *label);                        // one generated gosub per label
-void ongosub_end(node *on, node *index);                // the branch to the generated gosubs
+using stmt::branch_head;                                // branch x, ( / on x goto: the jump head
+using stmt::branch_next_label;                          // the bit before each further label
+using stmt::branch_label;                               // one label of a branch list
+using stmt::branch_end;                                 // the bit that ends a branch list
+using stmt::ongosub_head;                               // on x gosub: the leading jump
+using stmt::ongosub_label;                              // one generated gosub per label
+using stmt::ongosub_end;                                // the branch to the generated gosubs
 void d_slotfile(node *keyword, node *slot, node *name);  // #slotfile n, "name"
-void d_pair(node *keyword, const char *name, node *a, node *b);  // #flowcell, #flowline, #flowbreak a, b
-void d_flowbreak(node *keyword);                        // #flowbreak
-void d_text(node *keyword, const char *head, node *text);  // #asmstring, #title
-// #simspeed, #simtask, #terminal n: refusal when the value is above highest (NO_LIMIT: none).
-void d_number(node *keyword, const char *name, node *value, int highest, const char *refusal);
-void d_fixed(node *keyword, const char *note);          // #terminal off
-void c_debug(node *keyword, node *var);                 // debug [var]
-void c_symbol_stmt(node *keyword, node *name, node *equals, node *value);  // symbol NAME = v
-void c_symbol_stmt_add(node *keyword, node *name, node *equals, node *a, node *op,
-                       node *b);                        // symbol NAME = a op b
-void eeprom_start(node *keyword, node *address);        // eeprom address, ( ...
-void eeprom_item(node *value);                          // a number or string of an eeprom list
-void eeprom_end(node *keyword);                         // eeprom ( ... ) without an address
-void table_start(node *keyword, node *address);         // table address, ( ...
-void table_item(node *value);                           // a number or string of a table list
-void table_end(node *keyword);                          // table ( ... ) without an address
+using stmt::d_pair;                                     // #flowcell, #flowline, #flowbreak a, b
+using stmt::d_flowbreak;                                // #flowbreak
+using stmt::d_text;                                     // #asmstring, #title
+// #simspeed, #simtask, #terminal n: refused when the value is above the
+// highest (NO_LIMIT: none).
+using stmt::d_number;
+using stmt::d_fixed;                                    // #terminal off
+using stmt::c_debug;                                    // debug [var]
+using stmt::c_symbol_stmt;                              // symbol NAME = v
+using stmt::c_symbol_stmt_add;                          // symbol NAME = a op b
+using stmt::eeprom_start;                               // eeprom address, ( ...: the address
+using stmt::eeprom_item;                                // a number or string of an eeprom list
+using stmt::eeprom_end;                                 // eeprom ( ... ) without an address
+using stmt::table_start;                                // table address, ( ...: the address (the
+                                                        // grammar releases the keyword)
+using stmt::table_item;                                 // a number or string of a table list
+using stmt::table_end;                                  // table ( ... ) without an address
 
 // ---- Interrupts and pins ----
 
@@ -485,7 +491,7 @@ void lett_end();                                        // the end of the statem
 
 // Every routine the grammar calls through ACT, by name.
 #define EXT_ACTIONS(X)                                                                            \
-  X(c_goto) X(c_gosub) X(c_return) X(c_stop) X(c_end) X(c_reset) X(c_run) X(c_resume)             \
+  X(put_label) X(label_conv) X(c_goto) X(c_gosub) X(c_return) X(c_stop) X(c_end) X(c_reset) X(c_run) X(c_resume)             \
   X(c_restart) X(c_suspend) X(c_button) X(branch_head) X(branch_next_label) X(branch_label)       \
   X(branch_end) X(ongosub_head) X(ongosub_label) X(ongosub_end) X(d_slotfile) X(d_pair)           \
   X(d_flowbreak) X(d_text) X(d_number) X(d_fixed) X(c_debug) X(c_symbol_stmt)                     \
@@ -543,6 +549,3 @@ void lett_end();                                        // the end of the statem
   X(sound_head) X(sound_note) X(sound_next_note) X(sound_end) X(look_head) X(look_item)           \
   X(look_string) X(look_separator) X(look_list_end)                                               \
   X(lett_start) X(lett_open) X(lett_close) X(lett_operator) X(lett_operand) X(lett_end)
-
-// The routine a grammar action calls: for now the generation's own routine.
-#define ACT(name) ::ext::name

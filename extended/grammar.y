@@ -1,7 +1,8 @@
 /* Grammar of the extended generation (Q74 and Q77, and the builds that take
    their statements from it). Each rule's action compiles its statement at
    once: it calls a statement routine of extended/actions.h through ACT,
-   which a chip build may route to its own version of the routine.
+   which checks the build's refusal table and calls through its action table,
+   so that a chip build may refuse a form or route it to its own routine.
 
    The rules stand in groups by topic; a nonterminal's alternatives may be
    spread over several groups, and their order fixes the rule numbers. */
@@ -10,11 +11,15 @@
 }
 %code top {
 #include "frontend/diag.h"
+#include "frontend/refusals.h"
 }
 %code {
 #include "emitter/emitter.h"
-#include "extended/actions.h"
+#include "extended/action_table.h"
+#include "extended/profile.h"
 #include "frontend/symdef.h"
+// Every action through the build's refusal and action tables.
+#define ACT EXT_ACT
 int ext_lex();
 // The parser's own errors ("syntax error", "memory exhausted") end the run
 // through the front end's diagnostics like every other error.
@@ -295,7 +300,7 @@ line
 
 opt_label
     : %empty  { $$ = nullptr; }
-    | T_LABEL  { put_label($1); $$ = nullptr; }
+    | T_LABEL  { ACT(put_label)($1); $$ = nullptr; }
     ;
 
 stmt_list
@@ -316,7 +321,7 @@ cmd
 
 label
     : T_LABEL
-    | T_VAR  { $$ = label_conv($1); }
+    | T_VAR  { $$ = ACT(label_conv)($1); }
     ;
 
 cccvvv
@@ -428,13 +433,13 @@ cmd
 
     | T_EEPROM '(' data_list ')'  { ext::release_tokens({$2, $4}); ACT(eeprom_end)($1); $$ = nullptr; }
 
-    | T_EEPROM T_CONST ',' '(' { ext::release_tokens({$3, $4}); ACT(eeprom_start)($1, $2); } data_list ')'
-        { free_node($7); $$ = nullptr; }
+    | T_EEPROM T_CONST ',' '(' { ext::release_tokens({$3, $4}); ACT(eeprom_start)($2); } data_list ')'
+        { ext::release_tokens({$1, $7}); $$ = nullptr; }
 
     | T_TABLE '(' table_list ')'  { ext::release_tokens({$2, $4}); ACT(table_end)($1); $$ = nullptr; }
 
     | T_TABLE T_CONST ',' '(' { ext::release_tokens({$3, $4}); ACT(table_start)($1, $2); } table_list ')'
-        { free_node($7); $$ = nullptr; }
+        { ext::release_tokens({$1, $7}); $$ = nullptr; }
     ;
 
 /* ---- Interrupts and pins ---- */

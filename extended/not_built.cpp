@@ -2,7 +2,6 @@
 // not built yet: each ends the run with an internal error that names its
 // statement, so that no program is ever compiled with a statement missing.
 // A routine is removed from here when its real version is written.
-#include <cctype>
 #include <string>
 
 #include "extended/actions.h"
@@ -15,58 +14,14 @@ namespace {
   fatal("Internal error: the '%s' statement is not built yet", statement);
 }
 
-[[noreturn]] void not_built_directive(const char *name) { not_built(("#" + std::string(name)).c_str()); }
-
-// The directive word of a note head such as "\n#TITLE ": "title".
-std::string directive_word(const char *head) {
-  std::string word;
-  for (const char *c = head; *c; c++) {
-    unsigned char ch = static_cast<unsigned char>(*c);
-    if (std::isalpha(ch))
-      word += static_cast<char>(std::tolower(ch));
-    else if (!word.empty())
-      break;
-  }
-  return word;
-}
-
 }  // namespace
 
 // ---- Program frame, flow, directives and data ----
 
-void c_goto(node *, node *) { not_built("goto"); }
-void c_gosub(node *, node *) { not_built("gosub"); }
-void c_return(node *) { not_built("return"); }
-void c_stop(node *) { not_built("stop"); }
-void c_end(node *) { not_built("end"); }
-void c_reset(node *) { not_built("reset"); }
-void c_run(node *, node *) { not_built("run"); }
+// The task statements, which the master build refuses.
 void c_resume(node *, node *) { not_built("resume"); }
 void c_restart(node *, node *) { not_built("restart"); }
 void c_suspend(node *, node *) { not_built("suspend"); }
-void c_button(node *, node *, node *, node *, node *, node *, node *, node *) { not_built("button"); }
-void branch_head(node *, node *) { not_built("branch"); }
-void branch_next_label(node *) { not_built("branch"); }
-void branch_label(node *) { not_built("branch"); }
-void branch_end() { not_built("branch"); }
-void ongosub_head(node *, node *) { not_built("on ... gosub"); }
-void ongosub_label(node *) { not_built("on ... gosub"); }
-void ongosub_end(node *, node *) { not_built("on ... gosub"); }
-void d_slotfile(node *, node *, node *) { not_built("#slotfile"); }
-void d_pair(node *, const char *name, node *, node *) { not_built_directive(name); }
-void d_flowbreak(node *) { not_built("#flowbreak"); }
-void d_text(node *, const char *head, node *) { not_built_directive(directive_word(head).c_str()); }
-void d_number(node *, const char *name, node *, int, const char *) { not_built_directive(name); }
-void d_fixed(node *, const char *) { not_built("#terminal off"); }
-void c_debug(node *, node *) { not_built("debug"); }
-void c_symbol_stmt(node *, node *, node *, node *) { not_built("symbol"); }
-void c_symbol_stmt_add(node *, node *, node *, node *, node *, node *) { not_built("symbol"); }
-void eeprom_start(node *, node *) { not_built("eeprom"); }
-void eeprom_item(node *) { not_built("eeprom"); }
-void eeprom_end(node *) { not_built("eeprom"); }
-void table_start(node *, node *) { not_built("table"); }
-void table_item(node *) { not_built("table"); }
-void table_end(node *) { not_built("table"); }
 // ---- Interrupts and pins ----
 
 void c_setint_off(node *, node *) { not_built("setint off"); }

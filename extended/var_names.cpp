@@ -2,6 +2,9 @@
 // file writes them: four banks of 64 codes with the same plan (B, C, A, D).
 #include "extended/var_names.h"
 
+#include "emitter/emitter.h"
+#include "frontend/node.h"
+
 namespace ext {
 
 const char *const var_names[kVarCodes] = {
@@ -38,5 +41,87 @@ const char *const var_names[kVarCodes] = {
     "PORT_WD", "OUTPINSB", "W21", "OUTPINSC", "W22", "OUTPINSA", "W23", "OUTPINSD",
     "W24", "FLAGS", "W25", "BPTR", "W26", "PTRL", "W27", "PTRH",
 };
+
+// wN has the byte halves b(2N) and b(2N+1) (the low-byte text of w5 has no
+// '!'); the s_w words leave their own code for the next operand's check,
+// ptr the code of ptrh.
+const WordVar word_vars[kWordVars] = {
+    {49, "Word variable s_w0 used twice!", -1, -1, nullptr, nullptr, 49},
+    {51, "Word variable s_w1 used twice!", -1, -1, nullptr, nullptr, 51},
+    {53, "Word variable s_w2 used twice!", -1, -1, nullptr, nullptr, 53},
+    {55, "Word variable s_w3 (timer3) used twice!", -1, -1, nullptr, nullptr, 55},
+    {57, "Word variable s_w4 (compvalue) used twice!", -1, -1, nullptr, nullptr, 57},
+    {59, "Word variable s_w5 (hserinpt) used twice!", -1, -1, nullptr, nullptr, 59},
+    {61, "Word variable s_w6 (hi2clast) used twice!", -1, -1, nullptr, nullptr, 61},
+    {63, "Word variable s_w7 (timer) used twice!", -1, -1, nullptr, nullptr, 63},
+    {50, "Word variable w0 used twice!", 34, 35,
+     "Variable b0 clashes with variable w0!", "Variable b1 clashes with variable w0!", 34},
+    {52, "Word variable w1 used twice!", 36, 37,
+     "Variable b2 clashes with variable w1!", "Variable b3 clashes with variable w1!", 36},
+    {54, "Word variable w2 used twice!", 38, 39,
+     "Variable b4 clashes with variable w2!", "Variable b5 clashes with variable w2!", 38},
+    {56, "Word variable w3 used twice!", 40, 41,
+     "Variable b6 clashes with variable w3!", "Variable b7 clashes with variable w3!", 40},
+    {58, "Word variable w4 used twice!", 42, 43,
+     "Variable b8 clashes with variable w4!", "Variable b9 clashes with variable w4!", 42},
+    {60, "Word variable w5 used twice!", 44, 45,
+     "Variable b10 clashes with variable w5", "Variable b11 clashes with variable w5!", 44},
+    {62, "Word variable w6 used twice!", 46, 47,
+     "Variable b12 clashes with variable w6!", "Variable b13 clashes with variable w6!", 46},
+    {114, "Word variable w7 used twice!", 98, 99,
+     "Variable b14 clashes with variable w7!", "Variable b15 clashes with variable w7!", 98},
+    {116, "Word variable w8 used twice!", 100, 101,
+     "Variable b16 clashes with variable w8!", "Variable b17 clashes with variable w8!", 100},
+    {118, "Word variable w9 used twice!", 102, 103,
+     "Variable b18 clashes with variable w9!", "Variable b19 clashes with variable w9!", 102},
+    {120, "Word variable w10 used twice!", 104, 105,
+     "Variable b20 clashes with variable w10!", "Variable b21 clashes with variable w10!", 104},
+    {122, "Word variable w11 used twice!", 106, 107,
+     "Variable b22 clashes with variable w11!", "Variable b23 clashes with variable w11!", 106},
+    {124, "Word variable w12 used twice!", 108, 109,
+     "Variable b24 clashes with variable w12!", "Variable b25 clashes with variable w12!", 108},
+    {126, "Word variable w13 used twice!", 110, 111,
+     "Variable b26 clashes with variable w13!", "Variable b27 clashes with variable w13!", 110},
+    {178, "Word variable w14 used twice!", 162, 163,
+     "Variable b28 clashes with variable w14!", "Variable b29 clashes with variable w14!", 162},
+    {180, "Word variable w15 used twice!", 164, 165,
+     "Variable b30 clashes with variable w15!", "Variable b31 clashes with variable w15!", 164},
+    {182, "Word variable w16 used twice!", 166, 167,
+     "Variable b32 clashes with variable w16!", "Variable b33 clashes with variable w16!", 166},
+    {184, "Word variable w17 used twice!", 168, 169,
+     "Variable b34 clashes with variable w17!", "Variable b35 clashes with variable w17!", 168},
+    {186, "Word variable w18 used twice!", 170, 171,
+     "Variable b36 clashes with variable w18!", "Variable b37 clashes with variable w18!", 170},
+    {188, "Word variable w19 used twice!", 172, 173,
+     "Variable b38 clashes with variable w19!", "Variable b39 clashes with variable w19!", 172},
+    {190, "Word variable w20 used twice!", 174, 175,
+     "Variable b40 clashes with variable w20!", "Variable b41 clashes with variable w20!", 174},
+    {242, "Word variable w21 used twice!", 226, 227,
+     "Variable b42 clashes with variable w21!", "Variable b43 clashes with variable w21!", 226},
+    {244, "Word variable w22 used twice!", 228, 229,
+     "Variable b44 clashes with variable w22!", "Variable b45 clashes with variable w22!", 228},
+    {246, "Word variable w23 used twice!", 230, 231,
+     "Variable b46 clashes with variable w23!", "Variable b47 clashes with variable w23!", 230},
+    {248, "Word variable w24 used twice!", 232, 233,
+     "Variable b48 clashes with variable w24!", "Variable b49 clashes with variable w24!", 232},
+    {250, "Word variable w25 used twice!", 234, 235,
+     "Variable b50 clashes with variable w25!", "Variable b51 clashes with variable w25!", 234},
+    {252, "Word variable w26 used twice!", 236, 237,
+     "Variable b52 clashes with variable w26!", "Variable b53 clashes with variable w26!", 236},
+    {254, "Word variable w27 used twice!", 238, 239,
+     "Variable b54 clashes with variable w27!", "Variable b55 clashes with variable w27!", 238},
+    {189, "Word variable ptr used twice!", 253, 255,
+     "Variable b54 clashes with variable ptrl!", "Variable b55 clashes with variable ptrh!", 255},
+};
+
+namespace {
+constexpr int64_t kLastPortBPin = 7;
+constexpr int64_t kPinsB = 32;
+constexpr int64_t kPortWB = 48;
+}  // namespace
+
+void mark_port_b(node *n) {
+  need_fix = (n->value >= 0 && n->value <= kLastPortBPin) || n->value == kPinsB || n->value == kPortWB;
+}
 
 }  // namespace ext

@@ -124,49 +124,76 @@ std::string read_word(std::string_view rest, bool stop_at_cr = false) {
 // A value that is certainly out of range; larger numbers stop growing here.
 constexpr long kValueCap = 1L << 20;
 
-// "%" and binary digits up to the line break. False on any other character.
-bool binary_value(std::string_view arg, long &value) {
+// The number of a #slot or #revision argument: its value, which stops
+// growing at the cap (enough to compare it with any range), and its low 8
+// bits, which are exact whatever its size.
+struct DirectiveNumber {
+  long value = 0;
+  uint8_t low8 = 0;
+
+  void shift_in(int base, int digit) {
+    value = std::min(value * base + digit, kValueCap);
+    low8 = static_cast<uint8_t>(low8 * base + digit);
+  }
+  void negate() {
+    value = -value;
+    low8 = static_cast<uint8_t>(-low8);
+  }
+};
+
+// "%" and binary digits up to the line break (and, with stop_at_cr, up to a
+// carriage return), or to the end of a last line without one. False on any
+// other character.
+bool binary_value(std::string_view arg, DirectiveNumber &number, bool stop_at_cr = false) {
   std::string_view digits = arg.substr(1);
-  if (!digits.empty() && digits.back() == '\n') digits.remove_suffix(1);
-  value = 0;
+  size_t end = digits.find_first_of(stop_at_cr ? "\r\n" : "\n");
+  if (end != std::string_view::npos) digits = digits.substr(0, end);
+  number = {};
   for (char c : digits) {
     if (c != '0' && c != '1') return false;
-    value = std::min(value * 2 + (c - '0'), kValueCap);
+    number.shift_in(2, c - '0');
   }
   return true;
 }
 
 // The decimal number at the start (after white space and a sign), 0 if none.
-long decimal_value(std::string_view arg) {
+DirectiveNumber decimal_value(std::string_view arg) {
+  DirectiveNumber number;
   size_t i = arg.find_first_not_of(" \t\n\v\f\r");
-  if (i == std::string_view::npos) return 0;
+  if (i == std::string_view::npos) return number;
   bool negative = arg[i] == '-';
   if (arg[i] == '-' || arg[i] == '+') i++;
-  long value = 0;
-  for (; i < arg.size() && arg[i] >= '0' && arg[i] <= '9'; i++)
-    value = std::min(value * 10 + (arg[i] - '0'), kValueCap);
-  return negative ? -value : value;
+  for (; i < arg.size() && arg[i] >= '0' && arg[i] <= '9'; i++) number.shift_in(10, arg[i] - '0');
+  if (negative) number.negate();
+  return number;
+}
+
+// The argument after a directive word with its blanks and tabs dropped.
+std::string directive_argument(std::string_view rest) {
+  std::string arg;
+  for (char c : rest)
+    if (c != ' ' && c != '\t') arg += c;
+  return arg;
 }
 
 // #slot: the program slot, 0 or 1 (99 stands for 1), set once. The whole
 // value is checked, so a number that is 0 or 1 only in its low 8 bits is
 // refused as well.
 void on_slot(Preprocessor &p, std::string_view rest, std::string &out) {
-  std::string arg;
-  for (char c : rest)
-    if (c != ' ' && c != '\t') arg += c;
+  std::string arg = directive_argument(rest);
   const char *message = nullptr;
-  long value = 0;
+  DirectiveNumber number;
   bool have_value = true;
   if (!arg.empty() && arg[0] == '%') {
-    have_value = binary_value(arg, value);
+    have_value = binary_value(arg, number);
     if (!have_value) message = "#slot - invalid binary number!\n";
   } else if (!arg.empty() && arg[0] == '$') {
     have_value = false;
     message = "#slot - hex values not currently supported!\n";
   } else {
-    value = decimal_value(arg);
+    number = decimal_value(arg);
   }
+  long value = number.value;
   if (p.slot_used > 0) message = "#slot can only be used once!\n";
   p.slot_used++;
   if (have_value) {
@@ -177,6 +204,48 @@ void on_slot(Preprocessor &p, std::string_view rest, std::string &out) {
     out = message;
   else
     slot = static_cast<int8_t>(value);
+}
+
+// The number of an extended #slot or #revision line: binary after '%' (up to
+// the line end, a carriage return or the end of a last line), refused after
+// '$', else decimal. Nullptr, or the line's message.
+const char *extended_number(std::string_view rest, const char *invalid_binary, const char *hex,
+                            DirectiveNumber &number) {
+  std::string arg = directive_argument(rest);
+  if (!arg.empty() && arg[0] == '%') return binary_value(arg, number, true) ? nullptr : invalid_binary;
+  if (!arg.empty() && arg[0] == '$') return hex;
+  number = decimal_value(arg);
+  return nullptr;
+}
+
+// #slot of the extended generation: once only; the chip's profile refuses
+// the values it has no slot for, on the whole value (a value whose low 8
+// bits alone would fit is refused as well).
+void on_slot_extended(Preprocessor &p, std::string_view rest, std::string &out) {
+  DirectiveNumber number;
+  const char *message = extended_number(rest, "#slot - invalid binary number!\n",
+                                        "#slot - hex values not currently supported!\n", number);
+  bool have_value = !message;
+  if (p.slot_used > 0) message = "#slot can only be used once!\n";
+  p.slot_used++;
+  if (have_value && front_chip->slot_refusal)
+    if (const char *refusal = front_chip->slot_refusal(number.value)) message = refusal;
+  if (message)
+    out = message;
+  else
+    slot = static_cast<int8_t>(number.low8);
+}
+
+// #revision of the extended generation: the revision byte of the image; a
+// later line overrides an earlier one.
+void on_revision_extended(Preprocessor &, std::string_view rest, std::string &out) {
+  DirectiveNumber number;
+  const char *message = extended_number(rest, "#revision - invalid binary number!\n",
+                                        "#revision - hex values not currently supported!\n", number);
+  if (message)
+    out = message;
+  else
+    revision = number.low8;
 }
 
 // ---------------------------------------------------------------- names
@@ -281,6 +350,12 @@ void on_no_table(Preprocessor &, std::string_view, std::string &out) {
   out = "#no_table - not supported!\n";
 }
 
+// No table page, and so no data either.
+void on_no_table_extended(Preprocessor &, std::string_view, std::string &) {
+  disable_table = 1;
+  disable_data = 1;
+}
+
 void on_freq(Preprocessor &, std::string_view, std::string &out) {
   out = "#freq not supported by this part\n";
 }
@@ -314,6 +389,30 @@ const Directive multitask_directives[kMultitaskDirectiveCount] = {
     {"#endif", false, true, kAnyState, on_endif},
     {"#revision", false, false, kAnyState, on_revision},
     {"#slot", true, true, kActiveOnly, on_slot},
+};
+
+// The extended generation's directives: the same but for #no_table,
+// #revision and #slot, which it carries out its own way, and #legacy, which
+// it does not know (the line reaches the scanner as it stands). A #slot line
+// in a section skipped by #ifdef has no effect.
+const Directive extended_directives[kExtendedDirectiveCount] = {
+    {"#korvel", false, true, kActiveOnly, on_korvel},
+    {"#com", false, true, kActiveOnly, on_com},
+    {"#no_data", false, true, kActiveOnly, on_no_data},
+    {"#no_end", false, true, kActiveOnly, on_no_end},
+    {"#no_debug", false, true, kActiveOnly, on_no_debug},
+    {"#no_table", false, true, kActiveOnly, on_no_table_extended},
+    {"#region", false, true, kActiveOnly, on_nothing},
+    {"#endregion", false, true, kActiveOnly, on_nothing},
+    {"#define", false, true, kActiveOnly, on_define},
+    {"#undefine", false, true, kActiveOnly, on_undefine},
+    {"#ifdef", false, true, kAnyState, on_ifdef},
+    {"#ifndef", false, true, kAnyState, on_ifndef},
+    {"#freq", false, false, kAnyState, on_freq},
+    {"#else", false, true, kAnyState, on_else},
+    {"#endif", false, true, kAnyState, on_endif},
+    {"#revision", false, true, kActiveOnly, on_revision_extended},
+    {"#slot", true, true, kActiveOnly, on_slot_extended},
 };
 
 namespace {

@@ -27,3 +27,5 @@ struct Directive {
 
 constexpr int kMultitaskDirectiveCount = 18;
 extern const Directive multitask_directives[kMultitaskDirectiveCount];
+constexpr int kExtendedDirectiveCount = 17;
+extern const Directive extended_directives[kExtendedDirectiveCount];

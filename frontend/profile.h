@@ -33,6 +33,9 @@ struct FrontProfile {
   bool legacy_directive;         // #legacy is known (the older-part binary file)
   const char *slot_range_message;
   const char *revision_message;
+  // The extended generation's #slot: the refusal of a value (the whole value,
+  // before its low 8 bits become the slot), or nullptr for a value accepted.
+  const char *(*slot_refusal)(int64_t value) = nullptr;
   // Memory report.
   int memory_total;              // bytes reported as "out of"
 };

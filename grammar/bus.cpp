@@ -29,7 +29,6 @@ constexpr int kSubSetup = 10;
 
 // A byte for a string constant without bytes: the scanner turns "" into the
 // constant 0, so an empty string stands for that byte here too.
-constexpr char kEmptyString[1] = {0};
 
 // hi2csetup i2cmaster and i2cslave: the same layout, different texts.
 void i2c_setup(node *keyword, node *address, node *speed, node *mode, const char *head,
@@ -80,11 +79,6 @@ int input_pin_written(const node *pin) {
 }
 
 }  // namespace
-
-std::string_view string_bytes(const node *s) {
-  if (!s->text || s->len <= 0) return {kEmptyString, 1};
-  return {s->text, static_cast<size_t>(s->len)};
-}
 
 void operand_element(node *value, const char *line_text) {
   sim_start(value, line_text);

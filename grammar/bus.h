@@ -3,13 +3,15 @@
 #pragma once
 #include <string_view>
 
+#include "emitter/statements.h"
+
 struct node;
 
 namespace mt {
 
 // Helpers of the list statements (also used by the serial, data and lookup actions).
 // The bytes of a string constant, walked by its length: a zero byte is data.
-std::string_view string_bytes(const node *s);
+using stmt::string_bytes;
 // A list element of a constant or variable: its simulation line (line_text,
 // then the operand) and its operand field; consumes value.
 void operand_element(node *value, const char *line_text);

@@ -95,16 +95,6 @@ void emit_destination(Destination dest) {
 
 // ---- Command tokens ----
 
-void command_at(int64_t line, int code) {
-  emit_line(line);
-  emit_bits(code, emit_chip->token_bits);
-}
-
-void emit_token_as(node *keyword, int code) {
-  keyword->tok = static_cast<uint8_t>(code);
-  emit_token(keyword);
-}
-
 void write_escape(node *keyword, int sub_code) {
   emit_token_as(keyword, kEscapeCode);
   emit_bits(sub_code, kEscapeSubCodeBits);
@@ -187,10 +177,6 @@ void register_read(int64_t line, int reg, int dest_code) {
 
 void sticky_task(int64_t line, int value) {
   poke_write(line, kStickyTaskAddress, value_operand(value));
-}
-
-void release_tokens(std::initializer_list<node *> nodes) {
-  for (node *n : nodes) free_node(n);
 }
 
 void missing_action(const char *name) {

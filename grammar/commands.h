@@ -11,15 +11,15 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "emitter/statements.h"
+
 struct node;
 
 namespace mt {
 
 // ---- Command tokens: keyword codes whose low bits are the token ----
-// Command keywords have the codes 64 upward, so that the low bits of a
-// keyword's code are its command token.
-constexpr int kFirstCommandCode = 64;
-constexpr int command_code(int token) { return kFirstCommandCode + token; }
+using stmt::command_code;
+using stmt::kFirstCommandCode;
 constexpr int kHighCode = command_code(0);  // high
 constexpr int kLowCode = command_code(1);  // low
 constexpr int kCommand4Code = command_code(4);  // an operand, then a 3-bit sub-code (toggle, tasks, pwm)
@@ -28,11 +28,11 @@ constexpr int kAssignCode = command_code(10);  // assign
 constexpr int kPeekCode = command_code(11);  // memory read (read, peek, _peek)
 constexpr int kPokeCode = command_code(12);  // memory write (write, poke, _poke)
 constexpr int kCommand13Code = command_code(13);  // followed by a 3-bit sub-code
-constexpr int kGosubCode = command_code(14);  // gosub, followed by its gosub index and label
+using stmt::kGosubCode;  // gosub, followed by its gosub index and label
 constexpr int kLetCode = command_code(21);  // expression chain
 constexpr int kPwmoutCode = command_code(22);  // pwmout (and hpwm)
 constexpr int kIfCode = command_code(24);  // conditional jump
-constexpr int kGotoCode = command_code(25);  // jump
+using stmt::kGotoCode;  // jump
 constexpr int kEscapeCode = command_code(26);  // escape, followed by a 4-bit sub-code
 constexpr int kRegisterCode = command_code(31);  // register access
 
@@ -93,11 +93,8 @@ struct Destination {
 void emit_destination(Destination dest);
 
 // ---- Command token writers ----
-// A line record, then the command token of a keyword code.
-void command_at(int64_t line, int code);
-// The command token of `code` written through the keyword node (its line
-// recorded, the node consumed).
-void emit_token_as(node *keyword, int code);
+using stmt::command_at;
+using stmt::emit_token_as;
 // Escape token 26 through the keyword, and its 4-bit sub-code.
 void write_escape(node *keyword, int sub_code);
 // Command token 13 through the keyword, and its 3-bit sub-code.
@@ -139,8 +136,6 @@ void sticky_task(int64_t line, int value);
 // the refusal without giving the form an action of its own.
 [[noreturn]] void missing_action(const char *name);
 
-// Releases the nodes of a statement that nothing writes (punctuation and
-// fixed words); null entries are skipped.
-void release_tokens(std::initializer_list<node *> nodes);
+using stmt::release_tokens;
 
 }  // namespace mt

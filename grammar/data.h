@@ -1,18 +1,19 @@
 // Data directives, tables and stacks.
 #pragma once
+#include "emitter/statements.h"
 
 struct node;
 
 namespace mt {
 
 // eeprom (data): start address (mid-rule action), list items, end.
-void eeprom_start(node *start);
-void eeprom_item(node *value);   // constant or string
-void eeprom_end(node *keyword);  // the form without a start address
+using stmt::eeprom_end;   // the form without a start address
+using stmt::eeprom_item;  // constant or string
+using stmt::eeprom_start;
 
-// table: the same stages.
+// table: the same stages, each table statement with its Q55 note.
 void table_start(node *keyword, node *start);
-void table_item(node *value);
+using stmt::table_item;
 void table_end(node *keyword);
 
 void c_tablecopy(node *keyword, node *first, node *second);

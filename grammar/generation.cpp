@@ -2,36 +2,19 @@
 #include "grammar/generation.h"
 
 #include "emitter/emitter.h"
+#include "frontend/help_text.h"
 #include "frontend/preprocess.h"
 #include "grammar/parser.hpp"
 
 namespace mt {
 
+namespace {
+constexpr auto kAdvancedWithG = help_text::join(help_text::kAdvanced, help_text::kGSwitch);
+}  // namespace
+
 const DriverRules driver_rules = {
-    .help_common = "Usage:\n"
-                   "   ./korvelXXX filename.bas\n\n"
-                   "Optional switches:\n"
-                   "   -s           Syntax check only (no download)\n"
-                   "   -f           Firmware check only (no download)\n"
-                   "   -cPortName   Assign USB port device (default /dev/tty.usbserial-0000101D)\n"
-                   "                (alternately use #com directive within program)\n"
-                   "   -d           Leave port open for debug display (b0-13)\n"
-                   "   -dh          Leave port open for debug display (hex mode)\n"
-                   "   -e           Leave port open for debug display (b14-b27)\n"
-                   "   -eh          Leave port open for debug display (hex mode)\n"
-                   "   -t           Leave port open for sertxd display\n"
-                   "   -th          Leave port open for sertxd display (hex mode)\n"
-                   "   -ti          Leave port open for sertxd display (int mode)\n"
-                   "   -p           Add pass message to error report file\n"
-                   "   -h           Display this help\n\n",
-    .help_advanced = "Advanced switches:\n"
-                     "   -b           Output the binary file .kvb\n"
-                     "   -l           Output the line number lookup file .lst\n"
-                     "   -o           Output the object and eeprom files .obj .eee\n"
-                     "   -a           Output the simulation file .asm\n"
-                     "   -m           Output the simulation file .sim\n"
-                     "   -i           Use 0 indexed line numbers instead of 1\n\n"
-                     "   -g           Start the simulation mode program\n\n",
+    .help_common = help_text::kCommon,
+    .help_advanced = kAdvancedWithG.data(),
     .help_examples = "Examples:\n"
                      "   Q54 chip on USB with KVB418 USB cable\n"
                      "      ./korvelq54 -c/dev/tty.usbserial-0000101D test.bas\n"

@@ -1,7 +1,6 @@
 #include "grammar/notes.h"
 
 #include <cstdio>
-#include <vector>
 
 #include "emitter/emitter.h"
 #include "frontend/node.h"
@@ -9,14 +8,6 @@
 #include "grammar/state.h"
 
 namespace mt {
-
-void note_at(node *keyword, const char *text) {
-  firmware_text(text);
-  char pos[64];
-  snprintf(pos, sizeof pos, "line # %ld, char # %d", static_cast<long>(keyword->line),
-           static_cast<int>(keyword->col));
-  firmware_text(pos);
-}
 
 void note_2c(node *keyword) {
   if (!chip->q55_notes) return;
@@ -35,11 +26,6 @@ void note_q55(node *keyword, const char *what) {
   snprintf(text, sizeof text, "\n#FIRM DA %s (Q55 only) ", what);
   note_at(keyword, text);
   upgrade_commands++;
-}
-
-int32_t &ongosub_at(int i) {
-  static std::vector<int32_t> entries(255);
-  return grow_at(entries, i);
 }
 
 }  // namespace mt

@@ -1,19 +1,21 @@
 // Helpers shared by the statement actions: firmware notes and the growing
-// on ... gosub record.
+// on ... gosub record (the shared ones of emitter/statements.h, and the notes
+// of this generation's master build).
 #pragma once
 #include <cstdint>
+
+#include "emitter/statements.h"
 
 struct node;
 
 namespace mt {
 
+using stmt::note_at;
+using stmt::ongosub_at;
+
 // "\n#BUG 2C ..." with the keyword's position (master build only).
 void note_2c(node *keyword);
 // "\n#FIRM DA <what> (Q55 only) " with the keyword's position; counts upgrade_commands.
 void note_q55(node *keyword, const char *what);
-// A firmware note text followed by "line # %ld, char # %d" of the keyword.
-void note_at(node *keyword, const char *text);
-// Entry i of the on ... gosub record (grows as needed).
-int32_t &ongosub_at(int i);
 
 }  // namespace mt

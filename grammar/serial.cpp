@@ -30,7 +30,6 @@ constexpr int kIrinToken = command_code(5);
 constexpr int kIroutToken = command_code(6);
 constexpr int kSeroutToken = command_code(19);
 constexpr int kSerinToken = command_code(20);
-constexpr int kDebugToken = command_code(30);
 
 // Sub-codes of the escape token.
 constexpr int kSubSerialSetup = 10;
@@ -130,17 +129,6 @@ void further_qualifier_bytes(node *at, std::string_view bytes) {
 }
 
 }  // namespace
-
-void c_debug(node *keyword, node *var) {
-  free_node(var);
-  if (disable_debug) {
-    free_node(keyword);
-    return;
-  }
-  sim_start(keyword, "\tdebug");
-  note_at(keyword, "\n#FIRM 00 debug ");
-  emit_token_as(keyword, kDebugToken);
-}
 
 void c_infrain(node *) { missing_action("c_infrain"); }
 

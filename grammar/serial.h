@@ -1,12 +1,13 @@
 // Serial, infrared, keyboard and radio commands, debug.
 #pragma once
+#include "emitter/statements.h"
 
 struct node;
 
 namespace mt {
 
 // debug (the variable of "debug var" is ignored).
-void c_debug(node *keyword, node *var);
+using stmt::c_debug;
 
 // Infrared. timeout is null without a bracket, label null in "[timeout]".
 void c_infrain(node *keyword);

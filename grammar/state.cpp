@@ -12,8 +12,6 @@ const Actions *actions_for(Act action) {
   return chip->actions;
 }
 
-int ongosub_idx = 0;
-int saveline = 0;
 int64_t firmware_lineno = 0;
 uint8_t firmware_col = 0;
 
@@ -25,7 +23,5 @@ int current_tok = 0;
 int current_val = 0;
 
 int list_owner = LIST_NONE;
-
-int if_idx = 0;
 
 }  // namespace mt

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "emitter/records.h"
+#include "emitter/statements.h"
 
 struct node;
 
 namespace mt {
 
 // on ... gosub and the firmware notes.
-extern int ongosub_idx;
-extern int saveline;
+using stmt::ongosub_idx;
+using stmt::saveline;
 extern int64_t firmware_lineno;
 extern uint8_t firmware_col;
 
@@ -35,6 +36,6 @@ enum ListOwner : int { LIST_NONE, LIST_READI2C, LIST_WRITEI2C, LIST_TUNE, LIST_P
 extern int list_owner;
 
 // Pending next-branch jumps of if and select blocks.
-extern int if_idx;
+using stmt::if_idx;
 
 }  // namespace mt

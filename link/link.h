@@ -10,6 +10,10 @@ extern int8_t pagecount;     // program pages minus one, after page ordering
 
 // The multitasking generation's link steps, in the order a run takes them.
 extern const LinkSteps multitask_link_steps;
+// The extended generation's link steps.
+extern const LinkSteps extended_link_steps;
+// The memory used of a flat byte image: its non-zero bytes.
+int count_image_bytes();
 
 // Fixed bytes of the download image header, written before the wrap-up.
 void membin_header_constants();

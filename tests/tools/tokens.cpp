@@ -1,6 +1,8 @@
-// kv_tokens FILE: prints the tokens the scanner makes of FILE with the
-// multitasking generation's words, read as it stands (no preprocessing),
-// with the Q54 chip's predefined symbols loaded. One line per token, in order:
+// kv_tokens [--extended] FILE: prints the tokens the scanner makes of FILE
+// with a generation's words, read as it stands (no preprocessing), with its
+// master chip's predefined symbols loaded: the multitasking generation's
+// (Q54), or with --extended the extended generation's (Q74). One line per
+// token, in order:
 //   CODE                 the token code in decimal (e.g. "64" for high)
 //   1 VALUE              a number constant (T_CONST) and its value in decimal
 //   3 LEN TEXT           a string constant (T_STRING): its length and its
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "chips/q54.h"
+#include "chips/q74.h"
 #include "frontend/node.h"
 #include "frontend/scanner.h"
 
@@ -39,14 +42,19 @@ void print_token(int code) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    fprintf(stderr, "usage: kv_tokens FILE\n");
+  bool extended = argc == 3 && std::string(argv[1]) == "--extended";
+  if (argc != 2 && !extended) {
+    fprintf(stderr, "usage: kv_tokens [--extended] FILE\n");
     return 2;
   }
-  install(q54);
-  scan_in = fopen(argv[1], "r");
+  const char *path = argv[argc - 1];
+  if (extended)
+    install(q74);
+  else
+    install(q54);
+  scan_in = fopen(path, "r");
   if (!scan_in) {
-    perror(argv[1]);
+    perror(path);
     return 2;
   }
   init_symbols();

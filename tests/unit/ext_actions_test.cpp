@@ -56,8 +56,8 @@ TEST(ExtActions, StandInsEndTheRunNamingTheStatement) {
   const Case cases[] = {
       {[] { ext::c_high(nullptr, nullptr); }, "high"},
       {[] { ext::compare(nullptr, nullptr, nullptr); }, "condition"},
-      {[] { ext::d_pair(nullptr, "flowcell", nullptr, nullptr); }, "#flowcell"},
-      {[] { ext::d_text(nullptr, "\n#TITLE ", nullptr); }, "#title"},
+      {[] { ext::c_pause(nullptr, nullptr); }, "pause"},
+      {[] { ext::c_for(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ext::FOR_TO); }, "for"},
       {[] { ext::if_port_head(nullptr, "portc"); }, "if portc"},
       {[] { ext::lett_end(); }, "lett"},
   };

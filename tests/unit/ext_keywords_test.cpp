@@ -7,6 +7,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -14,19 +15,19 @@
 
 namespace {
 
-std::map<std::string, int> as_map(const ext::keyword_row *rows, size_t count) {
+std::map<std::string, int> as_map(std::span<const ScanWord> rows) {
   std::map<std::string, int> map;
-  for (size_t i = 0; i < count; i++) map[rows[i].text] = rows[i].code;
+  for (const ScanWord &row : rows) map[row.text] = row.code;
   return map;
 }
 
 const std::map<std::string, int> &words() {
-  static const auto map = as_map(ext::keyword_words, ext::keyword_word_count);
+  static const auto map = as_map(ext_words);
   return map;
 }
 
 const std::map<std::string, int> &operators() {
-  static const auto map = as_map(ext::keyword_operators, ext::keyword_operator_count);
+  static const auto map = as_map(ext_operators);
   return map;
 }
 
@@ -46,8 +47,8 @@ std::set<int> grammar_tokens() {
 }  // namespace
 
 TEST(ExtKeywords, RowsAreUniqueAndOfTheirKind) {
-  EXPECT_EQ(words().size(), ext::keyword_word_count) << "a word is listed twice";
-  EXPECT_EQ(operators().size(), ext::keyword_operator_count) << "an operator is listed twice";
+  EXPECT_EQ(words().size(), std::size(ext_words)) << "a word is listed twice";
+  EXPECT_EQ(operators().size(), std::size(ext_operators)) << "an operator is listed twice";
   for (auto &[word, code] : words()) {
     SCOPED_TRACE(word);
     for (size_t i = 0; i < word.size(); i++) {

@@ -3,7 +3,8 @@
 
 usage: mkcase.py OUT.case 'comment' 'args' [files to capture...] < source
 The source (stdin) becomes prog.bas unless args name another .bas file.
-KV_PROGRAM names another program (its case gets a 'program:' line).
+KV_PROGRAM names the program to run (default: the build's korvelq54); a
+program other than korvelq54 is named in the case's program: line.
 Captured files: NAME (exact), NAME:hexprefix=N, NAME:size, NAME:absent.
 The drafted expectations are what the program does now: check every byte
 against the specification before committing the case.

@@ -1,0 +1,82 @@
+// Pin operands of a build whose pins are numbered in one run (B.0-B.7 are
+// 0-7, C.0-C.7 8-15, A.0-A.7 16-23, D.0-D.7 24-31) and whose analogue inputs
+// are told by the pin's name: the pin operand, the analogue operand and its
+// text in the simulation file.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "emitter/emitter.h"
+#include "emitter/profile.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+
+using leaf::T_CONST;
+using leaf::T_VAR;
+
+namespace {
+
+// The map's row for the node, when the node is a constant named by one of
+// the map's names and still holds that pin's number (a value already turned
+// into its channel, or a name the program made, is taken as it stands).
+// Names are compared as the symbol table holds them.
+const AdcPin *named_pin(const node *n) {
+  if (!n->sp) return nullptr;
+  const NumberedPins &pins = emit_chip->numbered_pins;
+  for (size_t i = 0; i < pins.adc_pin_count; i++) {
+    const AdcPin &row = pins.adc_pins[i];
+    if (strcmp(row.name, n->sp->name) == 0 && n->value == row.pin) return &row;
+  }
+  return nullptr;
+}
+
+// A variable in place of a pin: defined, and no pin variable (whose code
+// names a pin's level, not the pin).
+void check_pin_var(node *n) {
+  check_var(n);
+  if (n->value < emit_chip->pin_var_count) nerr(n, "%s", emit_chip->pin_var_refusal);
+}
+
+void pin_constant(node *n) {
+  if (static_cast<uint64_t>(n->value) >= static_cast<uint64_t>(emit_chip->numbered_pins.count))
+    nerr(n, "%s", emit_chip->numbered_pins.range_refusal);
+}
+
+// The channel of an analogue constant: the channel of its pin name, else the
+// value itself.
+void adc_constant(node *n) {
+  if (const AdcPin *row = named_pin(n)) {
+    if (row->channel == kNoChannel) {
+      std::string message = std::string("Pin ") + row->name + " has no ADC channel!";
+      nerr(n, "%s", message.c_str());
+    }
+    n->value = row->channel;
+    return;
+  }
+  if (static_cast<uint64_t>(n->value) > static_cast<uint64_t>(emit_chip->numbered_pins.last_channel))
+    nerr(n, "%s", emit_chip->numbered_pins.channel_refusal);
+}
+
+}  // namespace
+
+void emit_convar_pin_numbered(node *n, int use) {
+  if (n->tok == T_VAR)
+    check_pin_var(n);
+  else if (n->tok == T_CONST)
+    use == PIN_ADC ? adc_constant(n) : pin_constant(n);
+  else
+    return;
+  emit_convar(n);
+}
+
+void ass_convar_fix_adc_numbered(node *n) {
+  if (n->tok == T_CONST) {
+    const AdcPin *row = named_pin(n);
+    if (row && row->channel != kNoChannel) n->value = row->channel;
+  }
+  ass_convar(n);
+}
+
+void ass_convar_fix_adc(node *n) {
+  (emit_chip->adc_operand_sim ? emit_chip->adc_operand_sim : ass_convar_fix_adc_numbered)(n);
+}

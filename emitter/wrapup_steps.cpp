@@ -1,0 +1,121 @@
+// Steps of the wrap-up that every generation takes alike.
+#include "emitter/wrapup_steps.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "emitter/emitter.h"
+#include "emitter/profile.h"
+#include "emitter/records.h"
+#include "frontend/diag.h"
+#include "frontend/globals.h"
+#include "frontend/node.h"
+
+namespace {
+
+// Closes a side file whose writes went through its stream; a write error
+// on the way or a failed close (a full disk) is reported with the system
+// error, never passed over.
+void close_checked(FILE *&file, bool written, const char *failure) {
+  written = !ferror(file) && written;
+  written = fclose(file) == 0 && written;
+  file = nullptr;
+  if (!written) {
+    err("%s", failure);
+    die(1);
+  }
+}
+
+void write_image(FILE *&file, const uint8_t *image, size_t size, const char *failure) {
+  if (!file) fatal("%s", failure);
+  close_checked(file, fwrite(image, 1, size, file) == size, failure);
+}
+
+void write_lst() {
+  if (!lst) fatal("Can't write to list file !");
+  for (int p = 0; p < LINE_ENTRIES; p++)
+    if (LINE[p] != 0) emit_lst("%05d %05d\n", p, LINE[p]);
+  close_checked(lst, true, "Can't write to list file !");
+}
+
+}  // namespace
+
+void emit_lst(const char *format, ...) {
+  if (!lst) fatal("NULL lst!");
+  va_list args;
+  va_start(args, format);
+  vfprintf(lst, format, args);
+  va_end(args);
+}
+
+namespace wrapup {
+
+void error_at(int64_t line, int column, const char *format, ...) {
+  node at{};
+  at.line = line;
+  at.col = static_cast<uint8_t>(column);
+  char message[256];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(message, sizeof message, format, args);
+  va_end(args);
+  nerr(&at, "%s", message);
+}
+
+void error_at_record(const lab_fix_entry &record, const char *message) {
+  error_at(record.line, record.col, "%s", message);
+}
+
+int label_address(const char *name) {
+  sym *s = sym_lookup(name);
+  if (!s || (s->flags & F_UNDEF) || s->kind != leaf::T_LABEL) return 0;
+  return static_cast<int>(s->value);
+}
+
+bool label_defined(const char *name) { return sym_find(name) == 1; }
+
+void check_interrupt_label() {
+  if (use_interrupt && !label_defined("interrupt"))
+    error_at_record(lab_fix_int[next_fix_int - 1], "Label not found - 'interrupt:' (required for setint)");
+}
+
+void write_interrupt_vector() { emit_bits(label_address("interrupt"), emit_chip->label_bits); }
+
+void write_gosub_returns() {
+  for (int i = 1; i < next_gosub; i++) emit_bits_gosub(Gosubs[i], emit_chip->label_bits);
+}
+
+void fix_labels() {
+  for (int i = 0; i < next_fix; i++) {
+    const lab_fix_entry &record = lab_fix[static_cast<size_t>(i)];
+    if (!label_defined(record.name)) error_at(record.line, record.col, "Label not defined - %s\n", record.name);
+    insert_bits(record.bitpos, static_cast<int>(sym_lookup(record.name)->value), emit_chip->label_bits);
+  }
+}
+
+void check_open_blocks() {
+  if (loop_idx > 0) nerr(loop_stack[3], "For without Next");
+  if (endif_idx > 0) {
+    const endif_entry &block = endif_array[static_cast<size_t>(endif_idx)];
+    error_at(block.line, block.col, "%s", block.block_kind == 0 ? "If without Endif" : "Select without EndSelect");
+  }
+  if (do_idx > 0) {
+    const exit_entry &loop = exit_array[static_cast<size_t>(exit_idx)];
+    error_at(loop.line, loop.col, "Do without Loop");
+  }
+}
+
+void finish_simulation_file() {
+  ass_wrapup();
+  if (use_ofp_file && ofp) close_checked(ofp, true, "Can't write to simulation file !");
+}
+
+void write_files() {
+  if (use_obj_file) {
+    write_image(obj, MEM, static_cast<size_t>(emit_chip->object_bytes), "Can't write to object file !");
+    write_image(eee, MEM2, static_cast<size_t>(emit_chip->eeprom_bytes), "Can't write to eeprom file !");
+  }
+  if (use_lst_file) write_lst();
+}
+
+}  // namespace wrapup

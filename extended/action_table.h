@@ -1,0 +1,46 @@
+// The statement routines of the extended generation as a table a chip's
+// build can edit: every routine the grammar calls is reached through the
+// table, whose entries are the master's routines unless a chip replaces them,
+// and through the refusal table, which refuses a statement form by its
+// routine. A chip replaces an entry with its own routine or another chip's
+// (never a copy): `ext::Actions a = ext::master_actions; a.c_run = q72_run;`.
+#pragma once
+#include "extended/actions.h"
+#include "frontend/refusals.h"
+
+namespace ext {
+
+// The key of each routine.
+enum class Act : int {
+#define EXT_ACTION_KEY(name) name,
+  EXT_ACTIONS(EXT_ACTION_KEY)
+#undef EXT_ACTION_KEY
+};
+constexpr int kActionCount = 0
+#define EXT_ACTION_COUNT(name) +1
+    EXT_ACTIONS(EXT_ACTION_COUNT)
+#undef EXT_ACTION_COUNT
+    ;
+
+// The routines of a build; the master's by default.
+struct Actions {
+#define EXT_ACTION_ENTRY(name) decltype(&::ext::name) name = &::ext::name;
+  EXT_ACTIONS(EXT_ACTION_ENTRY)
+#undef EXT_ACTION_ENTRY
+};
+
+using Refusals = RefusalTable<kActionCount>;
+
+constexpr int key(Act action) { return static_cast<int>(action); }
+
+// The statement forms the master refuses, with their messages.
+inline constexpr Refusal master_refusal_list[] = {
+    {key(Act::c_resume), "'resume' command not supported by this chip!"},
+    {key(Act::c_restart), "'restart' command not supported by this chip!"},
+    {key(Act::c_suspend), "'suspend' command not supported by this chip!"},
+};
+
+inline constexpr Actions master_actions{};
+inline constexpr Refusals master_refusals = refusal_table<kActionCount>(master_refusal_list);
+
+}  // namespace ext

@@ -1,0 +1,81 @@
+// The extended generation's wrap-up: the end token, the program header, the
+// interrupt vector and gosub return table, the label fix-ups and checks, the
+// table page, the memory check, then the simulation file and the side files.
+#include <cstring>
+
+#include "emitter/emitter.h"
+#include "emitter/profile.h"
+#include "emitter/records.h"
+#include "emitter/wrapup_steps.h"
+#include "extended/generation.h"
+#include "frontend/diag.h"
+#include "frontend/globals.h"
+
+namespace ext {
+
+namespace {
+
+using namespace wrapup;
+
+// The end token: command token 63, then a 0 bit.
+constexpr int kEndToken = 63;
+constexpr int kEndBit = 0;
+// The program header: the revision byte, then the program's length in bits
+// (its whole bytes in 12 bits and the bits of its last byte in 3).
+constexpr int kRevisionByte = 0;
+constexpr int kByteBits = 8;
+
+void write_end_token() {
+  emit_bits(kEndToken, emit_chip->token_bits);
+  emit_bits(kEndBit, 1);
+}
+
+void write_header() {
+  insert_bits(emit_chip->length_field_bit, next, emit_chip->length_field_bits);
+  MEM[kRevisionByte] = revision;
+}
+
+// Table data takes the table page, so the program must end before it. Bits
+// written there before the first table statement did not raise the full
+// flag, nor did a program that ends there with no end tables: the program
+// is refused all the same, never overwritten by the table.
+void guard_table_page() {
+  int last = emit_chip->program_last_byte_with_table;
+  if (table_used > 0 && next > (last + 1) * kByteBits) memory_full_flag = last;
+}
+
+void copy_table() {
+  if (next_table <= 0) return;
+  memcpy(MEM + emit_chip->table_copy_base, MEMT, static_cast<size_t>(emit_chip->table_image_bytes));
+}
+
+void check_memory() {
+  if (!memory_full_flag) return;
+  int over = next / kByteBits - memory_full_flag;
+  if (next_table > 0)
+    fatal("Memory full - %d bytes over. Remove the 'table' command to release 256 more bytes or reduce "
+          "program length by %d bytes.",
+          over, over);
+  fatal("Memory full - %d bytes over.Reduce program length by %d bytes.", over, over);
+}
+
+}  // namespace
+
+void wrap_up() {
+  if (!disable_auto_end) write_end_token();
+  write_header();
+  if (next_gosub > 1 || use_interrupt) {
+    write_interrupt_vector();
+    write_gosub_returns();
+  }
+  fix_labels();
+  check_interrupt_label();
+  check_open_blocks();
+  guard_table_page();
+  copy_table();
+  check_memory();
+  finish_simulation_file();
+  write_files();
+}
+
+}  // namespace ext

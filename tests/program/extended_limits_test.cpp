@@ -1,0 +1,144 @@
+// korvelq74 on sources too large for a case file: the gosub limit, a program
+// far past the end of program memory, the table page against the program,
+// more forward label references and on ... gosub labels than a fixed table
+// would hold; and the token tool on the extended generation's words.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/program/program_run.h"
+#include "tests/tools/read_file.h"
+
+namespace fs = std::filesystem;
+using program_test::run_fault;
+
+namespace {
+
+constexpr int kTimeLimitSeconds = 60;
+constexpr int kProgramStart = 23;  // the bit after the program header
+
+std::string repeat(const std::string &piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; i++) out += piece;
+  return out;
+}
+
+std::string banner() {
+  return "\nKORVEL-Q74 (Q77) Compiler\nVersion 4.0\nBASIC compiler and downloader for KORVEL parts.\n"
+         "Use -h for the list of switches.\n\n";
+}
+
+// A run of korvelq74 on `source` (as prog.bas) with the switches before it.
+struct Compiled {
+  RunResult result;
+  std::string object;
+};
+
+Compiled compile(const std::string &source, std::vector<std::string> switches) {
+  fs::path dir = make_temp_dir();
+  std::ofstream(dir / "prog.bas", std::ios::binary) << source;
+  switches.push_back("prog.bas");
+  Compiled run{run_program(KV_PROGRAM_Q74, switches, "", dir, "", kTimeLimitSeconds), ""};
+  if (fs::exists(dir / "prog.obj")) run.object = read_file(dir / "prog.obj");
+  fs::remove_all(dir);
+  return run;
+}
+
+// Bits [from, from + width) of the object file, most significant first.
+uint32_t field(const std::string &object, int from, int width) {
+  uint32_t value = 0;
+  for (int p = from; p < from + width; p++)
+    value = value << 1 | ((static_cast<unsigned char>(object[static_cast<size_t>(p / 8)]) >> (7 - p % 8)) & 1u);
+  return value;
+}
+
+TEST(ExtendedLimits, TwoHundredFiftyFiveGosubs) {
+  Compiled ok = compile(repeat("gosub s\n", 255) + "s: return\n", {"-s"});
+  ASSERT_EQ(run_fault(ok.result), "");
+  EXPECT_EQ(ok.result.status, 0) << ok.result.err;
+  Compiled refused = compile(repeat("gosub s\n", 256) + "s: return\n", {"-s"});
+  ASSERT_EQ(run_fault(refused.result), "");
+  EXPECT_EQ(refused.result.status, 1);
+  EXPECT_EQ(refused.result.err, "gosub s\n       ^\nline# 256, col# 7\n\nError: Only 255 gosub commands allowed!\n");
+}
+
+// 5500 returns end past bit 32767, where the line records stop: the report
+// counts the bytes over program memory, unpositioned and without a system
+// error.
+TEST(ExtendedLimits, FarPastProgramMemory) {
+  Compiled run = compile(repeat("return\n", 5500), {"-s", "-l"});
+  ASSERT_EQ(run_fault(run.result), "");
+  EXPECT_EQ(run.result.status, 1);
+  EXPECT_EQ(run.result.out, banner() + "\n");
+  EXPECT_EQ(run.result.err, "line# 0, col# 0 \n\nError: Memory full - 33 bytes over.Reduce program length by 33 bytes.\n");
+}
+
+// Program bits in the table page, all written before the first table
+// statement, with no end token and no tables after it: refused, never
+// overwritten by the table.
+TEST(ExtendedLimits, TableDataNeverTakesProgramBytes) {
+  // 5117 returns end at bit 23 + 5117 * 6 = 30725, in byte 3840.
+  Compiled refused = compile("#no_end\n" + repeat("return\n", 5117) + "table 0, (1)\n", {"-s", "-o"});
+  ASSERT_EQ(run_fault(refused.result), "");
+  EXPECT_EQ(refused.result.status, 1);
+  EXPECT_EQ(refused.result.err,
+            "line# 0, col# 0 \n\nError: Memory full - 1 bytes over. Remove the 'table' command to release 256 "
+            "more bytes or reduce program length by 1 bytes.\n");
+  // 5116 end in byte 3839, before the table page.
+  Compiled fits = compile("#no_end\n" + repeat("return\n", 5116) + "table 0, (1)\n", {"-s", "-o"});
+  EXPECT_EQ(fits.result.status, 0) << fits.result.err;
+  ASSERT_EQ(fits.object.size(), 4096u);
+  EXPECT_EQ(fits.object[3840], 1);
+}
+
+// More forward references than the 2000 records of a fixed table: every
+// label field of one branch list is filled in.
+TEST(ExtendedLimits, ThousandsOfForwardLabels) {
+  constexpr int kLabels = 2010;
+  std::string list = "z";
+  for (int i = 1; i < kLabels; i++) list += ", z";
+  Compiled run = compile("branch b0, (" + list + ")\nz: return\n", {"-s", "-o"});
+  ASSERT_EQ(run_fault(run.result), "");
+  ASSERT_EQ(run.result.status, 0) << run.result.err;
+  // token 26, the operand (0 and 8 bits), then label, (1, label)...
+  int first_label = kProgramStart + 6 + 9;
+  int z = first_label + kLabels * 15 + (kLabels - 1) + 1;
+  for (int i = 0; i < kLabels; i++)
+    ASSERT_EQ(field(run.object, first_label + i * 16, 15), static_cast<uint32_t>(z)) << "label " << i;
+}
+
+// An on ... gosub with more labels than the 254 of a fixed work area: the
+// branch reaches every generated gosub.
+TEST(ExtendedLimits, OnGosubWithThreeHundredLabels) {
+  constexpr int kLabels = 300;
+  std::string list = "s";
+  for (int i = 1; i < kLabels; i++) list += ", s";
+  Compiled run = compile("on b0 gosub " + list + "\ns: return\n", {"-s", "-o"});
+  ASSERT_EQ(run_fault(run.result), "");
+  ASSERT_EQ(run.result.status, 0) << run.result.err;
+  constexpr int kGosubBits = 6 + 8 + 15;
+  int first_gosub = kProgramStart + 6 + 15;
+  int branch = first_gosub + kLabels * kGosubBits;
+  EXPECT_EQ(field(run.object, kProgramStart + 6, 15), static_cast<uint32_t>(branch)) << "the leading jump";
+  int target = branch + 6 + 9;
+  for (int i = 0; i < kLabels; i++) {
+    int at = target + i * 16;
+    ASSERT_EQ(field(run.object, at, 15), static_cast<uint32_t>(first_gosub + i * kGosubBits)) << "label " << i;
+    ASSERT_EQ(field(run.object, first_gosub + i * kGosubBits + 6, 8), 1u) << "gosub index " << i;
+  }
+}
+
+TEST(ExtendedTokens, TheToolDumpsTheExtendedWords) {
+  fs::path dir = make_temp_dir();
+  std::ofstream(dir / "words.bas") << "high HIGH switchon end count touch10 touch16 xor ^ A.0 pause_int\n";
+  RunResult r = run_program(KV_TOKENS, {"--extended", "words.bas"}, "", dir, "", kTimeLimitSeconds);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "64\n64\n64\n127\n122\n407\n407\n94\n94\n1 16\n4\n258\n0\n");
+  fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The extended generation's statement tables: the master refuses the task
+// statements; a chip's build written as the master's profile plus edits
+// replaces a routine, refuses a form the master compiles and lifts one of
+// the master's refusals, while the master's tables stay as they are.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chips/q74.h"
+#include "extended/action_table.h"
+#include "extended/parser.hpp"
+#include "frontend/refusals.h"
+#include "tests/unit/ext_testing.h"
+#include "tests/unit/scan_helpers.h"
+
+namespace {
+
+int test_run_calls = 0;
+
+// The test chip's run: counted, and written as the master writes reset.
+void test_run(node *keyword, node *slot) {
+  test_run_calls++;
+  free_node(slot);
+  ext::c_reset(keyword);
+}
+
+constexpr char kGotoRefusal[] = "'goto' command not supported by this test chip!";
+constexpr Refusal kAddedRefusals[] = {{ext::key(ext::Act::c_goto), kGotoRefusal}};
+constexpr int kLiftedRefusals[] = {ext::key(ext::Act::c_resume)};
+constexpr ext::Refusals test_refusals =
+    refusal_table<ext::kActionCount>(ext::master_refusal_list, kAddedRefusals, kLiftedRefusals);
+
+constexpr ext::Actions test_actions = [] {
+  ext::Actions actions = ext::master_actions;
+  actions.c_run = test_run;
+  return actions;
+}();
+
+constexpr ExtendedChip test_chip = [] {
+  ExtendedChip chip = q74;
+  chip.statements.actions = &test_actions;
+  chip.statements.refusals = &test_refusals;
+  return chip;
+}();
+
+void compile(const std::string &source) {
+  scan_test::start(source);
+  ext_parse();
+}
+
+class ExtRuleTable : public ext_test::Test {};
+
+TEST_F(ExtRuleTable, TheMasterRefusesTheTaskStatements) {
+  struct Case {
+    const char *source;
+    const char *message;
+  };
+  const Case cases[] = {
+      {"resume 1\n", "'resume' command not supported by this chip!"},
+      {"restart b0\n", "'restart' command not supported by this chip!"},
+      {"suspend 0\n", "'suspend' command not supported by this chip!"},
+  };
+  int refused = 0;
+  for (const char *message : ext::master_refusals.message) refused += message != nullptr;
+  EXPECT_EQ(refused, static_cast<int>(std::size(cases)));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EXIT(compile(c.source), testing::ExitedWithCode(1),
+                scan_test::literally(std::string("Error: ") + c.message + "\n"));
+  }
+}
+
+TEST_F(ExtRuleTable, AChipReplacesARoutine) {
+  install(test_chip);
+  compile("run 1\n");
+  EXPECT_EQ(test_run_calls, 1);
+  EXPECT_EQ(ext_test::image_bits(23, next), ext_test::bits(63, 6) + "1");
+}
+
+TEST_F(ExtRuleTable, AChipRefusesAFormTheMasterCompiles) {
+  install(test_chip);
+  EXPECT_EXIT(compile("goto x\nx:\n"), testing::ExitedWithCode(1),
+              scan_test::literally(std::string("Error: ") + kGotoRefusal + "\n"));
+  EXPECT_EQ(ext::master_refusals.message[ext::key(ext::Act::c_goto)], nullptr);
+}
+
+// A lifted refusal reaches the routine, which is the loud stand-in until
+// the statement is built.
+TEST_F(ExtRuleTable, ALiftedRefusalReachesTheRoutine) {
+  install(test_chip);
+  EXPECT_EXIT(compile("resume 1\n"), testing::ExitedWithCode(1),
+              "Internal error: the 'resume' statement is not built yet");
+  EXPECT_NE(ext::master_refusals.message[ext::key(ext::Act::c_resume)], nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Helpers of the extended generation's tests: the Q74 build installed, a
+// fresh image and records, reading the flat image back bit by bit, operand
+// nodes, a captured simulation file, and compiling a source in memory.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "chips/q74.h"
+#include "emitter/emitter.h"
+#include "emitter/records.h"
+#include "emitter/statements.h"
+#include "frontend/globals.h"
+#include "frontend/node.h"
+#include "tests/unit/scan_helpers.h"
+
+namespace ext_test {
+
+// Bit p of the flat image, most significant bit of byte p / 8 first.
+inline int image_bit(int p) { return (MEM[p / 8] >> (7 - p % 8)) & 1; }
+
+// Image bits [from, to) as a text of '0' and '1'.
+inline std::string image_bits(int from, int to) {
+  std::string bits;
+  for (int p = from; p < to; p++) bits += static_cast<char>('0' + image_bit(p));
+  return bits;
+}
+
+// The value's low `width` bits as a text of '0' and '1', most significant first.
+inline std::string bits(uint32_t value, int width) {
+  std::string text;
+  for (int i = width - 1; i >= 0; i--) text += ((value >> i) & 1) ? '1' : '0';
+  return text;
+}
+
+// The Q74 build with a whole image of zeros and no records, the cursor
+// after the program header.
+inline void reset() {
+  install(q74);
+  memset(MEM, 0, sizeof MEM);
+  memset(MEM2, 0, sizeof MEM2);
+  memset(MEMT, 0, sizeof MEMT);
+  memset(LINE, 0, sizeof LINE);
+  memory_full_flag = 0;
+  table_used = next_table = next_ee2 = 0;
+  memset(data_taken, 0, sizeof data_taken);
+  memset(table_taken, 0, sizeof table_taken);
+  next_gosub = 1;
+  use_interrupt = 0;
+  lab_fix.clear();
+  next_fix = 0;
+  lab_fix_int.clear();
+  next_fix_int = 0;
+  clash_value = bracket_original = need_fix = current_line = 0;
+  shift_line_numbers = 1;
+  stmt::if_idx = 0;
+}
+
+class Test : public testing::Test {
+ protected:
+  void SetUp() override {
+    reset();
+    scan_test::load_symbols();
+  }
+};
+
+inline node *constant(int64_t value) {
+  node *n = new_node(leaf::T_CONST);
+  n->value = value;
+  n->flags |= F_CONST;
+  return n;
+}
+
+// A node of a name as the scanner makes it: a predefined or defined name
+// with its kind and value.
+inline node *named(const char *name) { return sym_ref(name, leaf::T_VAR); }
+
+// The simulation file of a test: a temporary file behind ofp.
+class SimCapture {
+ public:
+  SimCapture() {
+    use_ofp_file = 1;
+    ofp = tmpfile();
+  }
+  ~SimCapture() {
+    if (ofp) fclose(ofp);
+    ofp = nullptr;
+    use_ofp_file = 0;
+  }
+  std::string text() const {
+    fflush(ofp);
+    long end = ftell(ofp);
+    std::string all(static_cast<size_t>(end), '\0');
+    rewind(ofp);
+    size_t got = fread(all.data(), 1, all.size(), ofp);
+    all.resize(got);
+    fseek(ofp, 0, SEEK_END);
+    return all;
+  }
+};
+
+}  // namespace ext_test

@@ -1,0 +1,125 @@
+// The extended generation's wrap-up: its order of checks, the table page,
+// which never takes program bytes, and its side files, whose failures are
+// reported.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "emitter/emitter.h"
+#include "emitter/records.h"
+#include "extended/generation.h"
+#include "extended/parser.hpp"
+#include "frontend/globals.h"
+#include "tests/unit/ext_testing.h"
+#include "tests/unit/scan_helpers.h"
+
+namespace {
+
+class ExtWrapUp : public ext_test::Test {
+ protected:
+  void TearDown() override { disable_auto_end = 0; }
+};
+
+void compile(const std::string &source) {
+  scan_test::start(source);
+  ext_parse();
+}
+
+// A setint's requirement of the label interrupt (setint itself comes later).
+void require_interrupt() {
+  use_interrupt = 1;
+  node at{};
+  at.line = 0;
+  at.col = 3;
+  emit_label_int(&at);
+}
+
+// The label fix-ups are resolved before the label interrupt is required, so
+// a program lacking both reports the label it used.
+TEST_F(ExtWrapUp, UsedLabelsBeforeTheInterruptLabel) {
+  compile("goto nowhere\n");
+  require_interrupt();
+  EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1), "Error: Label not defined - nowhere\n");
+}
+
+TEST_F(ExtWrapUp, InterruptVectorWithoutGosubs) {
+  compile("x: return\n");
+  require_interrupt();
+  EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1),
+              scan_test::literally("Error: Label not found - 'interrupt:' (required for setint)\n"));
+  ext_test::reset();
+  compile("interrupt: return\n");
+  require_interrupt();
+  ext::wrap_up();
+  // return, end token, vector (the label's address 23), no return table.
+  EXPECT_EQ(ext_test::image_bits(23, next), ext_test::bits(27, 6) + ext_test::bits(63, 6) + "0" + ext_test::bits(23, 15));
+}
+
+TEST_F(ExtWrapUp, OpenBlocksAfterTheInterruptLabel) {
+  // An open do loop, as the do statement (built later) leaves it.
+  do_idx = 1;
+  exit_idx = 1;
+  exit_array.resize(2);
+  compile("x: return\n");
+  require_interrupt();
+  EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1), "Error: Label not found - 'interrupt:'");
+  ext_test::reset();
+  compile("interrupt: return\n");
+  require_interrupt();
+  EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1), "Error: Do without Loop\n");
+}
+
+// The table page takes bytes 3840-4095: a program that ends there is
+// refused, also when no bit there raised the full flag (written before the
+// table statement, and no end token or tables after it).
+TEST_F(ExtWrapUp, TableDataNeverOverwritesTheProgram) {
+  disable_auto_end = 1;
+  compile("table 0, (7)\n");
+  next = 3840 * 8;  // the program's last bit in byte 3839
+  ext::wrap_up();
+  EXPECT_EQ(MEM[3840], 7);
+  ext_test::reset();
+  compile("table 0, (7)\n");
+  next = 3840 * 8 + 1;  // one bit in byte 3840
+  EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1),
+              scan_test::literally("line# 0, col# 0 \n\nError: Memory full - 1 bytes over. Remove the 'table' "
+                                   "command to release 256 more bytes or reduce program length by 1 bytes.\n") +
+                  "$");
+}
+
+TEST_F(ExtWrapUp, WithoutTableDataTheProgramHasAllBytes) {
+  disable_auto_end = 1;
+  compile("eeprom 0, (7)\n");
+  next = 4096 * 8;
+  ext::wrap_up();
+  EXPECT_EQ(MEM[3840], 0);
+  EXPECT_EQ(MEM2[0], 7);
+}
+
+// Each side file in turn on a full disk, the others on /dev/null.
+struct FullDisk {
+  const char *name;
+  FILE **full;
+  const char *message;
+};
+
+class ExtWrapUpFullDisk : public ext_test::Test, public testing::WithParamInterface<FullDisk> {};
+
+TEST_P(ExtWrapUpFullDisk, WriteFailureEndsTheRun) {
+  use_obj_file = use_lst_file = use_ofp_file = 1;
+  for (FILE **f : {&obj, &eee, &lst, &ofp})
+    *f = fopen(f == GetParam().full ? "/dev/full" : "/dev/null", "wb");
+  LINE[23] = 1;
+  EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1), std::string(GetParam().message) + " \\(err=28: ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SideFiles, ExtWrapUpFullDisk,
+    testing::Values(FullDisk{"object", &obj, "Can't write to object file !"},
+                    FullDisk{"eeprom", &eee, "Can't write to eeprom file !"},
+                    FullDisk{"list", &lst, "Can't write to list file !"},
+                    FullDisk{"simulation", &ofp, "Can't write to simulation file !"}),
+    [](const testing::TestParamInfo<FullDisk> &info) { return std::string(info.param.name); });
+
+}  // namespace
