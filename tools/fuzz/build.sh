@@ -7,5 +7,5 @@ sh "$root/tools/deps.sh"
 need_afl
 CC=afl-clang-fast CXX=afl-clang-fast++ AFL_QUIET=1 \
   cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKORVEL_SANITIZE=ON -DKORVEL_TESTS=OFF >/dev/null
+  -DKORVEL_SANITIZE=ON -DKORVEL_TESTS=OFF -DKORVEL_GENERATED_FLAGS=-O0 >/dev/null
 AFL_QUIET=1 cmake --build "$fuzz_build" --target korvelq54
