@@ -27,3 +27,6 @@ struct Directive {
 
 constexpr int kMultitaskDirectiveCount = 18;
 extern const Directive multitask_directives[kMultitaskDirectiveCount];
+
+constexpr int kLegacyDirectiveCount = 17;
+extern const Directive legacy_directives[kLegacyDirectiveCount];
