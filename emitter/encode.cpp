@@ -35,7 +35,7 @@ bool undefined(const node *n) { return n->sp && (n->sp->flags & F_UNDEF); }
 }  // namespace
 
 void emit_word(uint32_t value) {
-  if (value > kLargestConstant) fatal("Numbers greater than 65535 are not supported!");
+  if (value > kLargestConstant) fatal("%s", emit_chip->word_range_refusal);
   for (int cls = 0;; cls++) {
     if (value < kSizeClasses[cls].limit) {
       emit_bits(cls, 2);

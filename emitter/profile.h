@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "emitter/emitter.h"
 #include "frontend/node.h"
 
 // Pin numbers that a pin operand of the multitasking generation can name.
@@ -92,6 +93,15 @@ struct EmitterProfile {
   TaskTable task_table;
   int table_image_bytes;         // bytes of the table image
   int table_copy_base;           // object byte of table byte 0 (copied to every other byte)
+
+  // Texts and extents that differ between generations.
+  const char *word_range_refusal = "Numbers greater than 65535 are not supported!";  // emit_word
+  const char *memory_full_format = "Memory full - %d bytes over.Reduce program length by %d bytes.";
+  int listed_bits = LINE_ENTRIES;  // bit addresses the line number lookup file lists
+  // Operator names of the simulation file by operator code (nullptr: the
+  // multitasking generation's names).
+  const char *const *math_names = nullptr;
+  int math_name_count = 0;
 };
 
 // The profile of the running program, set before anything else.

@@ -9,12 +9,13 @@
 #include "emitter/emitter.h"
 #include "emitter/profile.h"
 #include "emitter/records.h"
+#include "emitter/wrapup.h"
 #include "frontend/diag.h"
 #include "frontend/globals.h"
 #include "frontend/node.h"
 #include "frontend/scanner.h"
 
-namespace {
+namespace wrapup_steps {
 
 // The end token: the end command and its 3-bit sub-code.
 constexpr int kEndCommand = 13;
@@ -119,7 +120,7 @@ void check_memory() {
   if (!memory_full_flag) return;
   int limit = memory_full_flag == emit_chip->tables_last_byte ? emit_chip->tables_last_byte : emit_chip->program_last_byte;
   int over = next / 8 - limit;
-  nerr(nullptr, "Memory full - %d bytes over.Reduce program length by %d bytes.", over, over);
+  nerr(nullptr, emit_chip->memory_full_format, over, over);
 }
 
 // Closes a side file whose writes went through its stream; a write error
@@ -142,7 +143,7 @@ void write_image(FILE *&file, const uint8_t *image, size_t size, const char *fai
 
 void write_lst() {
   if (!lst) fatal("Can't write to list file !");
-  for (int p = 0; p < LINE_ENTRIES; p++)
+  for (int p = 0; p < emit_chip->listed_bits; p++)
     if (LINE[p] != 0) emit_lst("%05d %05d\n", p, LINE[p]);
   close_checked(lst, true, "Can't write to list file !");
 }
@@ -154,12 +155,15 @@ void close_simulation_file() {
 void write_files() {
   if (use_obj_file) {
     write_image(obj, MEM, static_cast<size_t>(emit_chip->object_bytes), "Can't write to object file !");
-    write_image(eee, MEM2, static_cast<size_t>(emit_chip->eeprom_bytes), "Can't write to eeprom file !");
+    if (emit_chip->eeprom_bytes > 0)
+      write_image(eee, MEM2, static_cast<size_t>(emit_chip->eeprom_bytes), "Can't write to eeprom file !");
   }
   if (use_lst_file) write_lst();
 }
 
-}  // namespace
+}  // namespace wrapup_steps
+
+using namespace wrapup_steps;
 
 void emit_lst(const char *format, ...) {
   if (!lst) fatal("NULL lst!");
