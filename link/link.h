@@ -10,6 +10,8 @@ extern int8_t pagecount;     // program pages minus one, after page ordering
 
 // The multitasking generation's link steps, in the order a run takes them.
 extern const LinkSteps multitask_link_steps;
+// The link steps of the parts whose program and data share one image.
+extern const LinkSteps shared_image_link_steps;
 
 // Fixed bytes of the download image header, written before the wrap-up.
 void membin_header_constants();
@@ -28,5 +30,8 @@ int KORVEL_terminal(const std::string &path);
 
 // The master build's routines that chip profiles point at.
 int correct_array_multitask();
+// Send buffer and memory count of an image of plain bytes (page_bytes x
+// page_count of them): the count of bytes that are not zero.
+int correct_array_bytes();
 int q54_firmware_window_check(uint8_t firm);
 void download_steps_multitask();
