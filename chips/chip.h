@@ -5,6 +5,7 @@
 #include "emitter/profile.h"
 #include "frontend/profile.h"
 #include "grammar/profile.h"
+#include "legacy/profile.h"
 #include "link/profile.h"
 
 // The profile of a chip of the multitasking generation.
@@ -19,3 +20,15 @@ struct MultitaskChip {
 void install(const MultitaskChip &chip);
 // Installs the chip and runs one compilation of the multitasking generation.
 [[noreturn]] void run_multitask(const MultitaskChip &chip, int argc, char **argv);
+
+// The profile of a chip of the legacy generation.
+struct LegacyChip {
+  FrontProfile front;
+  EmitterProfile emitter;
+  leg::StatementProfile statements;
+  LinkProfile link;
+};
+
+void install(const LegacyChip &chip);
+// Installs the chip and runs one compilation of the legacy generation.
+[[noreturn]] void run_legacy(const LegacyChip &chip, int argc, char **argv);
