@@ -22,6 +22,11 @@ struct LegacyActionTable {
 // The master build's actions (korvelq33).
 extern const LegacyActionTable legacy_master_actions;
 
+// The action of a form the master refuses outright: the refusal table ends
+// the run first, so it runs only where a build lifts the refusal without
+// giving the rule an action, and then stops with an internal error.
+node *refused(node **v);
+
 // Runs rule n for the running build: the refusal in force for the rule ends
 // the run; else the build's action for the rule runs.
 node *run_rule(int n, node **values);

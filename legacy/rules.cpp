@@ -49,8 +49,6 @@ node *with_code(node **v) {
 
 }  // namespace
 
-// A form the master refuses outright has no action: the refusal table ends
-// the run first. A build that lifts the refusal must give the rule an action.
 node *refused(node **) {
   fatal("Internal error: this build refuses no statement of legacy rule %d and has no action for it",
         running_rule);
@@ -815,12 +813,6 @@ constexpr LegacyActionTable master_table() {
   fill_assignments(t);
   fill_shared_lists(t);
   fill_conditions(t);
-  // A rule has the stand-in of refused forms exactly where the master refuses it.
-  for (int n = 1; n < kLegacyRuleCount; n++) {
-    if (!t.rule[n]) throw "a rule without an action";
-    if ((t.rule[n] == refused) != (master_refusals.message[n] != nullptr))
-      throw "a refused form with an action, or an action that is only a refusal";
-  }
   return t;
 }
 

@@ -110,6 +110,7 @@ TEST(LegacyActions, TheMastersRefusalsStandAtTheirRuleNumbers) {
   for (int n = 1; n < kLegacyRuleCount; n++) {
     SCOPED_TRACE(n);
     const char *message = leg::master_refusals.message[n];
+    EXPECT_EQ(legacy_master_actions.rule[n] == &leg::refused, refused.count(n) == 1);
     if (!refused.count(n)) {
       EXPECT_EQ(message, nullptr);
       continue;
