@@ -4,6 +4,7 @@
 #include "frontend/run.h"
 #include "frontend/scanner.h"
 #include "grammar/generation.h"
+#include "legacy/generation.h"
 #include "link/link.h"
 
 void install_layers(const FrontProfile &front, const EmitterProfile &emitter, const LinkProfile &link,
@@ -24,4 +25,19 @@ void install(const MultitaskChip &chip) {
 void run_multitask(const MultitaskChip &chip, int argc, char **argv) {
   install(chip);
   run(mt::generation, multitask_link_steps, argc, argv);
+}
+
+void install(const LegacyChip &chip) {
+  front_chip = &chip.front;
+  scan_rules = chip.front.scan;
+  emit_chip = &chip.emitter;
+  leg::chip = &chip.statements;
+  link_chip = &chip.link;
+  next = chip.emitter.program_start_bit;
+  generation = &leg::generation;
+}
+
+void run_legacy(const LegacyChip &chip, int argc, char **argv) {
+  install(chip);
+  run(leg::generation, shared_image_link_steps, argc, argv);
 }

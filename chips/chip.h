@@ -7,6 +7,7 @@
 #include "frontend/profile.h"
 #include "frontend/run.h"
 #include "grammar/profile.h"
+#include "legacy/profile.h"
 #include "link/profile.h"
 
 // The profile of a chip of the multitasking generation.
@@ -36,3 +37,15 @@ void install(const ExtendedChip &chip);
 // and the generation whose statements it compiles.
 void install_layers(const FrontProfile &front, const EmitterProfile &emitter, const LinkProfile &link,
                     const Generation &gen);
+
+// The profile of a chip of the legacy generation.
+struct LegacyChip {
+  FrontProfile front;
+  EmitterProfile emitter;
+  leg::StatementProfile statements;
+  LinkProfile link;
+};
+
+void install(const LegacyChip &chip);
+// Installs the chip and runs one compilation of the legacy generation.
+[[noreturn]] void run_legacy(const LegacyChip &chip, int argc, char **argv);

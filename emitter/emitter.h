@@ -31,6 +31,11 @@ void emit_bit_gosub(int value);
 void emit_bits_gosub(int value, int count);
 void emit_any_bit(int value);
 void emit_any_bits(int value, int count);
+// The writer of a program image of plain bytes shared with the data: it also
+// refuses a byte that holds data (MEMCOPY) and reports a reused bit with its
+// chip address.
+extern uint8_t MEMCOPY[256];        // image bytes that hold data
+void emit_bit_shared_image(int value);
 void inc_next(int count);
 void insert_bits(int position, int value, int count);
 void emit_line(int64_t line);
@@ -100,6 +105,8 @@ void fake_highlow(int command1, int value1, int command2, int value2);
 
 // ---- Simulation file ----
 void ass_init(const char *source_name);
+// The header of the generations that name the file version instead of the
+// compiler version.
 void ass_wrapup();
 void ass_line(node *n);
 void ass_text(const char *text);

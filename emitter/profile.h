@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "emitter/emitter.h"
 #include "frontend/node.h"
 
 // Pin numbers that a pin operand of the multitasking generation can name.
@@ -131,8 +132,17 @@ struct EmitterProfile {
   int table_image_bytes;         // bytes of the table image
   int table_copy_base;           // object byte of table byte 0 (copied to every other byte)
 
-  // Simulation file: the header's source line, before the source name.
+  // Simulation file: the header's version line and the source line, before
+  // the version and the source name.
+  const char *sim_version_label = "Compiler Version ";
   const char *sim_source_prefix = "\n#REM\tFrom source: ";
+  // Texts and extents that differ between generations.
+  const char *memory_full_format = "Memory full - %d bytes over.Reduce program length by %d bytes.";
+  int listed_bits = LINE_ENTRIES;  // bit addresses the line number lookup file lists
+  // Operator names of the simulation file by operator code (nullptr: the
+  // multitasking generation's names).
+  const char *const *math_names = nullptr;
+  int math_name_count = 0;
 };
 
 // The profile of the running program, set before anything else.

@@ -35,15 +35,21 @@ const char *var_name(int64_t code) {
   return emit_chip->var_names[code];
 }
 
+// The two notice lines that end the header, and its last line break.
+void notice_lines() {
+  emit("\n#REM\tWritten by the compiler for a simulator; it is not read back.");
+  emit("\n#REM\tLine numbers count from 0, fields are separated by tabs.");
+  emit("\n");
+}
+
 }  // namespace
 
 void ass_init(const char *source_name) {
   emit("\n#REM\tKORVEL Simulation File");
-  emit("\n#REM\tCompiler Version %i.%i", kVersionMajor, kVersionMinor);
-  emit("%s%s", emit_chip->sim_source_prefix, source_name);
-  emit("\n#REM\tWritten by the compiler for a simulator; it is not read back.");
-  emit("\n#REM\tLine numbers count from 0, fields are separated by tabs.");
-  emit("\n");
+  emit("\n#REM\t%s%i.%i", emit_chip->sim_version_label, kVersionMajor, kVersionMinor);
+  text(emit_chip->sim_source_prefix);
+  text(source_name);
+  notice_lines();
 }
 
 void ass_wrapup() {
@@ -98,7 +104,9 @@ void ass_bracket(int level) {
 void ass_math(node *n) { ass_math_value(n->tok); }
 
 void ass_math_value(int code) {
-  const char *name = code >= 0 && code < kOperatorCount ? kOperators[code] : nullptr;
+  const char *const *names = emit_chip->math_names ? emit_chip->math_names : kOperators;
+  int count = emit_chip->math_names ? emit_chip->math_name_count : kOperatorCount;
+  const char *name = code >= 0 && code < count ? names[code] : nullptr;
   text(name ? name : "?");
 }
 

@@ -70,13 +70,6 @@ void copy_table() {
   for (int a = 0; a < end; a++) MEM[emit_chip->table_copy_base + 2 * a] = MEMT[a];
 }
 
-void check_memory() {
-  if (!memory_full_flag) return;
-  int limit = memory_full_flag == emit_chip->tables_last_byte ? emit_chip->tables_last_byte : emit_chip->program_last_byte;
-  int over = next / 8 - limit;
-  nerr(nullptr, "Memory full - %d bytes over.Reduce program length by %d bytes.", over, over);
-}
-
 }  // namespace
 
 void wrap_up() {

@@ -33,7 +33,7 @@ void write_image(FILE *&file, const uint8_t *image, size_t size, const char *fai
 
 void write_lst() {
   if (!lst) fatal("Can't write to list file !");
-  for (int p = 0; p < LINE_ENTRIES; p++)
+  for (int p = 0; p < emit_chip->listed_bits; p++)
     if (LINE[p] != 0) emit_lst("%05d %05d\n", p, LINE[p]);
   close_checked(lst, true, "Can't write to list file !");
 }
@@ -105,6 +105,14 @@ void check_open_blocks() {
   }
 }
 
+void check_memory() {
+  if (!memory_full_flag) return;
+  int limit = memory_full_flag == emit_chip->tables_last_byte ? emit_chip->tables_last_byte
+                                                                : emit_chip->program_last_byte;
+  int over = next / 8 - limit;
+  nerr(nullptr, emit_chip->memory_full_format, over, over);
+}
+
 void finish_simulation_file() {
   ass_wrapup();
   if (use_ofp_file && ofp) close_checked(ofp, true, "Can't write to simulation file !");
@@ -113,7 +121,8 @@ void finish_simulation_file() {
 void write_files() {
   if (use_obj_file) {
     write_image(obj, MEM, static_cast<size_t>(emit_chip->object_bytes), "Can't write to object file !");
-    write_image(eee, MEM2, static_cast<size_t>(emit_chip->eeprom_bytes), "Can't write to eeprom file !");
+    if (emit_chip->eeprom_bytes > 0)
+      write_image(eee, MEM2, static_cast<size_t>(emit_chip->eeprom_bytes), "Can't write to eeprom file !");
   }
   if (use_lst_file) write_lst();
 }

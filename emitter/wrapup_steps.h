@@ -30,6 +30,9 @@ void fix_labels();
 // An open for loop, if or select block, or do loop is refused where it began.
 void check_open_blocks();
 
+// The memory-full report in the profile's words, when a bit went beyond the
+// program's bytes (or the tables' bytes).
+void check_memory();
 // The simulation file's trailer, then the file closed.
 void finish_simulation_file();
 // With -o the object and eeprom files, with -l the line number lookup file,

@@ -35,6 +35,7 @@ int disable_data = 0;
 int end_of_program = 0;
 int disable_auto_end = 0;
 int disable_debug = 0;
+int freq_multiplier = 1;
 
 FILE *oferr = nullptr;
 FILE *ofp = nullptr;
@@ -143,7 +144,8 @@ bool same_file(const std::string &a, const std::string &b) {
 void refuse_self_overwrite() {
   std::vector<const char *> exts = {".err", ".ba~"};
   if (use_ofp_file) exts.push_back(sim_ext());
-  if (use_obj_file) exts.insert(exts.end(), {".obj", ".eee"});
+  if (use_obj_file) exts.push_back(".obj");
+  if (use_obj_file && front_chip->writes_data_file) exts.push_back(".eee");
   if (use_bin_file) exts.push_back(".kvb");
   if (use_lst_file) exts.push_back(".lst");
   for (const char *ext : exts) {
@@ -169,7 +171,7 @@ void open_side_files() {
   }
   if (use_obj_file) {
     obj = create_side_file(".obj", "Can't open object file !");
-    eee = create_side_file(".eee", "Can't open data eeprom file !");
+    if (front_chip->writes_data_file) eee = create_side_file(".eee", "Can't open data eeprom file !");
   }
   if (use_bin_file) bin = create_side_file(".kvb", "Can't open binary file !");
   if (use_lst_file) lst = create_side_file(".lst", "Can't open list file !");
@@ -207,6 +209,7 @@ void init(int argc, char **argv) {
   if (argc < 2) usage();
   int i = 1;
   for (; i < argc && argv[i][0] == '-'; i++) read_switch(argv[i]);
+  if (i >= argc && generation->driver->last_switch_is_source) i = argc - 1;
   if (i >= argc) {
     fputs("No BASIC source file given. Use -h for help.\n", stderr);
     die(1);
@@ -223,7 +226,9 @@ void init(int argc, char **argv) {
   std::string err_name = make_name(source_path, ".err");
   oferr = fopen(err_name.c_str(), "w");
   if (!oferr) {
-    fprintf(stderr, generation->driver->error_file_refusal, err_name.c_str());
+    const DriverRules &rules = *generation->driver;
+    const std::string &named = rules.error_file_names_source ? source_path : err_name;
+    fprintf(stderr, rules.error_file_refusal, named.c_str());
     die(1);
   }
   open_sources();

@@ -27,6 +27,8 @@ extern int disable_data;
 extern int end_of_program;
 extern int disable_auto_end;
 extern int disable_debug;
+// Serial speed factor chosen by #freq (1: 4800 baud, 2: 9600, 4: 19200).
+extern int freq_multiplier;
 
 // Files: error report, working copy then simulation file, side files.
 extern FILE *oferr;

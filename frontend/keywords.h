@@ -239,6 +239,9 @@ struct ScanRules {
   // quote) continues the string on the next line; where not, the string
   // is refused there as one without its closing quote.
   bool strings_cross_lines = true;
+  // "#gosubs" directly followed by the line break also hides the next line
+  // (which is still counted); where not, only its own line is skipped.
+  bool gosubs_hides_next_line = true;
   // Characters refused as "Illegal character" outside strings and comments.
   // Most are refused because no rule takes them (no operator is the
   // character alone); '@' is refused here where it would start a name.

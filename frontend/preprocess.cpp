@@ -71,6 +71,11 @@ struct Preprocessor {
     auto it = def_rows.find(folded(word));
     return it == def_rows.end() ? nullptr : &def_array[it->second];
   }
+  // The row number of a name (any case), or -1.
+  long row_of(std::string_view word) const {
+    auto it = def_rows.find(folded(word));
+    return it == def_rows.end() ? -1 : static_cast<long>(it->second);
+  }
   // A new row; a name that has one already keeps its first row.
   void add_name(std::string_view word, int defined) {
     if (def_rows.emplace(folded(word), def_array.size()).second)
@@ -364,6 +369,65 @@ void on_revision(Preprocessor &, std::string_view, std::string &out) {
   out = front_chip->revision_message;
 }
 
+// ---------------------------------------------------------------- legacy
+
+// #freq: the download speed, from the seventh and eighth characters of the
+// line (leading blanks not counted): "m8" (any case) doubles it; "m" and
+// anything else keeps 4800 baud. The line stays as written, for the scanner
+// to skip.
+void on_freq_speed(Preprocessor &, std::string_view rest, std::string &out) {
+  constexpr size_t kSeventh = 1, kEighth = 2;  // in the text after "#freq"
+  char seventh = rest.size() > kSeventh ? rest[kSeventh] : '\0';
+  char eighth = rest.size() > kEighth ? rest[kEighth] : '\0';
+  if (seventh != 'm' && seventh != 'M') {
+    out = "#freq - invalid, use m4, m8 or m16\n";
+    return;
+  }
+  if (eighth == '8') freq_multiplier = 2;
+}
+
+void on_simtask_refused(Preprocessor &, std::string_view, std::string &out) {
+  out = "#simtask not supported by this part\n";
+}
+
+// #slot on a part with one slot: the line is first replaced by a message the
+// scanner skips; where the conditional state lets the directive act, the line
+// becomes a comment, which stays so only for slot 0 ("%" and binary digits, or
+// a decimal number).
+void on_slot_zero_only(Preprocessor &p, std::string_view rest, std::string &out) {
+  out = "#slot not supported by this part\n";
+  out.insert(0, "rem ");
+  if (!p.active()) return;
+  std::string arg = directive_argument(rest);
+  DirectiveNumber number;
+  if (!arg.empty() && arg[0] == '%') {
+    if (!binary_value(arg, number)) {
+      out = "#slot - invalid binary number!\n";
+      return;
+    }
+  } else if (!arg.empty() && arg[0] == '$') {
+    out = "#slot - hex values not currently supported!\n";
+    return;
+  } else {
+    number = decimal_value(arg);
+  }
+  if (number.value != 0) out = "#slot - only slot 0 supported!\n";
+}
+
+// #undefine where the chip's own name (the first row) cannot be undefined:
+// it is answered as a name never defined.
+void on_undefine_not_chip(Preprocessor &p, std::string_view rest, std::string &out) {
+  std::string word = read_word(rest);
+  if (!word.empty() && p.row_of(word) == 0) {
+    out = "#undefine - not yet defined!\n";
+    return;
+  }
+  on_undefine(p, rest, out);
+}
+
+// #no_data where the data share the program memory: no effect.
+void on_no_data_ignored(Preprocessor &, std::string_view, std::string &) { disable_data = 0; }
+
 // ---------------------------------------------------------------- dispatch
 
 }  // namespace
@@ -415,6 +479,28 @@ const Directive extended_directives[kExtendedDirectiveCount] = {
     {"#slot", true, true, kActiveOnly, on_slot_extended},
 };
 
+// The directives of the legacy generation carried out outside #rem and #asm
+// blocks, in the order they are tried.
+const Directive legacy_directives[kLegacyDirectiveCount] = {
+    {"#korvel", false, true, kActiveOnly, on_korvel},
+    {"#no_end", false, true, kActiveOnly, on_no_end},
+    {"#no_data", false, true, kActiveOnly, on_no_data_ignored},
+    {"#no_table", false, true, kActiveOnly, on_no_table},
+    {"#region", false, true, kActiveOnly, on_nothing},
+    {"#endregion", false, true, kActiveOnly, on_nothing},
+    {"#com", false, true, kActiveOnly, on_com},
+    {"#no_debug", false, true, kActiveOnly, on_no_debug},
+    {"#define", false, true, kActiveOnly, on_define},
+    {"#undefine", false, true, kActiveOnly, on_undefine_not_chip},
+    {"#ifdef", false, true, kAnyState, on_ifdef},
+    {"#ifndef", false, true, kAnyState, on_ifndef},
+    {"#freq", false, false, kAnyState, on_freq_speed},
+    {"#slot", true, false, kAnyState, on_slot_zero_only},
+    {"#simtask", false, false, kAnyState, on_simtask_refused},
+    {"#else", false, true, kAnyState, on_else},
+    {"#endif", false, true, kAnyState, on_endif},
+};
+
 namespace {
 
 bool known(const Directive &d) { return d.handler != on_legacy || front_chip->legacy_directive; }
@@ -462,8 +548,9 @@ std::string process_line(Preprocessor &p, const std::string &line) {
   size_t start = std::min(line.find_first_not_of(" \t"), line.size());
   std::string_view stripped = std::string_view(line).substr(start);
   std::string out = line;
-  // Blank and very short lines pass unchanged, even inside blocks.
-  if (stripped.size() <= 2) return out;
+  // Blank and very short lines pass unchanged, even inside blocks, where the
+  // generation says so.
+  if (stripped.size() <= 2 && !generation->every_line_preprocessed) return out;
   // Every directive word starts with '#'.
   if (stripped[0] == '#') {
     block_directives(p, stripped, out);

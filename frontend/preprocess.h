@@ -29,3 +29,6 @@ constexpr int kMultitaskDirectiveCount = 18;
 extern const Directive multitask_directives[kMultitaskDirectiveCount];
 constexpr int kExtendedDirectiveCount = 17;
 extern const Directive extended_directives[kExtendedDirectiveCount];
+
+constexpr int kLegacyDirectiveCount = 17;
+extern const Directive legacy_directives[kLegacyDirectiveCount];

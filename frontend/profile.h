@@ -38,6 +38,8 @@ struct FrontProfile {
   const char *(*slot_refusal)(int64_t value) = nullptr;
   // Memory report.
   int memory_total;              // bytes reported as "out of"
+  // Side files: -o writes the data image (.eee) beside the program image.
+  bool writes_data_file = true;
 };
 
 // The profile of the running program, set before anything else.

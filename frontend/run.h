@@ -18,8 +18,13 @@ struct DriverRules {
   bool has_e_switch;             // -e, -eh: debug display of b14-b27
   const char *b_switch_refusal;  // -b refused with this text and status 0; nullptr: -b writes .kvb
   bool one_source_only;          // anything after the source file is an illegal switch
-  const char *error_file_refusal; // the error report file cannot be created ("%s": its name)
+  const char *error_file_refusal; // the error report file cannot be created ("%s": its name, or see below)
   bool error_file_open_to_end;   // the error report file stays open through the displays
+  // When every argument is a switch, the last one is taken as the source
+  // file's name (else the run stops: no source file given).
+  bool last_switch_is_source = false;
+  // error_file_refusal names the source file instead of the error report file.
+  bool error_file_names_source = false;
 };
 
 // What one generation does: its command line and directives, its parser and
@@ -30,6 +35,10 @@ struct Generation {
   void (*sim_header)(const char *source);  // the simulation file's first lines
   int (*parse)();                // the parser, called once
   void (*wrap_up)();             // completes the image and writes the side files
+  // Blank and one- or two-character lines go through the preprocessor like
+  // any other (commented out inside blocks and skipped sections); else they
+  // pass unchanged.
+  bool every_line_preprocessed = false;
 };
 
 // The device link's steps of a run, in the order the run takes them.

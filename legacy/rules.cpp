@@ -1,14 +1,18 @@
 // The actions of the legacy grammar's rules in the master build (korvelq33),
-// one per rule number. Actions that pass a value on, release nodes, give an
-// operator its code or refuse a statement are written out; every action that
-// compiles something is a stand-in that stops the run with an internal error
-// naming its statement, until that statement is built.
+// one per rule number. Actions that pass a value on, release nodes or give an
+// operator its code are written out here, the frame and flow statements in
+// flow.cpp; a form the master refuses outright is refused by the refusal
+// table (profile.h) before its action. Every other action that compiles
+// something is a stand-in that stops the run with an internal error naming
+// its statement, until that statement is built.
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
 
 #include "frontend/diag.h"
 #include "legacy/actions.h"
+#include "legacy/flow.h"
+#include "legacy/profile.h"
 
 namespace leg {
 namespace {
@@ -18,8 +22,11 @@ namespace {
   die(1);
 }
 
-// A text as a template argument, so that each stand-in and each refusal
-// below is a routine of its own.
+// The rule whose action is running (for the stand-in of refused forms).
+int running_rule = 0;
+
+// A text as a template argument, so that each stand-in below is a routine
+// of its own.
 template <size_t N>
 struct Text {
   char s[N];
@@ -31,10 +38,6 @@ node *stand_in(node **) {
   not_built(Statement.s);
 }
 
-template <Text Message>
-node *refusal(node **) {
-  yyerror(Message.s);
-}
 
 // Operator and comparison rules: the operator's node carries the code in its
 // token and stands for the operator from then on.
@@ -45,6 +48,11 @@ node *with_code(node **v) {
 }
 
 }  // namespace
+
+node *refused(node **) {
+  fatal("Internal error: this build refuses no statement of legacy rule %d and has no action for it",
+        running_rule);
+}
 
 node *nothing(node **) { return nullptr; }
 
@@ -85,17 +93,6 @@ node *eeprom_address_end(node **v) {
 }
 
 // Statements not built yet.
-constexpr LegacyAction define_label = stand_in<"label">;
-constexpr LegacyAction label_from_name = stand_in<"label">;
-constexpr LegacyAction branch_head = stand_in<"branch">;
-constexpr LegacyAction branch_end = stand_in<"branch">;
-constexpr LegacyAction branch_separator = stand_in<"branch">;
-constexpr LegacyAction branch_label = stand_in<"branch">;
-constexpr LegacyAction on_goto_head = stand_in<"on ... goto">;
-constexpr LegacyAction on_goto_end = stand_in<"on ... goto">;
-constexpr LegacyAction on_gosub_head = stand_in<"on ... gosub">;
-constexpr LegacyAction on_gosub_end = stand_in<"on ... gosub">;
-constexpr LegacyAction on_gosub_label = stand_in<"on ... gosub">;
 constexpr LegacyAction button = stand_in<"button">;
 constexpr LegacyAction debug = stand_in<"debug">;
 constexpr LegacyAction debug_var = stand_in<"debug">;
@@ -112,18 +109,11 @@ constexpr LegacyAction eeprom_end = stand_in<"eeprom">;
 constexpr LegacyAction eeprom_start = stand_in<"eeprom">;
 constexpr LegacyAction eeprom_byte = stand_in<"eeprom">;
 constexpr LegacyAction eeprom_string = stand_in<"eeprom">;
-constexpr LegacyAction end_program = stand_in<"end">;
 constexpr LegacyAction for_to = stand_in<"for">;
 constexpr LegacyAction for_to_step = stand_in<"for">;
 constexpr LegacyAction for_to_step_down = stand_in<"for">;
 constexpr LegacyAction for_downto_step = stand_in<"for">;
 constexpr LegacyAction for_downto = stand_in<"for">;
-constexpr LegacyAction gosub_label = stand_in<"gosub">;
-constexpr LegacyAction setint = stand_in<"setint">;
-constexpr LegacyAction setint_and = stand_in<"setint">;
-constexpr LegacyAction setint_off = stand_in<"setint">;
-constexpr LegacyAction goto_label = stand_in<"goto">;
-constexpr LegacyAction stop = stand_in<"stop">;
 constexpr LegacyAction high_first = stand_in<"high">;
 constexpr LegacyAction high_portb_first = stand_in<"high portb">;
 constexpr LegacyAction high_portc_first = stand_in<"high portc">;
@@ -236,7 +226,6 @@ constexpr LegacyAction pulsout = stand_in<"pulsout">;
 constexpr LegacyAction random = stand_in<"random">;
 constexpr LegacyAction read_first = stand_in<"read">;
 constexpr LegacyAction read_word_first = stand_in<"read">;
-constexpr LegacyAction return_from_gosub = stand_in<"return">;
 constexpr LegacyAction serin_head = stand_in<"serin">;
 constexpr LegacyAction serin_end = stand_in<"serin">;
 constexpr LegacyAction serin_qualifier_head = stand_in<"serin">;
@@ -271,8 +260,6 @@ constexpr LegacyAction sound_head = stand_in<"sound">;
 constexpr LegacyAction sound_end = stand_in<"sound">;
 constexpr LegacyAction sound_separator = stand_in<"sound">;
 constexpr LegacyAction sound_note = stand_in<"sound">;
-constexpr LegacyAction symbol = stand_in<"symbol">;
-constexpr LegacyAction symbol_folded = stand_in<"symbol">;
 constexpr LegacyAction toggle_first = stand_in<"toggle">;
 constexpr LegacyAction write_first = stand_in<"write">;
 constexpr LegacyAction write_word_first = stand_in<"write">;
@@ -328,54 +315,6 @@ constexpr LegacyAction compare_negated_chained_off = stand_in<"do or loop condit
 constexpr LegacyAction compare = stand_in<"condition">;
 constexpr LegacyAction compare_on = stand_in<"condition">;
 constexpr LegacyAction compare_off = stand_in<"condition">;
-
-// Statements the master build refuses outright.
-constexpr LegacyAction refuse_setint_or = refusal<"'setint or' command not supported by this chip!">;
-constexpr LegacyAction refuse_setint_not = refusal<"'setint not' command not supported by this chip!">;
-constexpr LegacyAction refuse_forward = refusal<"'Forward' command not supported by this chip!">;
-constexpr LegacyAction refuse_backward = refusal<"'Backward' command not supported by this chip!">;
-constexpr LegacyAction refuse_halt = refusal<"'Halt' command not supported by this chip!">;
-constexpr LegacyAction refuse_elseif_porta = refusal<"'elseif porta' command not supported by this chip!">;
-constexpr LegacyAction refuse_else_if_porta = refusal<"'else if porta' command not supported by this chip!">;
-constexpr LegacyAction refuse_if_porta = refusal<"'if porta' command not supported by this chip!">;
-constexpr LegacyAction refuse_input = refusal<"'Input' command not supported by this chip!">;
-constexpr LegacyAction refuse_output = refusal<"'Output' command not supported by this chip!">;
-constexpr LegacyAction refuse_pot = refusal<"'Pot' command not supported by this chip!">;
-constexpr LegacyAction refuse_calibadc = refusal<"'calibadc' command not supported by this chip!">;
-constexpr LegacyAction refuse_calibadc10 = refusal<"'calibadc10' command not supported by this chip!">;
-constexpr LegacyAction refuse_resume = refusal<"'resume' command not supported by this chip!">;
-constexpr LegacyAction refuse_restart = refusal<"'restart' command not supported by this chip!">;
-constexpr LegacyAction refuse_suspend = refusal<"'suspend' command not supported by this chip!">;
-constexpr LegacyAction refuse_run = refusal<"'run' command not supported by this chip!">;
-constexpr LegacyAction refuse_rfout =
-    refusal<"'rfout' command not supported by this chip, use KVB655 instead">;
-constexpr LegacyAction refuse_rfin = refusal<"'rfin' command not supported by this chip, use KVB655 instead">;
-constexpr LegacyAction refuse_readdac10 = refusal<"'readdac10' command not supported by this chip!">;
-constexpr LegacyAction refuse_readdac = refusal<"'readdac' command not supported by this chip!">;
-constexpr LegacyAction refuse_adcconfig = refusal<"'adcconfig' command not supported by this chip!">;
-constexpr LegacyAction refuse_fvrsetup = refusal<"'fvrsetup' command not supported by this chip!">;
-constexpr LegacyAction refuse_enabletime = refusal<"'enabletime' command not supported by this chip!">;
-constexpr LegacyAction refuse_disabletime = refusal<"'disabletime' command not supported by this chip!">;
-constexpr LegacyAction refuse_daclevel = refusal<"'daclevel' command not supported by this chip!">;
-constexpr LegacyAction refuse_dacsetup = refusal<"'dacsetup' command not supported by this chip!">;
-constexpr LegacyAction refuse_touch = refusal<"'touch' command not supported by this chip!">;
-constexpr LegacyAction refuse_touch16 = refusal<"'touch16' command not supported by this chip!">;
-constexpr LegacyAction refuse_infrain = refusal<"'infrain' command not supported by this chip!">;
-constexpr LegacyAction refuse_keyin = refusal<"'keyin' command not supported by this chip!">;
-constexpr LegacyAction refuse_keyled = refusal<"'keyled' command not supported by this chip!">;
-constexpr LegacyAction refuse_readi2c = refusal<"'readi2c' command not supported by this chip!">;
-constexpr LegacyAction refuse_writei2c = refusal<"'writei2c' command not supported by this chip!">;
-constexpr LegacyAction refuse_i2cslave = refusal<"'i2cslave' command not supported by this chip!">;
-constexpr LegacyAction refuse_hi2csetup = refusal<"'hi2csetup' command not supported by this chip!">;
-constexpr LegacyAction refuse_i2c_slave_mode = refusal<"i2c 'slave mode' is not supported by this chip!">;
-constexpr LegacyAction refuse_resetowclk = refusal<"'resetowclk' command not supported by this chip!">;
-constexpr LegacyAction refuse_readowclk = refusal<"'readowclk' command not supported by this chip!">;
-constexpr LegacyAction refuse_pwmduty = refusal<"'pwmduty' command not supported by this chip, use pwmout!">;
-constexpr LegacyAction refuse_pwmdiv64 = refusal<"'pwmdiv64' command not supported by this chip!">;
-constexpr LegacyAction refuse_pwm = refusal<"'PWM' command not supported by this chip!">;
-constexpr LegacyAction refuse_readmem = refusal<"'Readmem' command not supported by this chip!">;
-constexpr LegacyAction refuse_reverse = refusal<"'Reverse' command not supported by this chip!">;
-constexpr LegacyAction refuse_writemem = refusal<"'Writemem' command not supported by this chip!">;
 
 // Maths operator codes (4 bits) and comparison codes (3 bits).
 constexpr LegacyAction op_minus = with_code<2>;
@@ -451,8 +390,8 @@ constexpr void fill_flow_and_pins(LegacyActionTable &t) {
   t.rule[42] = gosub_label;  // cmd: T_GOSUB label
   t.rule[43] = setint;  // cmd: T_SETINT cccvvv ',' cccvvv
   t.rule[44] = setint_and;  // cmd: T_SETINT T_LOG_AND cccvvv ',' cccvvv
-  t.rule[45] = refuse_setint_or;  // cmd: T_SETINT T_LOG_OR cccvvv ',' cccvvv
-  t.rule[46] = refuse_setint_not;  // cmd: T_SETINT T_NOT cccvvv ',' cccvvv
+  t.rule[45] = refused;  // cmd: T_SETINT T_LOG_OR cccvvv ',' cccvvv
+  t.rule[46] = refused;  // cmd: T_SETINT T_NOT cccvvv ',' cccvvv
   t.rule[47] = setint_off;  // cmd: T_SETINT T_OFF
   t.rule[48] = goto_label;  // cmd: T_GOTO label
   t.rule[49] = stop;  // cmd: T_STOP
@@ -466,12 +405,12 @@ constexpr void fill_flow_and_pins(LegacyActionTable &t) {
   t.rule[57] = nothing;  // cmd: T_SWITCH T_ON cccvvv $@8 high_list
   t.rule[58] = switch_off_first;  // $@9
   t.rule[59] = nothing;  // cmd: T_SWITCH T_OFF cccvvv $@9 high_list
-  t.rule[60] = refuse_forward;  // cmd: T_FORWARD T_A
-  t.rule[61] = refuse_backward;  // cmd: T_BACKWARD T_A
-  t.rule[62] = refuse_halt;  // cmd: T_HALT T_A
-  t.rule[63] = refuse_forward;  // cmd: T_FORWARD T_B
-  t.rule[64] = refuse_backward;  // cmd: T_BACKWARD T_B
-  t.rule[65] = refuse_halt;  // cmd: T_HALT T_B
+  t.rule[60] = refused;  // cmd: T_FORWARD T_A
+  t.rule[61] = refused;  // cmd: T_BACKWARD T_A
+  t.rule[62] = refused;  // cmd: T_HALT T_A
+  t.rule[63] = refused;  // cmd: T_FORWARD T_B
+  t.rule[64] = refused;  // cmd: T_BACKWARD T_B
+  t.rule[65] = refused;  // cmd: T_HALT T_B
   t.rule[66] = do_head;  // $@10
   t.rule[67] = do_end;  // cmd: T_DO $@10 do_list
   t.rule[68] = loop_head;  // $@11
@@ -481,9 +420,9 @@ constexpr void fill_flow_and_pins(LegacyActionTable &t) {
   t.rule[72] = elseif_end;  // cmd: T_ELSEIF $@12 log_list_else
   t.rule[73] = else_if_head;  // $@13
   t.rule[74] = elseif_end;  // cmd: T_ELSE T_IF $@13 log_list_else
-  t.rule[75] = refuse_elseif_porta;  // $@14
+  t.rule[75] = refused;  // $@14
   t.rule[76] = elseif_end;  // cmd: T_ELSEIF T_PORTA $@14 log_list_else
-  t.rule[77] = refuse_else_if_porta;  // $@15
+  t.rule[77] = refused;  // $@15
   t.rule[78] = elseif_end;  // cmd: T_ELSE T_IF T_PORTA $@15 log_list_else
   t.rule[79] = elseif_portc_head;  // $@16
   t.rule[80] = elseif_portc_end;  // cmd: T_ELSEIF T_PORTC $@16 log_list_else
@@ -503,9 +442,9 @@ constexpr void fill_flow_and_pins(LegacyActionTable &t) {
   t.rule[94] = if_end;  // cmd: T_IF $@19 log_list
   t.rule[95] = if_portc_head;  // $@20
   t.rule[96] = nothing;  // cmd: T_IF T_PORTC $@20 log_list
-  t.rule[97] = refuse_if_porta;  // $@21
+  t.rule[97] = refused;  // $@21
   t.rule[98] = nothing;  // cmd: T_IF T_PORTA $@21 log_list
-  t.rule[99] = refuse_input;  // $@22
+  t.rule[99] = refused;  // $@22
   t.rule[100] = nothing;  // cmd: T_INPUT cccvvv $@22 high_list
   t.rule[101] = lookdown_head;  // $@23
   t.rule[102] = look_close;  // $@24
@@ -522,7 +461,7 @@ constexpr void fill_flow_and_pins(LegacyActionTable &t) {
   t.rule[113] = nap;  // cmd: T_NAP cccvvv
   t.rule[114] = next_loop;  // cmd: T_NEXT
   t.rule[115] = next_var;  // cmd: T_NEXT T_VAR
-  t.rule[116] = refuse_output;  // $@30
+  t.rule[116] = refused;  // $@30
   t.rule[117] = nothing;  // cmd: T_OUTPUT cccvvv $@30 high_list
 }
 
@@ -530,48 +469,48 @@ constexpr void fill_flow_and_pins(LegacyActionTable &t) {
 constexpr void fill_commands(LegacyActionTable &t) {
   t.rule[118] = pause;  // cmd: T_PAUSE cccvvv
   t.rule[119] = wait_seconds;  // cmd: T_WAIT T_CONST
-  t.rule[120] = refuse_pot;  // cmd: T_POT cccvvv ',' cccvvv ',' T_VAR
-  t.rule[121] = refuse_calibadc;  // cmd: T_CALIBADC T_VAR
-  t.rule[122] = refuse_calibadc10;  // cmd: T_CALIBADC10 T_VAR
-  t.rule[123] = refuse_resume;  // cmd: T_RESUME cccvvv
-  t.rule[124] = refuse_restart;  // cmd: T_RESTART cccvvv
-  t.rule[125] = refuse_suspend;  // cmd: T_SUSPEND cccvvv
-  t.rule[126] = refuse_run;  // cmd: T_RUN cccvvv
-  t.rule[127] = refuse_rfout;  // $@31
+  t.rule[120] = refused;  // cmd: T_POT cccvvv ',' cccvvv ',' T_VAR
+  t.rule[121] = refused;  // cmd: T_CALIBADC T_VAR
+  t.rule[122] = refused;  // cmd: T_CALIBADC10 T_VAR
+  t.rule[123] = refused;  // cmd: T_RESUME cccvvv
+  t.rule[124] = refused;  // cmd: T_RESTART cccvvv
+  t.rule[125] = refused;  // cmd: T_SUSPEND cccvvv
+  t.rule[126] = refused;  // cmd: T_RUN cccvvv
+  t.rule[127] = refused;  // $@31
   t.rule[128] = rfout_end;  // cmd: T_RFOUT cccvvv ',' '(' $@31 rfout_list ')'
-  t.rule[129] = refuse_rfin;  // cmd: T_RFIN cccvvv ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR
-  t.rule[130] = refuse_readdac10;  // cmd: T_READDAC10 T_VAR
-  t.rule[131] = refuse_readdac;  // cmd: T_READDAC T_VAR
-  t.rule[132] = refuse_adcconfig;  // cmd: T_ADCCONFIG cccvvv
-  t.rule[133] = refuse_fvrsetup;  // cmd: T_FVRSETUP cccvvv
-  t.rule[134] = refuse_fvrsetup;  // cmd: T_FVRSETUP T_OFF
-  t.rule[135] = refuse_enabletime;  // cmd: T_ENABLETIME
-  t.rule[136] = refuse_disabletime;  // cmd: T_DISABLETIME
-  t.rule[137] = refuse_daclevel;  // cmd: T_DACLEVEL cccvvv
-  t.rule[138] = refuse_dacsetup;  // cmd: T_DACSETUP cccvvv
-  t.rule[139] = refuse_dacsetup;  // cmd: T_DACSETUP T_OFF
-  t.rule[140] = refuse_touch;  // cmd: T_TOUCH cccvvv ',' T_VAR
-  t.rule[141] = refuse_touch16;  // cmd: T_TOUCH16 cccvvv ',' T_VAR
+  t.rule[129] = refused;  // cmd: T_RFIN cccvvv ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR
+  t.rule[130] = refused;  // cmd: T_READDAC10 T_VAR
+  t.rule[131] = refused;  // cmd: T_READDAC T_VAR
+  t.rule[132] = refused;  // cmd: T_ADCCONFIG cccvvv
+  t.rule[133] = refused;  // cmd: T_FVRSETUP cccvvv
+  t.rule[134] = refused;  // cmd: T_FVRSETUP T_OFF
+  t.rule[135] = refused;  // cmd: T_ENABLETIME
+  t.rule[136] = refused;  // cmd: T_DISABLETIME
+  t.rule[137] = refused;  // cmd: T_DACLEVEL cccvvv
+  t.rule[138] = refused;  // cmd: T_DACSETUP cccvvv
+  t.rule[139] = refused;  // cmd: T_DACSETUP T_OFF
+  t.rule[140] = refused;  // cmd: T_TOUCH cccvvv ',' T_VAR
+  t.rule[141] = refused;  // cmd: T_TOUCH16 cccvvv ',' T_VAR
   t.rule[142] = readadc;  // cmd: T_READADC cccvvv ',' T_VAR
   t.rule[143] = readadc10;  // cmd: T_READADC10 cccvvv ',' T_VAR
-  t.rule[144] = refuse_infrain;  // cmd: T_INFRAIN
+  t.rule[144] = refused;  // cmd: T_INFRAIN
   t.rule[145] = infrain2;  // cmd: T_INFRAIN2
   t.rule[146] = infraout;  // cmd: T_INFRAOUT cccvvv ',' cccvvv
-  t.rule[147] = refuse_keyin;  // cmd: T_KEYIN
-  t.rule[148] = refuse_keyled;  // cmd: T_KEYLED cccvvv
-  t.rule[149] = refuse_readi2c;  // $@32
+  t.rule[147] = refused;  // cmd: T_KEYIN
+  t.rule[148] = refused;  // cmd: T_KEYLED cccvvv
+  t.rule[149] = refused;  // $@32
   t.rule[150] = i2c_list_end;  // cmd: T_I2CREAD cccvvv ',' '(' $@32 i2cin_list ')'
   t.rule[151] = readi2c_bare_head;  // $@33
   t.rule[152] = i2c_list_end;  // cmd: T_I2CREAD '(' $@33 i2cin_list ')'
-  t.rule[153] = refuse_writei2c;  // $@34
+  t.rule[153] = refused;  // $@34
   t.rule[154] = i2c_list_end;  // cmd: T_I2CWRITE cccvvv ',' '(' $@34 i2c_list ')'
-  t.rule[155] = refuse_writei2c;  // $@35
+  t.rule[155] = refused;  // $@35
   t.rule[156] = i2c_list_end;  // cmd: T_I2CWRITE '(' $@35 i2c_list ')'
-  t.rule[157] = refuse_i2cslave;  // cmd: T_I2CFAMILY cccvvv ',' cccvvv ',' cccvvv
-  t.rule[158] = refuse_hi2csetup;  // cmd: T_HI2CSETUP T_I2CMASTER ',' cccvvv ',' cccvvv ',' cccvvv
-  t.rule[159] = refuse_i2c_slave_mode;  // cmd: T_HI2CSETUP T_I2CFAMILY ',' cccvvv ',' cccvvv ',' cccvvv
-  t.rule[160] = refuse_resetowclk;  // cmd: T_RESETOWCLK cccvvv
-  t.rule[161] = refuse_readowclk;  // cmd: T_READOWCLK cccvvv
+  t.rule[157] = refused;  // cmd: T_I2CFAMILY cccvvv ',' cccvvv ',' cccvvv
+  t.rule[158] = refused;  // cmd: T_HI2CSETUP T_I2CMASTER ',' cccvvv ',' cccvvv ',' cccvvv
+  t.rule[159] = refused;  // cmd: T_HI2CSETUP T_I2CFAMILY ',' cccvvv ',' cccvvv ',' cccvvv
+  t.rule[160] = refused;  // cmd: T_RESETOWCLK cccvvv
+  t.rule[161] = refused;  // cmd: T_READOWCLK cccvvv
   t.rule[162] = readowsn;  // cmd: T_READOWSN cccvvv
   t.rule[163] = servo;  // cmd: T_SERVO cccvvv ',' cccvvv
   t.rule[164] = servo_off;  // cmd: T_SERVO cccvvv ',' T_OFF
@@ -587,17 +526,17 @@ constexpr void fill_commands(LegacyActionTable &t) {
   t.rule[174] = memory_word_end;  // cmd: T_POKE cccvvv ',' T_WORD T_VAR $@39 write_list
   t.rule[175] = pulsin;  // cmd: T_PULSIN cccvvv ',' cccvvv ',' T_VAR
   t.rule[176] = count;  // cmd: T_COUNT cccvvv ',' cccvvv ',' T_VAR
-  t.rule[177] = refuse_pwmduty;  // cmd: T_PWMDUTY cccvvv ',' cccvvv
+  t.rule[177] = refused;  // cmd: T_PWMDUTY cccvvv ',' cccvvv
   t.rule[178] = pwmout_off;  // cmd: T_PWMOUT cccvvv ',' T_OFF
   t.rule[179] = pwmout;  // cmd: T_PWMOUT cccvvv ',' cccvvv ',' cccvvv
   t.rule[180] = pwmout_div4;  // cmd: T_PWMOUT T_PWMDIV4 ',' cccvvv ',' cccvvv ',' cccvvv
   t.rule[181] = pwmout_div16;  // cmd: T_PWMOUT T_PWMDIV16 ',' cccvvv ',' cccvvv ',' cccvvv
-  t.rule[182] = refuse_pwmdiv64;  // cmd: T_PWMOUT T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv
+  t.rule[182] = refused;  // cmd: T_PWMOUT T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv
   t.rule[183] = pwmout_portc;  // cmd: T_PWMOUT T_PORTC cccvvv ',' cccvvv ',' cccvvv
   t.rule[184] = hpwm;  // cmd: T_HPWM cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv
   t.rule[185] = hpwm_div4;  // cmd: T_HPWM T_PWMDIV4 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv
   t.rule[186] = hpwm_div16;  // cmd: T_HPWM T_PWMDIV16 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv
-  t.rule[187] = refuse_pwmdiv64;  // cmd: T_HPWM T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv
+  t.rule[187] = refused;  // cmd: T_HPWM T_PWMDIV64 ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv
   t.rule[188] = hpwm_off;  // cmd: T_HPWM T_OFF
   t.rule[189] = readtemp;  // cmd: T_READTEMP cccvvv ',' T_VAR
   t.rule[190] = readtemp12;  // cmd: T_READTEMP12 cccvvv ',' T_VAR
@@ -605,15 +544,15 @@ constexpr void fill_commands(LegacyActionTable &t) {
   t.rule[192] = tune_head;  // $@40
   t.rule[193] = tune_end;  // cmd: T_TUNE cccvvv ',' cccvvv ',' '(' $@40 i2c_list ')'
   t.rule[194] = pulsout;  // cmd: T_PULSOUT cccvvv ',' cccvvv
-  t.rule[195] = refuse_pwm;  // cmd: T_PWM cccvvv ',' cccvvv ',' cccvvv
+  t.rule[195] = refused;  // cmd: T_PWM cccvvv ',' cccvvv ',' cccvvv
   t.rule[196] = random;  // cmd: T_RANDOM T_VAR
   t.rule[197] = read_first;  // $@41
   t.rule[198] = nothing;  // cmd: T_READ cccvvv ',' T_VAR $@41 read_list
   t.rule[199] = read_word_first;  // $@42
   t.rule[200] = memory_word_end;  // cmd: T_READ cccvvv ',' T_WORD T_VAR $@42 read_list
-  t.rule[201] = refuse_readmem;  // cmd: T_READMEM cccvvv ',' T_VAR
+  t.rule[201] = refused;  // cmd: T_READMEM cccvvv ',' T_VAR
   t.rule[202] = return_from_gosub;  // cmd: T_RETURN
-  t.rule[203] = refuse_reverse;  // $@43
+  t.rule[203] = refused;  // $@43
   t.rule[204] = nothing;  // cmd: T_REVERSE cccvvv $@43 high_list
   t.rule[205] = serin_head;  // $@44
   t.rule[206] = serin_end;  // cmd: T_SERIN cccvvv ',' cccvvv ',' $@44 serv_list
@@ -654,7 +593,7 @@ constexpr void fill_commands(LegacyActionTable &t) {
   t.rule[241] = nothing;  // cmd: T_WRITE cccvvv ',' cccvvv $@58 write_list
   t.rule[242] = write_word_first;  // $@59
   t.rule[243] = memory_word_end;  // cmd: T_WRITE cccvvv ',' T_WORD T_VAR $@59 write_list
-  t.rule[244] = refuse_writemem;  // cmd: T_WRITEMEM cccvvv ',' cccvvv
+  t.rule[244] = refused;  // cmd: T_WRITEMEM cccvvv ',' cccvvv
 }
 
 // Assignments.
@@ -881,5 +820,13 @@ constexpr LegacyActionTable master_table() {
 
 // Built by the compiler: no start-up code, ready before anything runs.
 constinit const LegacyActionTable legacy_master_actions = master_table();
+
+const StatementProfile *chip = nullptr;
+
+node *run_rule(int n, node **values) {
+  refuse_if(chip->refusals->message[n]);
+  running_rule = n;
+  return chip->actions->rule[n](values);
+}
 
 }  // namespace leg

@@ -14,6 +14,8 @@ extern const LinkSteps multitask_link_steps;
 extern const LinkSteps extended_link_steps;
 // The memory used of a flat byte image: its non-zero bytes.
 int count_image_bytes();
+// The link steps of the parts whose program and data share one image.
+extern const LinkSteps shared_image_link_steps;
 
 // Fixed bytes of the download image header, written before the wrap-up.
 void membin_header_constants();
@@ -32,6 +34,9 @@ int KORVEL_terminal(const std::string &path);
 
 // The master build's routines that chip profiles point at.
 int correct_array_multitask();
+// Send buffer and memory count of an image of plain bytes (page_bytes x
+// page_count of them): the count of bytes that are not zero.
+int correct_array_bytes();
 int q54_firmware_window_check(uint8_t firm);
 int single_window_firmware_check(uint8_t firm);
 void download_steps_multitask();

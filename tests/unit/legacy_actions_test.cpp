@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "chips/q33.h"
 #include "frontend/node.h"
 #include "legacy/actions.h"
 #include "legacy/parser.hpp"
+#include "legacy/profile.h"
 #include "tests/tools/parser_report.h"
+#include "tests/unit/scan_helpers.h"
 
 using leg::kLegacyRuleCount;
 using leg::legacy_master_actions;
@@ -32,14 +36,14 @@ std::vector<std::string> words(const std::string &text) {
 
 const char *const kNotSupported = "command not supported by this chip";
 
-struct Refusal {
+struct CitedRefusal {
   int rule;
   const char *message;  // a pattern of the message
 };
 
 // Every statement the master refuses outright, by the number of the action
 // that refuses it (a mid-rule action where the refusal comes before a list).
-const Refusal kRefusals[] = {
+const CitedRefusal kRefusals[] = {
     {45, "'setint or' command not supported by this chip!"},
     {46, "'setint not' command not supported by this chip!"},
     {60, "'Forward' command not supported by this chip!"},
@@ -97,12 +101,37 @@ TEST(LegacyActions, EveryRuleHasAnAction) {
   for (int n = 1; n < kLegacyRuleCount; n++) EXPECT_NE(legacy_master_actions.rule[n], nullptr) << n;
 }
 
+// The refusal table holds the master's refusals at exactly these rules; the
+// action at each of them fails loudly, should a build lift the refusal
+// without giving the rule an action.
 TEST(LegacyActions, TheMastersRefusalsStandAtTheirRuleNumbers) {
-  for (const Refusal &r : kRefusals) {
-    SCOPED_TRACE(r.rule);
-    Values values;
-    EXPECT_EXIT(legacy_master_actions.rule[r.rule](values.v), testing::ExitedWithCode(1), r.message);
+  std::map<int, const char *> refused;
+  for (const CitedRefusal &r : kRefusals) refused[r.rule] = r.message;
+  for (int n = 1; n < kLegacyRuleCount; n++) {
+    SCOPED_TRACE(n);
+    const char *message = leg::master_refusals.message[n];
+    EXPECT_EQ(legacy_master_actions.rule[n] == &leg::refused, refused.count(n) == 1);
+    if (!refused.count(n)) {
+      EXPECT_EQ(message, nullptr);
+      continue;
+    }
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(std::regex_search(message, std::regex(refused[n]))) << message;
   }
+}
+
+// A build that lifts a refusal without giving the rule an action stops at
+// the rule with an internal error naming it.
+TEST(LegacyActions, ALiftedRefusalWithoutActionFailsLoudly) {
+  static constexpr int kLifted[] = {120};
+  static constexpr leg::LegacyRefusals kRefusalsInForce =
+      refusal_table<kLegacyRuleCount>(leg::master_refusal_list, {}, kLifted);
+  leg::StatementProfile profile = q33.statements;
+  profile.refusals = &kRefusalsInForce;
+  leg::chip = &profile;
+  Values values;
+  EXPECT_EXIT(leg::run_rule(120, values.v), testing::ExitedWithCode(1),
+              "Internal error: this build refuses no statement of legacy rule 120 and has no action for it");
 }
 
 TEST(LegacyActions, StatementsNotBuiltYetStopWithAnInternalError) {
@@ -167,41 +196,37 @@ TEST(LegacyActions, PunctuationIsReleasedAndTheValuePassedOn) {
 
 namespace {
 
-// The scanner of these tests: a scripted token sequence, with a node for
-// every token but the line end.
-std::vector<int> script;
-size_t script_at;
-
-void run_parser(std::vector<int> tokens) {
-  script = std::move(tokens);
-  script_at = 0;
+// The parser on a source text, through the build's scanner (korvelq33).
+void run_parser(const std::string &source) {
+  install(q33);
+  scan_test::start(source);
   EXPECT_EQ(leg_parse(), 0);
 }
 
 }  // namespace
 
-int leg_lex() {
-  int token = script_at < script.size() ? script[script_at++] : 0;
-  leg_lval = token == 0 || token == NEWLINE ? nullptr : new_node(token);
-  return token;
-}
-
-// Lines, labels-less statement lists, separators and braces reduce through
+// Lines, label-less statement lists, separators and braces reduce through
 // the table's own actions, each checked against the rule being reduced.
 TEST(LegacyParser, ReducesThroughTheTable) {
-  run_parser({'{', '}', NEWLINE, NEWLINE, '{', ':', '}', NEWLINE});
-  EXPECT_EQ(script_at, script.size());
+  run_parser("{ }\n\n{ : }\n");
+  EXPECT_EQ(scan_next(), 0);
 }
 
 TEST(LegacyParser, ReachesTheActionsOfItsStatements) {
-  EXPECT_EXIT(run_parser({T_PAUSE, T_CONST, NEWLINE}), testing::ExitedWithCode(1),
-              "the 'pause' statement is not built yet");
-  EXPECT_EXIT(run_parser({T_POT, T_CONST, ',', T_CONST, ',', T_VAR, NEWLINE}), testing::ExitedWithCode(1),
+  EXPECT_EXIT(run_parser("pause 1\n"), testing::ExitedWithCode(1), "the 'pause' statement is not built yet");
+  EXPECT_EXIT(run_parser("pot 1, 2, b0\n"), testing::ExitedWithCode(1),
               "'Pot' command not supported by this chip!");
-  EXPECT_EXIT(run_parser({T_HIGH, T_CONST, ',', T_CONST, NEWLINE}), testing::ExitedWithCode(1),
-              "the 'high' statement is not built yet");
+  EXPECT_EXIT(run_parser("high 1, 2\n"), testing::ExitedWithCode(1), "the 'high' statement is not built yet");
+}
+
+// A refusal in a mid-rule action comes as soon as the words before it are
+// read: input is refused at its first pin, before its list (here one the
+// grammar would not even take).
+TEST(LegacyParser, RefusesWhereTheRefusedActionWouldBegin) {
+  EXPECT_EXIT(run_parser("input 1, )\n"), testing::ExitedWithCode(1), "'Input' command not supported by this chip!");
+  EXPECT_EXIT(run_parser("rfout 1, ( )\n"), testing::ExitedWithCode(1), "'rfout' command not supported");
 }
 
 TEST(LegacyParser, ReportsASyntaxErrorThroughTheFrontEnd) {
-  EXPECT_EXIT(run_parser({')', NEWLINE}), testing::ExitedWithCode(1), "Error: syntax error");
+  EXPECT_EXIT(run_parser(")\n"), testing::ExitedWithCode(1), "Error: syntax error");
 }

@@ -1,9 +1,14 @@
 // Predefined symbols of the Q33 build, in load order: the variables with
 // their 6-bit variable codes, then the constants (pins, serial modes,
-// frequencies, pwm modes and characters).
-#include "chips/q33.h"
+// frequencies, pwm modes and characters). The legacy generation's master
+// table, which the other legacy chips' tables edit.
+#pragma once
+#include <cstddef>
+#include <iterator>
 
-const sym_init_entry q33_sym_init[] = {
+#include "frontend/node.h"
+
+inline constexpr sym_init_entry q33_sym_init[] = {
     {"INPUT0", 0, leaf::T_VAR, 0},
     {"INPUT1", 1, leaf::T_VAR, 0},
     {"INPUT2", 2, leaf::T_VAR, 0},
@@ -133,4 +138,4 @@ const sym_init_entry q33_sym_init[] = {
     {"LF", 10, leaf::T_CONST, F_CONST},
     {"TAB", 9, leaf::T_CONST, F_CONST},
 };
-const size_t q33_sym_init_count = sizeof q33_sym_init / sizeof q33_sym_init[0];
+inline constexpr size_t q33_sym_init_count = std::size(q33_sym_init);

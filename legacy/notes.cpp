@@ -1,0 +1,47 @@
+// Firmware notes of the legacy generation.
+#include "legacy/notes.h"
+
+#include <cstdio>
+
+#include "emitter/emitter.h"
+#include "frontend/node.h"
+#include "legacy/state.h"
+
+namespace leg {
+
+namespace {
+
+// The position is formatted into a buffer of this size (text beyond it is cut).
+constexpr size_t kPositionBuffer = 30;
+
+void keep_position(const node *item) {
+  firmware_lineno = item->line;
+  firmware_col = item->col;
+}
+
+}  // namespace
+
+void firmware_clear() { firmware_bug = 0; }
+
+void firmware_mark(const node *item) {
+  firmware_bug = 1;
+  keep_position(item);
+}
+
+void firmware_count(const node *item) {
+  firmware_bug++;
+  keep_position(item);
+}
+
+void firmware_note(const char *text, int64_t line, int col) {
+  firmware_text(text);
+  char position[kPositionBuffer];
+  snprintf(position, sizeof position, "line# %ld, col# %d", static_cast<long>(line), col);
+  firmware_text(position);
+}
+
+void firmware_note_at(const char *text, const node *at) { firmware_note(text, at->line, at->col); }
+
+void firmware_note_pending(const char *text) { firmware_note(text, firmware_lineno, firmware_col); }
+
+}  // namespace leg

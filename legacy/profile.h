@@ -1,0 +1,118 @@
+// What the statement actions and the wrap-up of the legacy generation take
+// from the chip: the pins setint refuses, the program header, the end token,
+// and the action and refusal tables through which the grammar reaches every
+// rule. A chip's profile is the master's (chips/q33.h) with its own edits.
+#pragma once
+#include <span>
+
+#include "frontend/refusals.h"
+#include "legacy/actions.h"
+
+namespace leg {
+
+using LegacyRefusals = RefusalTable<kLegacyRuleCount>;
+
+// The statement forms the master refuses outright, by the number of the rule
+// whose action would have begun the statement (a mid-rule action where the
+// refusal comes as soon as the words before it are read).
+inline constexpr Refusal master_refusal_list[] = {
+    {45, "'setint or' command not supported by this chip!"},
+    {46, "'setint not' command not supported by this chip!"},
+    {60, "'Forward' command not supported by this chip!"},
+    {61, "'Backward' command not supported by this chip!"},
+    {62, "'Halt' command not supported by this chip!"},
+    {63, "'Forward' command not supported by this chip!"},
+    {64, "'Backward' command not supported by this chip!"},
+    {65, "'Halt' command not supported by this chip!"},
+    {75, "'elseif porta' command not supported by this chip!"},
+    {77, "'else if porta' command not supported by this chip!"},
+    {97, "'if porta' command not supported by this chip!"},
+    {99, "'Input' command not supported by this chip!"},
+    {116, "'Output' command not supported by this chip!"},
+    {120, "'Pot' command not supported by this chip!"},
+    {121, "'calibadc' command not supported by this chip!"},
+    {122, "'calibadc10' command not supported by this chip!"},
+    {123, "'resume' command not supported by this chip!"},
+    {124, "'restart' command not supported by this chip!"},
+    {125, "'suspend' command not supported by this chip!"},
+    {126, "'run' command not supported by this chip!"},
+    {127, "'rfout' command not supported by this chip, use KVB655 instead"},
+    {129, "'rfin' command not supported by this chip, use KVB655 instead"},
+    {130, "'readdac10' command not supported by this chip!"},
+    {131, "'readdac' command not supported by this chip!"},
+    {132, "'adcconfig' command not supported by this chip!"},
+    {133, "'fvrsetup' command not supported by this chip!"},
+    {134, "'fvrsetup' command not supported by this chip!"},
+    {135, "'enabletime' command not supported by this chip!"},
+    {136, "'disabletime' command not supported by this chip!"},
+    {137, "'daclevel' command not supported by this chip!"},
+    {138, "'dacsetup' command not supported by this chip!"},
+    {139, "'dacsetup' command not supported by this chip!"},
+    {140, "'touch' command not supported by this chip!"},
+    {141, "'touch16' command not supported by this chip!"},
+    {144, "'infrain' command not supported by this chip!"},
+    {147, "'keyin' command not supported by this chip!"},
+    {148, "'keyled' command not supported by this chip!"},
+    {149, "'readi2c' command not supported by this chip!"},
+    {153, "'writei2c' command not supported by this chip!"},
+    {155, "'writei2c' command not supported by this chip!"},
+    {157, "'i2cslave' command not supported by this chip!"},
+    {158, "'hi2csetup' command not supported by this chip!"},
+    {159, "i2c 'slave mode' is not supported by this chip!"},
+    {160, "'resetowclk' command not supported by this chip!"},
+    {161, "'readowclk' command not supported by this chip!"},
+    {177, "'pwmduty' command not supported by this chip, use pwmout!"},
+    {182, "'pwmdiv64' command not supported by this chip!"},
+    {187, "'pwmdiv64' command not supported by this chip!"},
+    {195, "'PWM' command not supported by this chip!"},
+    {201, "'Readmem' command not supported by this chip!"},
+    {203, "'Reverse' command not supported by this chip!"},
+    {244, "'Writemem' command not supported by this chip!"},
+};
+
+inline constexpr LegacyRefusals master_refusals = refusal_table<kLegacyRuleCount>(master_refusal_list);
+
+// A bit of setint's input state (a constant) that the chip refuses.
+struct SetintPin {
+  int bit;
+  const char *message;
+};
+
+// A header field the wrap-up fills with a fixed value.
+struct HeaderField {
+  int bit;
+  int bits;
+  int value;
+};
+
+// The program header before the first command. L is the bit cursor after
+// the end token: its whole bytes and the bits beyond them are written in
+// two fields, and the check byte is the inverted whole bytes of L and the
+// interrupt vector and gosub return table (one label field per gosub index).
+struct ProgramHeader {
+  int check_bit;
+  int check_bits;
+  int length_bytes_bit;
+  int length_bytes_bits;
+  int length_rest_bit;
+  int length_rest_bits;
+  std::span<const HeaderField> fixed;  // further fields, written after the check byte
+};
+
+struct StatementProfile {
+  // setint V, M with a constant V: the bits refused, tested in this order.
+  std::span<const SetintPin> setint_refused;
+  // The wrap-up: the end token (the low bits of the end keyword's code) and
+  // the program header.
+  int end_token;
+  ProgramHeader header;
+
+  // The rule actions and the statement forms refused, by rule number.
+  const LegacyActionTable *actions;
+  const LegacyRefusals *refusals;
+};
+
+// The profile of the running program, set before anything else.
+extern const StatementProfile *chip;
+
+}  // namespace leg

@@ -1,0 +1,14 @@
+// Working values of the legacy generation's statement actions.
+#include "legacy/state.h"
+
+namespace leg {
+
+std::vector<int32_t> ongosub;
+int ongosub_idx = 0;
+int64_t saveline = 0;
+int if_idx = 0;
+int firmware_bug = 0;
+int64_t firmware_lineno = 0;
+uint8_t firmware_col = 0;
+
+}  // namespace leg

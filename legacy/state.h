@@ -1,0 +1,29 @@
+// Working values of the legacy generation's statement actions. The records
+// the wrap-up reads are the emitter's (emitter/records.h).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "emitter/records.h"
+
+namespace leg {
+
+// on ... gosub: element 0 the bit address of the leading jump's label field,
+// elements 1 to ongosub_idx the start of each generated gosub (grows as
+// needed, so a list of any length fits).
+extern std::vector<int32_t> ongosub;
+extern int ongosub_idx;
+// 0-based source line of the statement whose generated commands are written.
+extern int64_t saveline;
+
+// Pending false-branch jumps of open if blocks: above 0, a statement stands
+// inside an if block.
+extern int if_idx;
+
+// Firmware notes: the pending condition of the statement being compiled (a
+// flag, or a count of items) and the position of the item that last set it.
+extern int firmware_bug;
+extern int64_t firmware_lineno;
+extern uint8_t firmware_col;
+
+}  // namespace leg
