@@ -6,13 +6,12 @@
 
 #include "chips/chip.h"
 #include "chips/q54_symbols.h"
+#include "chips/q54_var_names.h"
 #include "frontend/predefined.h"
 #include "grammar/keywords.h"
 #include "link/link.h"
 
-constexpr int kQ54VarNames = 128;
 constexpr size_t kQ54WordVars = 23;
-extern const char *const q54_var_names[kQ54VarNames];
 extern const WordVar q54_word_vars[kQ54WordVars];
 extern const PinCheck q54_pin_checks[PIN_USES];
 

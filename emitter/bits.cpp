@@ -78,6 +78,18 @@ void write_bit(BitPlace at, int value) {
     *at.byte &= static_cast<uint8_t>(~at.mask);
 }
 
+// A tail byte in the part's data bytes (tail byte n is data byte n): a byte
+// that a data statement stored there, whatever its value, is refused; the
+// program claims the byte against later data statements and forces the data
+// download on, so that the chip receives its tail.
+void claim_data_byte(int tail_byte) {
+  int d = emit_chip->tail_mirror_base + tail_byte;
+  if (d < 0 || d >= kDataImageBytes) fatal("internal: program tail byte %d lies outside the data bytes", d);
+  if (data_taken[d]) fatal("Memory location already used! (Byte %d) ", tail_byte);
+  data_taken_by_program[d] = true;
+  disable_data = 0;
+}
+
 // Bit p of a flat byte image: byte p / 8, the most significant bit first.
 BitPlace byte_place(int p) { return {&MEM[p >> 3], static_cast<uint8_t>(0x80 >> (p & 7))}; }
 
@@ -89,10 +101,13 @@ void emit_bit_words(int value) {
   if (b > emit_chip->program_last_byte) memory_full_flag = emit_chip->program_last_byte;
   if (b <= emit_chip->program_last_byte) {
     if (in_tail(next)) {
-      disable_data_force_off = 1;
+      int tail_byte = emit_chip->program_last_byte - b;
+      if (emit_chip->tail_in_data)
+        claim_data_byte(tail_byte);
+      else
+        disable_data_force_off = 1;
       BitPlace copy = mirror_place(next);
-      if (*copy.byte & copy.mask)
-        fatal("Memory location already used! (Byte %d) ", emit_chip->program_last_byte - b);
+      if (*copy.byte & copy.mask) fatal("Memory location already used! (Byte %d) ", tail_byte);
       set_bit(copy, value);
     }
     set_word_bit(value);

@@ -66,6 +66,9 @@ struct NumberedPins {
 struct TaskTable {
   bool always_all;          // entries for tasks 1-7 whatever tasks are used
   int gosub_limit;          // gosub commands a multi-task program may hold
+  // A part that runs tasks 0-3 only: entries for tasks 1-3, and a start
+  // label of task 4-7 refused with this text ("%d": the task); nullptr: none.
+  const char *upper_task_refusal = nullptr;
 };
 
 struct EmitterProfile {
@@ -79,6 +82,12 @@ struct EmitterProfile {
   int program_last_byte_with_table = 0;
   int tail_first_bit;            // program tail: mirrored into MEM2 from here on (0: none)
   int tail_mirror_base;          // MEM2 byte that holds the last tail byte
+  // The tail's copy is the part's data bytes: a tail byte and a data
+  // statement's byte cannot share an address, and a tail bit forces the data
+  // download on (false: the copy only marks disable_data_force_off).
+  bool tail_in_data = false;
+  // The wrap-up records the program's end for the memory report.
+  bool records_program_end = true;
   int program_start_bit;         // the cursor's start, right after the program header
   int length_field_bit;          // header field that takes the program's length in bits
   int length_field_bits;

@@ -17,6 +17,7 @@ int table_used = 0;
 int next_table = 0;
 int next_ee2 = 0;
 bool data_taken[kDataImageBytes];
+bool data_taken_by_program[kDataImageBytes];
 bool table_taken[kTableImageBytes];
 
 int endif_idx = 0;

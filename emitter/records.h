@@ -35,6 +35,9 @@ extern int table_used;
 extern int next_table;
 extern int next_ee2;
 extern bool data_taken[kDataImageBytes];
+// Data bytes that hold a byte of the program tail (a part whose tail is
+// downloaded as its data bytes).
+extern bool data_taken_by_program[kDataImageBytes];
 extern bool table_taken[kTableImageBytes];
 
 // Element i of a record list, which grows as needed so that no program runs

@@ -46,7 +46,7 @@ bool beyond(const node *start, int limit) {
 
 void store_data_byte(int byte) {
   if (next_ee2 >= kDataImageBytes) yyerror("Invalid EEPROM location!");
-  if (data_taken[next_ee2]) yyerror("EEPROM location already used!");
+  if (data_taken[next_ee2] || data_taken_by_program[next_ee2]) yyerror("EEPROM location already used!");
   MEM2[next_ee2] = static_cast<uint8_t>(byte);
   data_taken[next_ee2] = true;
   next_ee2++;

@@ -51,8 +51,12 @@ void multitask_checks() {
     error_at(0, 0, "Start0 label must be at start of program!");
   const TaskTable &table = emit_chip->task_table;
   int last = table.always_all || (revision & kUpperTasks) ? emit_chip->last_task : kLowerTasks;
+  if (table.upper_task_refusal) last = kLowerTasks;
   for (int task = 1; task <= last; task++)
     emit_bits_gosub(label_address(start_label(task).c_str()), emit_chip->label_bits);
+  if (table.upper_task_refusal)
+    for (int task = kLowerTasks + 1; task <= emit_chip->last_task; task++)
+      if (label_defined(start_label(task).c_str())) error_at(0, 0, table.upper_task_refusal, task);
   if (use_setfreq != kUnusedLine) error_at(use_setfreq, 5, "setfreq not allowed in multi task program");
   if (use_disabletime != kUnusedLine) error_at(use_disabletime, 5, "disabletime not allowed in multi task program");
   if (next_gosub > table.gosub_limit + 1) {
@@ -83,7 +87,7 @@ void wrap_up() {
   check_required_labels();
   revision = task_flags();
   MEM[0] = revision;
-  end_of_program = next / 8;
+  if (emit_chip->records_program_end) end_of_program = next / 8;
   if (next_gosub > 1 || use_interrupt || revision) write_interrupt_vector();
   if (revision == 0 && use_start[0])
     error_at_record(lab_fix_start[0][next_fix_start[0] - 1],

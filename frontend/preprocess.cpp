@@ -181,9 +181,9 @@ std::string directive_argument(std::string_view rest) {
   return arg;
 }
 
-// #slot: the program slot, 0 or 1 (99 stands for 1), set once. The whole
-// value is checked, so a number that is 0 or 1 only in its low 8 bits is
-// refused as well.
+// #slot: the program slot, 0 up to the chip's last slot (99 stands for 1),
+// set once. The whole value is checked, so a number that is a slot only in
+// its low 8 bits is refused as well.
 void on_slot(Preprocessor &p, std::string_view rest, std::string &out) {
   std::string arg = directive_argument(rest);
   const char *message = nullptr;
@@ -203,7 +203,7 @@ void on_slot(Preprocessor &p, std::string_view rest, std::string &out) {
   p.slot_used++;
   if (have_value) {
     if (value == 99) value = 1;
-    if (value != 0 && value != 1) message = front_chip->slot_range_message;
+    if (value < 0 || value > front_chip->last_slot) message = front_chip->slot_range_message;
   }
   if (message)
     out = message;

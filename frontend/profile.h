@@ -32,6 +32,7 @@ struct FrontProfile {
   // Directives.
   bool legacy_directive;         // #legacy is known (the older-part binary file)
   const char *slot_range_message;
+  int last_slot = 1;             // #slot accepts 0 .. last_slot (99 stands for 1)
   const char *revision_message;
   // The extended generation's #slot: the refusal of a value (the whole value,
   // before its low 8 bits become the slot), or nullptr for a value accepted.

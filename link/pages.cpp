@@ -44,13 +44,17 @@ int correctArray() { return link_chip->correct_array(); }
 int correct_array_multitask() {
   pagecount = 1;
   int page_bytes = link_chip->page_bytes;
+  int counted = link_chip->counted_pages > 0 ? link_chip->counted_pages : link_chip->page_count;
   for (int k = 0; k < link_chip->page_count; k++) {
     uint8_t *page = MEM + k * page_bytes;
     // An empty page reads the same either way round.
     if (all_zero(page, static_cast<size_t>(page_bytes))) continue;
     std::reverse(page, page + page_bytes);
-    pagecount = static_cast<int8_t>(k + 1);
+    if (k < counted) pagecount = static_cast<int8_t>(k + 1);
   }
+  int cleared = link_chip->image_cleared_from;
+  if (cleared > 0 && cleared < link_chip->binary_image_bytes)
+    memset(MEM + cleared, 0, static_cast<size_t>(link_chip->binary_image_bytes - cleared));
   // The counted word pairs hold the bit stream's words and, pages reversed,
   // the last byte of the table.
   int count = count_pairs(link_chip->counted_word_pairs, page_bytes);

@@ -40,6 +40,11 @@ struct LinkProfile {
   // Images as the link sends and files them.
   int page_bytes;                // bytes of one program page
   int page_count;                // program pages of the image
+  // Pages that may raise the page count (0: all of them); the others are
+  // reordered but never sent as program pages.
+  int counted_pages = 0;
+  // The page ordering clears the program image from this byte on (0: none).
+  int image_cleared_from = 0;
   int counted_word_pairs;        // byte pairs that the memory count looks at
   int binary_image_bytes;        // program image bytes of the binary file
   int binary_data_bytes;         // data image bytes of the binary file
