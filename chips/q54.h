@@ -6,6 +6,7 @@
 
 #include "chips/chip.h"
 #include "chips/q54_symbols.h"
+#include "emitter/pin_rules.h"
 #include "frontend/predefined.h"
 #include "grammar/keywords.h"
 #include "link/link.h"
@@ -15,6 +16,10 @@ constexpr size_t kQ54WordVars = 23;
 extern const char *const q54_var_names[kQ54VarNames];
 extern const WordVar q54_word_vars[kQ54WordVars];
 extern const PinCheck q54_pin_checks[PIN_USES];
+// The check of a pin of any kind: every pin, nothing mapped. Chips whose
+// parts have all sixteen pins keep it.
+constexpr const char *kPinFormatRefusal = "This command requires the pin number in format PORT.PIN!";
+inline constexpr PinRule q54_any_pin_rules[] = {pin_rules::beyond(kPinFormatRefusal)};
 
 // Special function registers that peeksfr and pokesfr may not name.
 bool q54_sfr_address_refused(int64_t address);
@@ -99,6 +104,7 @@ inline constexpr MultitaskChip q54 = {
             .serial_in_pin = 12,
             .serrxd_mode = 135,
             .serial_out_pin = 11,
+            .serial_out_mode = 7,  // N4800
             .infrain2_pin = 8,
             .infraout_pin = 0,
             .pauseus_pin = 13,
