@@ -40,6 +40,10 @@ constexpr void q53_firmware_notes(mt::StatementProfile &statements) { statements
 // A multi-task program: always the seven task start entries, at most 248 gosubs.
 inline constexpr TaskTable q53_task_table = {.always_all = true, .gosub_limit = 248};
 
+// pullup x, B: the pull-ups are set by a pin mask over both ports.
+inline constexpr Refusal q53_pullup_port_b_refusal = {
+    mt::key(mt::Act::c_pullup_b), "'pullup x,B' command not supported by this chip - use 'pullup x'"};
+
 // ---- The Q53 part ----
 
 constexpr const char *q53_defined_names[] = {"Q53", "_Q53"};
@@ -75,7 +79,7 @@ constexpr Refusal kAdded[] = {
     {key(Act::c_forward_b), "'forward B' command not supported by this chip!"},
     {key(Act::c_backward_b), "'backward B' command not supported by this chip!"},
     {key(Act::c_halt_b), "'halt B' command not supported by this chip!"},
-    {key(Act::c_pullup_b), "'pullup x,B' command not supported by this chip - use 'pullup x'"},
+    q53_pullup_port_b_refusal,
 };
 constexpr int kLifted[] = {key(Act::c_inputtype), key(Act::c_hpwm), key(Act::c_hpwm_off), key(Act::c_hpwmduty)};
 

@@ -7,6 +7,7 @@
 #include "chips/chip.h"
 #include "chips/q54_symbols.h"
 #include "chips/q54_var_names.h"
+#include "emitter/pin_rules.h"
 #include "frontend/predefined.h"
 #include "grammar/keywords.h"
 #include "link/link.h"
@@ -14,6 +15,10 @@
 constexpr size_t kQ54WordVars = 23;
 extern const WordVar q54_word_vars[kQ54WordVars];
 extern const PinCheck q54_pin_checks[PIN_USES];
+// The check of a pin of any kind: every pin, nothing mapped. Chips whose
+// parts have all sixteen pins keep it.
+constexpr const char *kPinFormatRefusal = "This command requires the pin number in format PORT.PIN!";
+inline constexpr PinRule q54_any_pin_rules[] = {pin_rules::beyond(kPinFormatRefusal)};
 
 // Special function registers that peeksfr and pokesfr may not name.
 bool q54_sfr_address_refused(int64_t address);
@@ -98,6 +103,7 @@ inline constexpr MultitaskChip q54 = {
             .serial_in_pin = 12,
             .serrxd_mode = 135,
             .serial_out_pin = 11,
+            .serial_out_mode = 7,  // N4800
             .infrain2_pin = 8,
             .infraout_pin = 0,
             .pauseus_pin = 13,

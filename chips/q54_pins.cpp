@@ -9,9 +9,7 @@ namespace {
 
 using namespace pin_rules;
 
-constexpr const char *kFormat = "This command requires the pin number in format PORT.PIN!";
-
-constexpr PinRule kAnyPin[] = {beyond(kFormat)};
+constexpr const char *kFormat = kPinFormatRefusal;
 
 constexpr PinRule kOutputPin[] = {
     beyond(kFormat),
@@ -47,6 +45,6 @@ constexpr PinRule kPwmoutPin[] = {
 }  // namespace
 
 constexpr PinCheck q54_pin_checks[PIN_USES] = {
-    pin_check(kAnyPin, false), pin_check(kOutputPin, false), pin_check(kInputPin, true),
+    pin_check(q54_any_pin_rules, false), pin_check(kOutputPin, false), pin_check(kInputPin, true),
     pin_check(kAnaloguePin, true), pin_check(kPwmoutPin, false),
 };

@@ -44,7 +44,7 @@ using ::put_label;
   X(c_pulsout) X(c_pwm) X(c_random) X(c_tablecopy) X(readtable_head) X(read_head) X(c_readmem) \
   X(c_return) X(c_reverse) X(owin_refused) X(uniin_refused) X(serin_end) X(serin_quals_close) \
   X(serin_vars_head) X(serin_quals_head) X(c_hserin_refused) X(c_hserin) X(owout_refused) \
-  X(uniout_refused) X(serout_a0_refused) X(ser_end) X(sertxd_head) X(rfout_end) X(c_setfreq) \
+  X(uniout_refused) X(serout_a0_head) X(ser_end) X(sertxd_head) X(rfout_end) X(c_setfreq) \
   X(c_calibfreq) X(c_readoutputs) X(c_readportc) X(c_reconnect) X(c_disconnect) X(c_disablebod) \
   X(c_enablebod) X(c_srset) X(c_srreset) X(push_refused) X(pop_refused) X(pushram_refused) \
   X(popram_refused) X(c_calibfreq_minus) X(c_nap) X(c_sleep) X(c_hibernate) X(c_doze) \
@@ -147,7 +147,7 @@ inline constexpr Refusal master_refusal_list[] = {
     {key(Act::c_trisc_assign), "trisc command not supported by this chip!"},
     {key(Act::c_infrain), "'infrain' command not supported - use irin!"},
     {key(Act::c_hserin_refused), "'hserin' command not supported in this format - see manual!"},
-    {key(Act::serout_a0_refused), "'serout sertxd' command not supported, use 'serout PORT.PIN'!"},
+    {key(Act::serout_a0_head), "'serout sertxd' command not supported, use 'serout PORT.PIN'!"},
     {key(Act::c_servo_preload), "'servo' preload not supported!"},
     {key(Act::c_pwmout_portc), "'portc' command not supported by this chip!"},
     {key(Act::c_hpwm), "'hpwm' command not supported by this chip!"},

@@ -531,13 +531,13 @@ cmd
 
     | T_READDAC T_VAR  { ACT(c_readdac)($1, $2); }
 
-    | T_HIGH T_A0  { ACT(c_high_a0)(); }
+    | T_HIGH T_A0  { ACT(c_high_a0)($1, $2); }
 
-    | T_SWITCH T_ON T_A0  { ACT(c_switch_on_a0)(); }
+    | T_SWITCH T_ON T_A0  { ACT(c_switch_on_a0)($1, $2, $3); }
 
-    | T_LOW T_A0  { ACT(c_low_a0)(); }
+    | T_LOW T_A0  { ACT(c_low_a0)($1, $2); }
 
-    | T_SWITCH T_OFF T_A0  { ACT(c_switch_off_a0)(); }
+    | T_SWITCH T_OFF T_A0  { ACT(c_switch_off_a0)($1, $2, $3); }
 
     | T_ADCCONFIG cccvvv  { ACT(c_adcconfig)($1, $2); }
 
@@ -886,7 +886,8 @@ cmd
 
     | T_UNIOUT cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' '(' { ACT(uniout_refused)(); } i2c_list ')'
 
-    | T_SEROUT T_A0 ',' T_CONST ',' '(' { ACT(serout_a0_refused)(); } ser_list ')'
+    | T_SEROUT T_A0 ',' T_CONST ',' '(' { release_tokens({$3, $5, $6}); ACT(serout_a0_head)($1, $2, $4); } ser_list ')'
+        { free_node($9); ACT(ser_end)(); }
 
     | T_SEROUT cccvvv ',' cccvvv ',' '(' { release_tokens({$3, $5, $6}); serout_head($1, $2, $4); } ser_list ')'
         { free_node($9); ACT(ser_end)(); }
@@ -961,7 +962,7 @@ cmd
 
     | T_TOGGLE cccvvv { ACT(c_toggle)($1, $2); } high_list  { $$ = nullptr; }
 
-    | T_TOGGLE T_A0  { ACT(c_toggle_a0)(); }
+    | T_TOGGLE T_A0  { ACT(c_toggle_a0)($1, $2); }
 
     | T_WRITE cccvvv ',' cccvvv { free_node($3); ACT(write_head)($1, $2, nullptr, $4); } write_list  { ACT(memory_list_end)(); }
 

@@ -182,11 +182,11 @@ void c_high_portb() { missing_action("c_high_portb"); }
 void c_high_portc() { missing_action("c_high_portc"); }
 void c_low_portb() { missing_action("c_low_portb"); }
 void c_low_portc() { missing_action("c_low_portc"); }
-void c_high_a0() { missing_action("c_high_a0"); }
-void c_switch_on_a0() { missing_action("c_switch_on_a0"); }
-void c_low_a0() { missing_action("c_low_a0"); }
-void c_switch_off_a0() { missing_action("c_switch_off_a0"); }
-void c_toggle_a0() { missing_action("c_toggle_a0"); }
+void c_high_a0(node *, node *) { missing_action("c_high_a0"); }
+void c_switch_on_a0(node *, node *, node *) { missing_action("c_switch_on_a0"); }
+void c_low_a0(node *, node *) { missing_action("c_low_a0"); }
+void c_switch_off_a0(node *, node *, node *) { missing_action("c_switch_off_a0"); }
+void c_toggle_a0(node *, node *) { missing_action("c_toggle_a0"); }
 void c_settimer() { missing_action("c_settimer"); }
 void c_tmr3setup() { missing_action("c_tmr3setup"); }
 void c_inputtype(node *, node *) { missing_action("c_inputtype"); }

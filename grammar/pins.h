@@ -60,11 +60,12 @@ void c_pullup_off(node *keyword, node *off);
 [[noreturn]] void c_high_portc();
 [[noreturn]] void c_low_portb();
 [[noreturn]] void c_low_portc();
-[[noreturn]] void c_high_a0();
-[[noreturn]] void c_switch_on_a0();
-[[noreturn]] void c_low_a0();
-[[noreturn]] void c_switch_off_a0();
-[[noreturn]] void c_toggle_a0();
+// The A.0 forms: the keyword (switch, then on or off), and the A.0 word.
+[[noreturn]] void c_high_a0(node *keyword, node *a0);
+[[noreturn]] void c_switch_on_a0(node *keyword, node *on, node *a0);
+[[noreturn]] void c_low_a0(node *keyword, node *a0);
+[[noreturn]] void c_switch_off_a0(node *keyword, node *off, node *a0);
+[[noreturn]] void c_toggle_a0(node *keyword, node *a0);
 [[noreturn]] void c_settimer();
 [[noreturn]] void c_tmr3setup();
 [[noreturn]] void c_inputtype(node *keyword, node *mask);

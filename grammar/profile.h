@@ -74,6 +74,7 @@ struct StatementProfile {
   int serial_in_pin;             // serrxd: the download serial input
   int serrxd_mode;               // serrxd: the mode operand written after the pin
   int serial_out_pin;            // sertxd: the download serial output
+  int serial_out_mode;           // sertxd: the mode operand written after the pin
   int infrain2_pin;              // infrain2
   int infraout_pin;              // infraout
   int pauseus_pin;               // pauseus: the pulsout pin it writes

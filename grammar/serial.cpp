@@ -41,7 +41,6 @@ constexpr int kSubRadio = 15;
 
 // Fixed operands.
 constexpr int kNoTimeout = 65535;
-constexpr int kSertxdMode = 7;    // N4800
 constexpr int kB13 = 47;          // variable code of b13
 constexpr int kRfoutBytes = 8;
 
@@ -335,7 +334,7 @@ void hserout_head(node *keyword, node *address) {
   emit_convar(address);
 }
 
-void serout_a0_refused() { missing_action("serout_a0_refused"); }
+void serout_a0_head(node *, node *, node *) { missing_action("serout_a0_head"); }
 
 void serout_head(node *keyword, node *pin, node *mode) {
   sim_start(keyword, "\tserout\t");
@@ -351,7 +350,7 @@ void sertxd_head(node *keyword) {
   sim_start(keyword, "\tsertxd\t\t");
   emit_token_as(keyword, kSeroutToken);
   emit_constant_operand(chip->serial_out_pin);
-  emit_constant_operand(kSertxdMode);
+  emit_constant_operand(chip->serial_out_mode);
 }
 
 void ser_separator() { emit_bit(1); }

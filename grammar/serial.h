@@ -41,7 +41,8 @@ void c_hserin(node *keyword, node *var);
 void hserout_head(node *keyword, node *address);
 
 // serout, sertxd and hserout output lists.
-void serout_a0_refused();
+// serout A.0, mode, ( : the keyword, the A.0 word and the constant mode.
+[[noreturn]] void serout_a0_head(node *keyword, node *a0, node *mode);
 void serout_head(node *keyword, node *pin, node *mode);
 void sertxd_head(node *keyword);
 void ser_separator();
