@@ -255,6 +255,9 @@ TEST_F(LinkPty, PacedEchoesTakeTheLineTime) {
   long echoes = 0;
   double seconds = 0;
   ASSERT_EQ(sscanf(chip_.timing().c_str(), "echoes %ld seconds %lf", &echoes, &seconds), 2) << chip_.timing();
-  EXPECT_EQ(echoes, 769);
-  EXPECT_GE(seconds, 769 * 20 / 19200.0);
+  // The program waits for 768 echoes; the final byte's echo may still be on
+  // its way when the double is stopped.
+  EXPECT_GE(echoes, 768);
+  EXPECT_LE(echoes, 769);
+  EXPECT_GE(seconds, 768 * 20 / 19200.0);
 }
