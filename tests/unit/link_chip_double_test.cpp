@@ -45,6 +45,21 @@ TEST(ChipDoubleScript, DebugFrame) {
   want[51] = 0xFF;
   EXPECT_EQ(steps[0].bytes, want);
   EXPECT_EQ(steps[1].bytes, (std::vector<uint8_t>{'Z', 7, 0, 0}));
+
+  struct Case {
+    const char *script, *error;
+  } mistakes[] = {
+      {"frame", "frame needs its length"},
+      {"frame 0", "frame needs its length"},
+      {"frame 4 at=-1 01", "bad frame option 'at=-1'"},
+      {"frame 4 at=3 01 02", "frame bytes beyond its length"},
+      {"frame 4 1G", "bad byte '1G'"},
+  };
+  for (const Case &c : mistakes) {
+    std::vector<ScriptStep> none;
+    EXPECT_FALSE(parse_chip_script(c.script, &none, &error)) << c.script;
+    EXPECT_EQ(error, c.error);
+  }
 }
 
 TEST(ChipDoubleScript, MistakesAreNamed) {
@@ -58,11 +73,6 @@ TEST(ChipDoubleScript, MistakesAreNamed) {
       {"echo corrupt=3", "bad echo option 'corrupt=3'"},
       {"open 2", "open takes no argument"},
       {"reset", "unknown step 'reset'"},
-      {"frame", "frame needs its length"},
-      {"frame 0", "frame needs its length"},
-      {"frame 4 at=-1 01", "bad frame option 'at=-1'"},
-      {"frame 4 at=3 01 02", "frame bytes beyond its length"},
-      {"frame 4 1G", "bad byte '1G'"},
   };
   for (const Case &c : cases) {
     std::vector<ScriptStep> steps;
