@@ -39,6 +39,10 @@ constexpr HeaderByte q54_header_bytes[] = {
     {82, 1}, {83, 0}, {84, 0}, {85, 0}, {86, 1}, {87, 2}, {88, 1},
 };
 
+// After the firmware window check: the command byte, then 1 ms later the
+// page count byte.
+constexpr HandshakeByte q54_handshake_bytes[] = {{HandshakeByte::Command, 0}, {HandshakeByte::PageCount, 1}};
+
 inline constexpr MultitaskChip q54 = {
     .front =
         {
@@ -157,8 +161,10 @@ inline constexpr MultitaskChip q54 = {
             .debug_frame_length = 39,
             .debug_frame_low = 8,
             .debug_frame_high = 22,
+            .handshake_bytes = q54_handshake_bytes,
             .correct_array = correct_array_multitask,
             .firmware_window_check = q54_firmware_window_check,
+            .after_firmware_byte = after_firmware_byte_multitask,
             .download_steps = download_steps_multitask,
         },
 };

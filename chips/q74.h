@@ -68,6 +68,13 @@ constexpr HeaderByte q74_header_bytes[] = {
     {81, 0x0F}, {82, 1}, {83, 1}, {84, 1}, {85, 1}, {86, 1}, {87, 1}, {88, 1},
 };
 
+// After the firmware window check: the command byte, the slot and the page
+// count, 1 ms apart.
+constexpr HandshakeByte q74_handshake_bytes[] = {
+    {HandshakeByte::Command, 0}, {HandshakeByte::Slot, 1}, {HandshakeByte::PageCount, 1}};
+// The byte that ends a firmware check (-f).
+constexpr uint8_t kQ74FirmwareQuery = 'd';
+
 inline constexpr ExtendedChip q74 = {
     .front =
         {
@@ -146,10 +153,13 @@ inline constexpr ExtendedChip q74 = {
             .header_bytes = q74_header_bytes,
             .header_byte_count = std::size(q74_header_bytes),
             .header_page_count_byte = 82,
-            .header_last_page_byte = 69,
+            .header_last_page_byte = -1,  // none: the page count is sent whole
             .header_data_flag_byte = 64,
             .header_data_flag2_byte = 88,
             .header_command_byte = 67,
+            .header_slot_byte = 68,
+            .header_pages_byte = 69,
+            .header_table_flag_byte = 85,
             .page_bytes = 256,
             .page_count = 16,
             .counted_word_pairs = 0,
@@ -163,14 +173,19 @@ inline constexpr ExtendedChip q74 = {
             .baud = 4800,
             .debug_baud = 9600,
             .command_byte = 0xAA,
+            // The slot goes in a byte of its own: slot 1 starts a download
+            // with the same command byte.
             .command_byte_slot1 = 0xAA,
             .command_byte_query1 = 0xAA,
             .final_byte = 0x69,
             .debug_frame_length = 77,
             .debug_frame_low = 48,
             .debug_frame_high = 62,
-            .correct_array = nullptr,
-            .firmware_window_check = nullptr,
-            .download_steps = nullptr,
+            .handshake_bytes = q74_handshake_bytes,
+            .firmware_query_byte = kQ74FirmwareQuery,
+            .correct_array = correct_array_extended,
+            .firmware_window_check = single_window_firmware_check,
+            .after_firmware_byte = after_firmware_byte_extended,
+            .download_steps = download_steps_extended,
         },
 };

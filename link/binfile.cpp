@@ -18,22 +18,30 @@ void prepare_for_legacy() {
   membin_older_part();
 }
 
+void clear_data_flags() {
+  MEMBIN[link_chip->header_data_flag_byte] = 0;
+  MEMBIN[link_chip->header_data_flag2_byte] = 0;
+}
+
 void set_download_flags() {
   const LinkProfile &p = *link_chip;
-  if (disable_data || slot == 1) {
-    MEMBIN[p.header_data_flag_byte] = 0;
-    MEMBIN[p.header_data_flag2_byte] = 0;
-  }
+  if (disable_data || slot == 1) clear_data_flags();
   if (slot == 1) MEMBIN[p.header_command_byte] = firmware_only ? p.command_byte_query1 : p.command_byte_slot1;
+}
+
+// The extended generation: the table flag says whether the table page is
+// downloaded (without it no data goes either), the data flags whether the
+// data is.
+void set_extended_download_flags() {
+  bool table = table_page_sent();
+  MEMBIN[link_chip->header_table_flag_byte] = table ? 1 : 0;
+  if (!table || disable_data) clear_data_flags();
 }
 
 bool write_all(const uint8_t *bytes, size_t n) { return fwrite(bytes, 1, n, bin) == n; }
 
-}  // namespace
-
-void write_binary_file() {
-  if (legacy_image) prepare_for_legacy();
-  set_download_flags();
+// The header, the program image in natural page order and the data image.
+void write_binary_image() {
   if (!bin) fatal("Can't write to binary file !");
   correctArray();
   errno = 0;
@@ -47,4 +55,17 @@ void write_binary_file() {
     err("Can't write to binary file !");
     die(1);
   }
+}
+
+}  // namespace
+
+void write_binary_file() {
+  if (legacy_image) prepare_for_legacy();
+  set_download_flags();
+  write_binary_image();
+}
+
+void write_binary_file_extended() {
+  set_extended_download_flags();
+  write_binary_image();
 }

@@ -48,6 +48,21 @@ void report_pass_line(const char *what, uint8_t firm, const char *tail) {
   }
 }
 
+// The program pages of the send buffer, highest first.
+void send_program_pages(int pages) {
+  fputs("Downloading program.\n", stdout);
+  send_or_die(MEMD, pages * link_chip->page_bytes);
+}
+
+// The data image and the final byte, unless the data download is off.
+void send_data_and_final_byte() {
+  if (disable_data) return;
+  fputs("Downloading data.\n", stdout);
+  correctDataArray();
+  send_or_die(MEMD, kDataBytes);
+  if (writeFinalByte() < 0) close_and_die();
+}
+
 }  // namespace
 
 // The older part's step runs only in a build that has an older part.
@@ -56,14 +71,20 @@ void download_steps_multitask() {
     if (disable_data_force_off) disable_data = 0;
     prepare_for_older_part();
   }
-  fputs("Downloading program.\n", stdout);
-  send_or_die(MEMD, (pagecount + 1) * link_chip->page_bytes);
+  send_program_pages(pagecount + 1);
   if (slot == 1) disable_data = 1;
-  if (disable_data) return;
-  fputs("Downloading data.\n", stdout);
-  correctDataArray();
-  send_or_die(MEMD, kDataBytes);
-  if (writeFinalByte() < 0) close_and_die();
+  send_data_and_final_byte();
+}
+
+// The program pages, the table page when it is sent, then the data.
+void download_steps_extended() {
+  send_program_pages(pagecount);
+  if (table_page_sent()) {
+    fputs("Downloading program/table.\n", stdout);
+    correctTableArray();
+    send_or_die(MEMD, link_chip->page_bytes);
+  }
+  send_data_and_final_byte();
 }
 
 void program_KORVEL() {

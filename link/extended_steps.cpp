@@ -1,24 +1,14 @@
-// The extended generation's link steps, as far as they are built: the memory
-// used is the count of the image's non-zero bytes. The page ordering, the
-// table page, the download, the firmware check and the binary file of this
-// generation are not built yet: each stops the run with an internal error,
-// so that no run ever reports a download or a file it did not make.
+// The extended generation's link steps: the page ordering of the chip, the
+// memory used as the image's non-zero bytes, the shared download and firmware
+// check (which run the chip's handshake and download steps), the binary file
+// with its table flag, and the shared displays with the chip's debug frame.
 #include <cstddef>
 
 #include "emitter/emitter.h"
-#include "frontend/diag.h"
 #include "link/link.h"
 #include "link/profile.h"
 
 namespace {
-
-[[noreturn]] void not_built(const char *step) {
-  fatal("Internal error: the %s of this generation is not built yet", step);
-}
-
-void download_not_built() { not_built("download"); }
-void firmware_check_not_built() { not_built("firmware check"); }
-void binary_file_not_built() { not_built("binary file"); }
 
 int memory_as_counted(int count) { return count; }
 
@@ -34,11 +24,11 @@ int count_image_bytes() {
 
 const LinkSteps extended_link_steps = {
     .header_constants = membin_header_constants,
-    .page_order = count_image_bytes,
+    .page_order = correctArray,
     .memory_used = memory_as_counted,
-    .download = download_not_built,
-    .firmware_check = firmware_check_not_built,
-    .binary_file = binary_file_not_built,
+    .download = program_KORVEL,
+    .firmware_check = KORVEL_firmware,
+    .binary_file = write_binary_file_extended,
     .debug_display = KORVEL_debug,
     .terminal = KORVEL_terminal,
 };

@@ -58,16 +58,26 @@ int read_firmware_byte(uint8_t *firmware_out) {
   }
 }
 
-// The command byte and, 1 ms later, the page count byte (not in the slot 1
-// firmware check, which ends with its command byte).
-int send_command_bytes() {
-  bool query = slot == 1 && firmware_only;
-  uint8_t command = slot == 1 ? (firmware_only ? link_chip->command_byte_query1 : link_chip->command_byte_slot1)
-                              : link_chip->command_byte;
-  if (write_port_byte(command) < 0) return -2;
-  if (query) return 1;
-  link_clock->sleep_ms(1);
-  if (write_port_byte(static_cast<uint8_t>(pagecount)) < 0) return -2;
+// One byte the handshake sends without echo: 1, or -2 after reporting.
+int send_unechoed(uint8_t byte) { return write_port_byte(byte) < 0 ? -2 : 1; }
+
+uint8_t handshake_value(HandshakeByte::Source source) {
+  switch (source) {
+    case HandshakeByte::Command: return slot == 1 ? link_chip->command_byte_slot1 : link_chip->command_byte;
+    case HandshakeByte::Slot: return static_cast<uint8_t>(slot);
+    case HandshakeByte::PageCount: return static_cast<uint8_t>(pagecount);
+  }
+  return 0;
+}
+
+// The profile's handshake bytes after an accepted firmware byte, each after
+// its pause: the command byte, the slot and the page count as the chip
+// takes them.
+int send_handshake_bytes() {
+  for (const HandshakeByte &b : link_chip->handshake_bytes) {
+    if (b.pause_ms > 0) link_clock->sleep_ms(b.pause_ms);
+    if (send_unechoed(handshake_value(b.source)) < 0) return -2;
+  }
   return 1;
 }
 
@@ -77,9 +87,26 @@ int resetDevice(uint8_t *firmware_out) {
   int result = wait_for_answer();
   if (result == 1) result = read_firmware_byte(firmware_out);
   if (result != 1) return result;
+  return link_chip->after_firmware_byte(*firmware_out);
+}
+
+// The firmware check (-f) ends with the firmware byte; otherwise the window
+// check, then the command byte and the page count byte, or in the slot 1
+// firmware check (-g) its command byte alone.
+int after_firmware_byte_multitask(uint8_t firm) {
   if (firmware_only && slot != 1) return 1;
-  if (link_chip->firmware_window_check(*firmware_out) < 0) return -2;
-  return send_command_bytes();
+  if (link_chip->firmware_window_check(firm) < 0) return -2;
+  if (firmware_only) return send_unechoed(link_chip->command_byte_query1);
+  return send_handshake_bytes();
+}
+
+// The firmware check (-f) sends its one byte and checks no window;
+// otherwise the window check, then the command byte, the slot and the page
+// count.
+int after_firmware_byte_extended(uint8_t firm) {
+  if (firmware_only) return send_unechoed(link_chip->firmware_query_byte);
+  if (link_chip->firmware_window_check(firm) < 0) return -2;
+  return send_handshake_bytes();
 }
 
 // One firmware window, the profile's lowest to highest byte, with no part

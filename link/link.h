@@ -6,7 +6,9 @@
 
 #include "frontend/run.h"
 
-extern int8_t pagecount;     // program pages minus one, after page ordering
+extern int8_t pagecount;     // after page ordering: program pages minus one (multitasking
+                             // generation) or program pages (extended generation)
+extern int force_table;      // the table page holds data, found by page ordering
 
 // The multitasking generation's link steps, in the order a run takes them.
 extern const LinkSteps multitask_link_steps;
@@ -40,3 +42,14 @@ int correct_array_bytes();
 int q54_firmware_window_check(uint8_t firm);
 int single_window_firmware_check(uint8_t firm);
 void download_steps_multitask();
+int after_firmware_byte_multitask(uint8_t firm);
+
+// The extended generation's routines: page ordering of 256-byte pages with
+// the table page, the table page into the send buffer, the rule that sends
+// it, the handshake after the firmware byte, the download and binary file.
+int correct_array_extended();
+void correctTableArray();
+bool table_page_sent();
+int after_firmware_byte_extended(uint8_t firm);
+void download_steps_extended();
+void write_binary_file_extended();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "emitter/emitter.h"
+#include "emitter/records.h"
 #include "frontend/globals.h"
 #include "frontend/profile.h"
 #include "link/link.h"
@@ -82,3 +83,42 @@ int memory_used(int count) {
   }
   return std::min(used, total);
 }
+
+// ---- The extended generation: 256-byte pages and the table page ----
+
+int force_table = 0;
+
+// Reverses every page in place as above. The program pages to send run up to
+// the highest non-empty page below the table page (page 0 always counts);
+// the table page, the image's last, is not counted but marks that it holds
+// data. The count returned is the image's non-zero bytes.
+int correct_array_extended() {
+  const LinkProfile &p = *link_chip;
+  int table_page = p.page_count - 1;
+  pagecount = 1;
+  for (int k = 0; k < p.page_count; k++) {
+    uint8_t *page = MEM + k * p.page_bytes;
+    if (all_zero(page, static_cast<size_t>(p.page_bytes))) continue;
+    std::reverse(page, page + p.page_bytes);
+    if (k == table_page)
+      force_table = 1;
+    else
+      pagecount = static_cast<int8_t>(k + 1);
+  }
+  memcpy(MEMD, MEM, static_cast<size_t>(p.page_count * p.page_bytes));
+  if (p.header_slot_byte >= 0) MEMBIN[p.header_slot_byte] = static_cast<uint8_t>(slot);
+  MEMBIN[p.header_page_count_byte] = static_cast<uint8_t>(pagecount);
+  if (p.header_pages_byte >= 0) MEMBIN[p.header_pages_byte] = static_cast<uint8_t>(pagecount);
+  return count_image_bytes();
+}
+
+// The table page, reversed by the page ordering, into the first page of the
+// send buffer: sent last byte first, the chip receives it in address order.
+void correctTableArray() {
+  const LinkProfile &p = *link_chip;
+  memcpy(MEMD, MEMD + (p.page_count - 1) * p.page_bytes, static_cast<size_t>(p.page_bytes));
+}
+
+// Without #no_table the table page always goes, even empty; with it, only
+// when program bytes (not table data) reached the table page.
+bool table_page_sent() { return (force_table || !disable_table) && !(next_table > 0 && disable_table); }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 // One fixed byte of the download image header.
 struct HeaderByte {
@@ -21,6 +22,13 @@ struct OlderPart {
   int max_pages;                 // program pages it takes
 };
 
+// One byte of the handshake after the firmware window check, not echoed:
+// what it carries and the pause before it.
+struct HandshakeByte {
+  enum Source { Command, Slot, PageCount } source;
+  int pause_ms;
+};
+
 struct LinkProfile {
   // Memory report.
   int memory_with_tables;        // stream bytes the program and its end tables may fill
@@ -36,6 +44,9 @@ struct LinkProfile {
   int header_data_flag_byte;     // header bytes cleared when no data is sent
   int header_data_flag2_byte;
   int header_command_byte;       // header byte of the command byte
+  int header_slot_byte = -1;     // header byte of the slot (-1: none)
+  int header_pages_byte = -1;    // a second header byte of the number of program pages (-1: none)
+  int header_table_flag_byte = -1; // header byte of the table flag: 0 when the table page is not sent (-1: none)
 
   // Images as the link sends and files them.
   int page_bytes;                // bytes of one program page
@@ -60,10 +71,15 @@ struct LinkProfile {
   int debug_frame_length;        // bytes after the 'Z' of a debug frame
   int debug_frame_low;           // position of b0 in the frame
   int debug_frame_high;          // position of b14 in the frame (-e)
+  std::span<const HandshakeByte> handshake_bytes = {}; // sent after the firmware window check
+  uint8_t firmware_query_byte = 0; // ends a firmware check (-f) where the handshake sends one
 
   // Routines a chip replaces. Each returns what its master routine returns.
   int (*correct_array)();                       // page ordering and memory count
   int (*firmware_window_check)(uint8_t firm);   // 0 accepted, -2 refused (reported)
+  // The handshake after the firmware identification byte: the firmware
+  // check's end, the window check and the command bytes (1 ready, -2 reported).
+  int (*after_firmware_byte)(uint8_t firm);
   void (*download_steps)();                     // everything sent after the handshake
 };
 

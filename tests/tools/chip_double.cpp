@@ -7,6 +7,9 @@
 
 namespace {
 
+// The byte that begins a debug frame.
+constexpr uint8_t kFrameStart = 'Z';
+
 bool parse_number(const std::string &word, int base, long *value) {
   if (word.empty()) return false;
   char *end = nullptr;
@@ -42,6 +45,40 @@ bool parse_echo(const std::vector<std::string> &words, EchoMode *echo, std::stri
   return true;
 }
 
+// "frame N [at=P] HH ...": 'Z', then N bytes, zero but for the bytes given,
+// which stand from position P on.
+bool parse_frame(const std::vector<std::string> &words, ScriptStep *step, std::string *error) {
+  step->kind = ScriptStep::Send;
+  long length = 0, at = 0;
+  size_t next = 2;
+  if (words.size() < 2 || !parse_number(words[1], 10, &length) || length <= 0) {
+    *error = "frame needs its length";
+    return false;
+  }
+  if (next < words.size() && words[next].rfind("at=", 0) == 0) {
+    if (!parse_number(words[next].substr(3), 10, &at) || at < 0) {
+      *error = "bad frame option '" + words[next] + "'";
+      return false;
+    }
+    next++;
+  }
+  if (at + static_cast<long>(words.size() - next) > length) {
+    *error = "frame bytes beyond its length";
+    return false;
+  }
+  step->bytes.assign(static_cast<size_t>(length) + 1, 0);
+  step->bytes[0] = kFrameStart;
+  for (size_t i = next; i < words.size(); i++) {
+    long b;
+    if (!parse_number(words[i], 16, &b) || b < 0 || b > 255) {
+      *error = "bad byte '" + words[i] + "'";
+      return false;
+    }
+    step->bytes[static_cast<size_t>(1 + at) + (i - next)] = static_cast<uint8_t>(b);
+  }
+  return true;
+}
+
 bool parse_step(const std::vector<std::string> &words, ScriptStep *step, std::string *error) {
   const std::string &op = words[0];
   if (op == "open" || op == "hangup" || op == "noecho") {
@@ -60,6 +97,7 @@ bool parse_step(const std::vector<std::string> &words, ScriptStep *step, std::st
     }
     return true;
   }
+  if (op == "frame") return parse_frame(words, step, error);
   if (op == "sleep" || op == "wait") {
     step->kind = op == "sleep" ? ScriptStep::Sleep : ScriptStep::Wait;
     if (words.size() == 2 && parse_number(words[1], 10, &step->value) && step->value >= 0) return true;

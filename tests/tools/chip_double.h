@@ -6,6 +6,10 @@
 //                        the port's input then) and 30 ms pass without another
 //                        discard (the debug display discards twice)
 //   send HH HH ...       send the bytes (hex)
+//   frame N [at=P] HH ...
+//                        send a debug frame: 'Z', then N bytes, all 0 but
+//                        the bytes given, which stand from position P (0:
+//                        the first byte after the 'Z') on
 //   sleep MS             wait MS milliseconds
 //   echo [after=N] [corrupt=I:HH] [mute=I] [baud=B]
 //                        from now on echo every byte received, except the first
@@ -22,7 +26,11 @@
 // A break cannot be seen through a pseudo-terminal, so the double answers the
 // handshake when the port is opened: "open; send A5 DA; echo after=2" is a Q55
 // part that accepts a download (the program reads the 0xA5 while its break is
-// on and the firmware byte after it).
+// on and the firmware byte after it). A part of the extended generation takes
+// three bytes before the first echoed one (command, slot and page count):
+// "open; send A5 B0; echo after=3" is a Q74 part; its firmware check ends with
+// the byte 'd' (0x64), which the double records, and its debug frames are
+// "frame 77 at=48 ..." (b0 at position 48).
 // When every step has run the double prints "done" on its standard output; it
 // keeps echoing until it is terminated.
 //

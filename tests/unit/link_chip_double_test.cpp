@@ -30,6 +30,38 @@ TEST(ChipDoubleScript, Steps) {
   EXPECT_EQ(steps[6].kind, ScriptStep::Hangup);
 }
 
+// A debug frame: 'Z' and its length in bytes, zero but for the bytes given
+// from their position on.
+TEST(ChipDoubleScript, DebugFrame) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(parse_chip_script("frame 77 at=48 01 02 FF; frame 3 07", &steps, &error)) << error;
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].kind, ScriptStep::Send);
+  std::vector<uint8_t> want(78, 0);
+  want[0] = 'Z';
+  want[49] = 1;
+  want[50] = 2;
+  want[51] = 0xFF;
+  EXPECT_EQ(steps[0].bytes, want);
+  EXPECT_EQ(steps[1].bytes, (std::vector<uint8_t>{'Z', 7, 0, 0}));
+
+  struct Case {
+    const char *script, *error;
+  } mistakes[] = {
+      {"frame", "frame needs its length"},
+      {"frame 0", "frame needs its length"},
+      {"frame 4 at=-1 01", "bad frame option 'at=-1'"},
+      {"frame 4 at=3 01 02", "frame bytes beyond its length"},
+      {"frame 4 1G", "bad byte '1G'"},
+  };
+  for (const Case &c : mistakes) {
+    std::vector<ScriptStep> none;
+    EXPECT_FALSE(parse_chip_script(c.script, &none, &error)) << c.script;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
 TEST(ChipDoubleScript, MistakesAreNamed) {
   struct Case {
     const char *script, *error;
