@@ -134,6 +134,7 @@ inline constexpr LegacyChip q33 = {
             .debug_frame_high = 0,
             .correct_array = correct_array_bytes,
             .firmware_window_check = nullptr,
+            .after_firmware_byte = nullptr,
             .download_steps = nullptr,
         },
 };
