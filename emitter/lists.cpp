@@ -15,8 +15,8 @@ namespace stmt {
 
 namespace {
 
-constexpr int kItemBit = 1;    // stands before every further item
-constexpr int kEndBit = 0;     // closes a list
+constexpr int kItemBit = 1;      // stands before every further item
+constexpr int kEndBit = 0;       // closes a list
 constexpr int kPlainFormat = 0;  // output item written as a byte
 constexpr int kHexFormat = 1;    // output item written in decimal digits ('#')
 
@@ -31,7 +31,7 @@ void qualifier_bytes(node *at, std::string_view bytes) {
     qualifier_line(at);
     ass_string(code_of(c));
     emit_bits(kItemBit, 1);
-    emit_char_operand(code_of(c));
+    emit_const_operand(code_of(c));
   }
 }
 
@@ -39,9 +39,9 @@ void qualifier_bytes(node *at, std::string_view bytes) {
 
 // ---- Elements ----
 
-void emit_char_operand(int code) {
+void emit_const_operand(uint32_t value) {
   emit_bits(1, 1);
-  emit_word(static_cast<uint32_t>(code));
+  emit_word(value);
 }
 
 void operand_element(node *value, const char *line_text) {
@@ -53,7 +53,7 @@ void operand_element(node *value, const char *line_text) {
 void string_byte_element(node *at, int code, const char *line_text) {
   sim_start(at, line_text);
   ass_string(code);
-  emit_char_operand(code);
+  emit_const_operand(code);
 }
 
 void string_elements(node *s, const char *line_text, bool format_bit) {
@@ -149,7 +149,7 @@ bool first_qualifier(node *first) {
   }
   int code = code_of(string_bytes(first)[0]);
   ass_string(code);
-  emit_char_operand(code);
+  emit_const_operand(code);
   return true;
 }
 

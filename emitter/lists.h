@@ -11,6 +11,7 @@
 // byte inside it is a character), and every character is an unsigned byte
 // 0-255, written as a constant operand field of the size its value needs.
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 struct node;
@@ -18,8 +19,9 @@ struct node;
 namespace stmt {
 
 // ---- Elements ----
-// The constant operand field of a character: flag 1 and the constant field.
-void emit_char_operand(int code);
+// The operand field of a constant (a character's code, a fixed value): flag 1
+// and the constant field.
+void emit_const_operand(uint32_t value);
 // A constant or variable element: its simulation line (line_text, then the
 // operand) and its operand field; consumes value.
 void operand_element(node *value, const char *line_text);
