@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 #include "emitter/emitter.h"
+#include "emitter/lists.h"
 #include "emitter/statements.h"
 #include "frontend/node.h"
 #include "frontend/symdef.h"
@@ -352,30 +353,30 @@ void tune_end();                                        // tune: the bit after t
 void serin_vars_head(node *keyword, node *pin, node *mode, node *timeout, node *label);
 void serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node *label, node *first);
 void serin_quals_patch();                               // the address field after the first qualifier
-void serin_qualifier(node *value);                      // a further qualifier
+using stmt::serin_qualifier;                            // a further qualifier
 void serin_quals_close();                               // the bit after the qualifiers
 void serin_vars_after_quals();                          // the bit before variables after qualifiers
-void serin_var_separator();                             // the bit between serial variables
-void serin_var(node *var, bool hex);                    // V or #V
+using stmt::serin_var_separator;                        // the bit between serial variables
+using stmt::serin_var;                                  // V or #V
 void serin_end();                                       // the closing bit and the timeout patch
 // hserin [T[, L]], A, B[, (Q)] (timeout, label and qualifier null when absent).
 void c_hserin(node *keyword, node *timeout, node *label, node *a, node *b, node *qualifier);
 void serout_head(node *keyword, node *pin, node *mode);  // serout P, B, ( ...
 void sertxd_head(node *keyword);                        // sertxd ( ...
 void hserout_head(node *keyword, node *address);        // hserout A, ( ...
-void ser_separator();                                   // the bit between output items
-void ser_item(node *value, bool hex);                   // X, #X or a string
-void ser_end();                                         // the bit after an output list
+using stmt::ser_separator;                              // the bit between output items
+using stmt::ser_item;                                   // X, #X or a string
+using stmt::ser_end;                                    // the bit after an output list
 void owin_head(node *keyword, node *pin, node *mode);   // owin P, A, ( ...
 void owout_head(node *keyword, node *pin, node *mode);  // owout P, A, ( ...
 // uniin P, A, C[, D, E], ( ... (d and e null in the short form).
 void uniin_head(node *keyword, node *pin, node *a, node *c, node *d, node *e);
-void uniin_end();                                       // the closing bit and the count
+void uniin_end();                                       // the closing bit and the count (255 at most)
 void c_uniout(node *keyword, node *pin, node *a, node *c);  // uniout P, A, C
 void uniout_head(node *keyword, node *pin, node *a, node *c, node *d, node *e);  // uniout ..., ( ...
-void i2c_separator();                                   // the bit between data or variable items
-void i2c_item(node *value);                             // a constant, variable or string data item
-void i2cin_item(node *var);                             // a variable item
+using stmt::i2c_separator;                              // the bit between data or variable items
+using stmt::i2c_item;                                   // a constant, variable or string data item
+void i2cin_item(node *var);                             // a variable item, counted in i2ccount
 void i2c_list_end();                                    // the bit after a data or variable list
 void rfout_head(node *keyword, node *pin);              // rfout P, ( ...
 void rfout_item(node *value);                           // a radio data item
@@ -447,8 +448,9 @@ void c_exit(node *keyword);                             // exit
 
 // ---- Key input, infrared, bus transfers and list statements ----
 
-// kbin [T[, L]], [#]V (timeout and label null when absent; hex: the '#' forms).
-void c_kbin(node *keyword, node *timeout, node *label, node *var, bool hex);
+// kbin [T[, L]], V and its '#' forms (timeout and label null when absent).
+void c_kbin(node *keyword, node *timeout, node *label, node *var);
+void c_kbin_hex(node *keyword, node *timeout, node *label, node *var);  // (refused)
 void c_keyin(node *keyword);                            // keyin (refused)
 void c_keyled(node *keyword, node *value);              // keyled X (kbled)
 // irin [T[, L]], P, V (timeout and label null when absent).
@@ -469,12 +471,12 @@ void shiftin_item(node *var, node *bits);               // V [/ N] (bits null: 8
 void shiftout_item(node *value, node *bits);            // X [/ N] (bits null: 8)
 void shift_end();                                       // the bit after the pairs
 void sound_head(node *keyword, node *pin);              // sound P, ( ...
-void sound_note(node *note, node *duration);            // one note, duration pair
-void sound_next_note();                                 // the bit between pairs
-void sound_end();                                       // the bit after the pairs
+using stmt::sound_note;                                 // one note, duration pair
+using stmt::sound_next_note;                            // the bit between pairs
+using stmt::sound_end;                                  // the bit after the pairs
 void look_head(node *keyword, node *value);             // lookup / lookdown X, ( ...
-void look_item(node *value);                            // a number or variable of the list
-void look_string(node *text);                           // a string of the list
+using stmt::look_item;                                  // a number or variable of the list
+using stmt::look_string;                                // a string of the list
 void look_separator();                                  // the bit between items
 void look_list_end();                                   // the bit after the list
 
@@ -543,7 +545,7 @@ void lett_end();                                        // the end of the statem
   X(loop_end) X(condition_first) X(condition_connector) X(compare_chained)                        \
   X(compare_bit_chained)                                                                          \
   X(c_for) X(c_next) X(c_exit)                                                                    \
-  X(c_kbin) X(c_keyin) X(c_keyled) X(c_irin) X(c_irout) X(c_infrain) X(c_infrain2)                \
+  X(c_kbin) X(c_kbin_hex) X(c_keyin) X(c_keyled) X(c_irin) X(c_irout) X(c_infrain) X(c_infrain2)                \
   X(c_infraout) X(readi2c_head) X(writei2c_head) X(hspiout_head) X(hspiin_head) X(shiftin_head)   \
   X(shiftout_head) X(shift_separator) X(shiftin_item) X(shiftout_item) X(shift_end)               \
   X(sound_head) X(sound_note) X(sound_next_note) X(sound_end) X(look_head) X(look_item)           \
