@@ -43,6 +43,27 @@ inline constexpr Refusal master_refusal_list[] = {
     {key(Act::c_infrain), "'infrain' command not supported - use irin!"},
     {key(Act::c_infrain2), "'infrain2' command not supported - use irin!"},
     {key(Act::c_infraout), "'infraout' command not supported - use irout!"},
+    {key(Act::c_high_portc), "'high portc' command not supported by this chip!"},
+    {key(Act::c_low_portc), "'low portc' command not supported by this chip!"},
+    // This chip has no motors c and d.
+    {key(Act::c_forward_c), "'forward c' command not supported by this chip!"},
+    {key(Act::c_backward_c), "'backward c' command not supported by this chip!"},
+    {key(Act::c_halt_c), "'halt c' command not supported by this chip!"},
+    {key(Act::c_forward_d), "'forward d' command not supported by this chip!"},
+    {key(Act::c_backward_d), "'backward d' command not supported by this chip!"},
+    {key(Act::c_halt_d), "'halt d' command not supported by this chip!"},
+    {key(Act::c_pot), "'Pot' command not supported by this chip!"},
+    {key(Act::c_nap), "'Nap' command not supported by this chip!"},
+    {key(Act::c_hibernate), "'hibernate' command not supported by this chip!"},
+    {key(Act::c_touch_offset), "'touch' command not supported in this format by this chip!"},
+    {key(Act::c_pullup_a), "'pullup' command not supported on portA!"},
+    {key(Act::c_pullup_c), "'pullup' command not supported on portC!"},
+    {key(Act::c_pullup_d), "'pullup' command not supported on portD!"},
+    {key(Act::c_readoutputs), "'readoutputs' command not supported by this chip, use pinsB!"},
+    {key(Act::c_readportc), "'readportc' command not supported by this chip, use pinsC!"},
+    {key(Act::c_resetowclk), "'resetowclk' command not supported. Use i2c with DS1307 instead!"},
+    {key(Act::c_readowclk), "'readowclk' command not supported. Use i2c with DS1307 instead!"},
+    {key(Act::c_pwmout_portc), "'portc' command not supported by this chip!"},
 };
 
 inline constexpr Actions master_actions{};

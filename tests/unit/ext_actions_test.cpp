@@ -54,9 +54,9 @@ TEST(ExtActions, StandInsEndTheRunNamingTheStatement) {
     const char *statement;
   };
   const Case cases[] = {
-      {[] { ext::c_high(nullptr, nullptr); }, "high"},
+      {[] { ext::c_high_portc(nullptr, nullptr); }, "high portc"},
       {[] { ext::compare(nullptr, nullptr, nullptr); }, "condition"},
-      {[] { ext::c_pause(nullptr, nullptr); }, "pause"},
+      {[] { ext::c_nap(nullptr, nullptr); }, "nap"},
       {[] { ext::c_for(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ext::FOR_TO); }, "for"},
       {[] { ext::if_port_head(nullptr, "portc"); }, "if portc"},
       {[] { ext::lett_end(); }, "lett"},
