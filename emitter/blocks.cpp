@@ -396,7 +396,8 @@ void c_endselect(node *keyword, bool end_select) {
   ass_number(block_number());
   int kind = innermost_block().block_kind;
   if (kind == kSelectBeforeCase) yyerror(end_select ? "End Select without Case" : "Endselect without Case");
-  if (if_idx == 0 || kind == kIfBlock) yyerror(end_select ? "End Select without Select" : "Endselect without Select");
+  if (if_idx == 0 || kind == kIfBlock)
+    yyerror(end_select ? "End Select without Select" : "Endselect without Select");
   close_block();
   free_node(keyword);
 }
