@@ -2,7 +2,6 @@
 // not built yet: each ends the run with an internal error that names its
 // statement, so that no program is ever compiled with a statement missing.
 // A routine is removed from here when its real version is written.
-#include <string>
 
 #include "extended/actions.h"
 #include "frontend/diag.h"
@@ -33,25 +32,6 @@ void c_halt_c(node *) { not_built("halt_c"); }
 void c_forward_d(node *) { not_built("forward_d"); }
 void c_backward_d(node *) { not_built("backward_d"); }
 void c_halt_d(node *) { not_built("halt_d"); }
-// ---- Conditions and if blocks ----
-
-void if_head(node *) { not_built("if"); }
-void if_port_head(node *, const char *port) { not_built(("if " + std::string(port)).c_str()); }
-void if_andor(node *, node *, Connector) { not_built("if"); }
-void if_then_block(node *, node *) { not_built("if ... then"); }
-void if_then_exit(node *, node *) { not_built("if ... then exit"); }
-void if_then_goto(node *, node *, node *) { not_built("if ... then goto"); }
-void if_then_gosub(node *, node *, node *) { not_built("if ... then gosub"); }
-void elseif_head(node *, bool) { not_built("elseif"); }
-void elseif_port_head(node *, bool, const char *port) { not_built(("elseif " + std::string(port)).c_str()); }
-void elseif_andor(node *, node *, Connector) { not_built("elseif"); }
-void elseif_then(node *, node *) { not_built("elseif"); }
-void elseif_end() { not_built("elseif"); }
-void c_else(node *) { not_built("else"); }
-void c_endif(node *, bool) { not_built("endif"); }
-node *compare(node *, node *, node *) { not_built("condition"); }
-node *on_off(node *, int) { not_built("condition"); }
-node *compare_bit(node *, node *, node *, node *, BitState, bool) { not_built("bit test condition"); }
 // ---- Timing, analogue, set-up and system statements ----
 
 // The forms the master build refuses.
@@ -119,35 +99,6 @@ void c_clearbit(node *, node *, node *) { not_built("clearbit"); }
 void c_portc_assign(node *, node *) { not_built("let portc"); }
 void c_dirsc_assign(node *, node *) { not_built("let dirsc"); }
 void c_trisc_assign(node *, node *) { not_built("let trisc"); }
-// ---- Select and case ----
-
-void c_select(node *, node *) { not_built("select"); }
-void case_op(node *, node *, node *) { not_built("case"); }
-void case_head(node *) { not_built("case"); }
-void case_first(node *) { not_built("case"); }
-void case_range(node *, node *) { not_built("case"); }
-void case_comma() { not_built("case"); }
-void case_more(node *) { not_built("case"); }
-void case_end() { not_built("case"); }
-void c_endselect(node *, bool) { not_built("endselect"); }
-// ---- Do and loop ----
-
-void do_head(node *) { not_built("do"); }
-void do_plain() { not_built("do"); }
-void do_condition_end() { not_built("do"); }
-void loop_head(node *) { not_built("loop"); }
-void loop_plain() { not_built("loop"); }
-void loop_condition_end() { not_built("loop"); }
-void loop_end() { not_built("loop"); }
-void condition_first(node *, const char *, node *, bool) { not_built("do/loop condition"); }
-void condition_connector(node *, Connector, bool) { not_built("do/loop condition"); }
-void compare_chained(node *, node *, node *, bool) { not_built("do/loop condition"); }
-void compare_bit_chained(node *, node *, node *, node *, BitState, bool) { not_built("do/loop condition"); }
-// ---- For, next and exit ----
-
-void c_for(node *, node *, node *, node *, node *, node *, ForForm) { not_built("for"); }
-void c_next(node *, node *) { not_built("next"); }
-void c_exit(node *) { not_built("exit"); }
 // ---- Key input and infrared ----
 
 // The forms the master build refuses.

@@ -55,10 +55,10 @@ TEST(ExtActions, StandInsEndTheRunNamingTheStatement) {
   };
   const Case cases[] = {
       {[] { ext::c_high_portc(nullptr, nullptr); }, "high portc"},
-      {[] { ext::compare(nullptr, nullptr, nullptr); }, "condition"},
       {[] { ext::c_nap(nullptr, nullptr); }, "nap"},
-      {[] { ext::c_for(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ext::FOR_TO); }, "for"},
-      {[] { ext::if_port_head(nullptr, "portc"); }, "if portc"},
+      {[] { ext::c_forward_c(nullptr); }, "forward_c"},
+      {[] { ext::c_readoutputs(nullptr, nullptr); }, "readoutputs"},
+      {[] { ext::c_pwmout_portc(nullptr, nullptr, nullptr, nullptr); }, "pwmout portc"},
       {[] { ext::lett_end(); }, "lett"},
   };
   for (const Case &c : cases) {
