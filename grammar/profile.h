@@ -58,7 +58,7 @@ struct StatementPins {
   std::span<const PinRefusal> reverse_first;  // reverse: the same, once the simulation line is begun
   const PinRefusal *sensor;      // ultra's echo pin and readtemp's pin, as constants
   size_t sensor_count;
-  const PinRefusal *one_wire;    // readowsn's pin, as the input operand writes it
+  const PinRefusal *one_wire;    // readowsn's pin, as a constant or as the input operand writes it
   size_t one_wire_count;
   int motor_a_pin;               // forward/backward/halt A: pins n and n+1
   int motor_b_pin;               // the same for motor B
