@@ -332,7 +332,7 @@ cmd
 
     | T_SIMSPEED T_CONST  { ACT(d_number)($1, "simspeed", $2, -1, nullptr); }
 
-    | T_SIMTASK T_CONST  { ACT(d_number)($1, "simtask", $2, 7, "Task must be 0-7"); }
+    | T_SIMTASK T_CONST  { ACT(d_number)($1, "simtask", $2, chip->last_sim_task, chip->sim_task_refusal); }
 
     | T_SIMTASK T_ALL  { free_node($2); ACT(d_fixed)($1, "\n#FIRM 00 simtask 255"); }
 

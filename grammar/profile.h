@@ -56,6 +56,10 @@ struct StatementProfile {
   bool q55_notes;                // writes the Q54/Q55 firmware notes (2C, DA, 2B) and counts the upgrade commands
   bool end_clears_timer;         // end writes register 24 = 0 before the end command
   bool sleep_frames_register;    // nap and sleep write register 49 = 0 before and 1 after
+  // swap, touch, calibfreq with a negative value and pwmduty keep other
+  // tasks out with _sticky_task on before and off after (false: a part
+  // without parallel tasks writes the statement alone).
+  bool sticky_task_bracket = true;
   // Memory access statements: the last address of each memory, after which
   // an address that a list or word advances goes on at 0.
   int data_last_address;         // read, write
@@ -82,6 +86,9 @@ struct StatementProfile {
   PullupRegisters pullup;        // pullup on, pullup off
   int i2c_setup_gap_bits;        // hi2csetup i2cmaster, i2cslave: 0 bits after the address
   StatementPins pins;
+  // #simtask: the tasks the simulator can be set to, and the refusal of a later one.
+  int last_sim_task = 7;
+  const char *sim_task_refusal = "Task must be 0-7";
 
   // The statement actions and the statement forms refused, by action.
   const Actions *actions;

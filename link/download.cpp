@@ -87,6 +87,14 @@ void download_steps_extended() {
   send_data_and_final_byte();
 }
 
+// The one block of program and data that the page ordering put into the
+// send buffer, then the final byte, always: the data cannot stay behind.
+void download_steps_single_block() {
+  disable_data = 0;
+  send_program_pages(1);
+  if (writeFinalByte() < 0) close_and_die();
+}
+
 void program_KORVEL() {
   static uint8_t firm;
   open_or_die();
