@@ -4,7 +4,7 @@
 // with the Q52 part's edits: the Q51 build's pin checks, variable names and
 // end tables, the Q53 build's driver, firmware notes and reset handshake,
 // and the image of the legacy generation, whose program and data share one
-// block of plain bytes that the chip takes in one piece.
+// block of plain bytes that the chip takes whole.
 #pragma once
 #include <array>
 #include <iterator>

@@ -2,7 +2,8 @@
 // with the reduced part's differences, the download image header, the one
 // 256-byte image of program and data (bit places, the bytes each side
 // claims, the finished image), the variables the part lacks, the program
-// without tasks, and the firmware window of the single-block download.
+// without tasks, a program far too long, and the firmware window of the
+// single-block download.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -256,6 +257,20 @@ TEST(Q52Tasks, Start0IsTheProgram) {
   compile("start0: end\n");
   EXPECT_EQ(revision, 0);
   EXPECT_EQ(next, 27);
+}
+
+// A program far past the image keeps its line and fix-up records up to the
+// hard stop (its forward references lie beyond the line table's 32768 bit
+// addresses) and ends with the bytes it is over.
+TEST(Q52Program, FarTooLongEndsWithTheBytesOver) {
+  install(q52);
+  std::string source;
+  for (int i = 0; i < 2500; i++) source += "goto done\n";
+  source += "done:\n";
+  EXPECT_EXIT(compile(source), testing::ExitedWithCode(1),
+              scan_test::literally("Memory full - 4747 bytes over.Reduce program length by 4747 bytes."));
+  for (int i = 0; i < 700; i++) source += "goto done\n";
+  EXPECT_EXIT(compile(source), testing::ExitedWithCode(1), "Memory full - program far too long!");
 }
 
 // ---- Firmware window ----
