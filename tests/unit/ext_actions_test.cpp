@@ -59,7 +59,7 @@ TEST(ExtActions, StandInsEndTheRunNamingTheStatement) {
       {[] { ext::c_pause(nullptr, nullptr); }, "pause"},
       {[] { ext::c_for(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ext::FOR_TO); }, "for"},
       {[] { ext::if_port_head(nullptr, "portc"); }, "if portc"},
-      {[] { ext::lett_end(); }, "lett"},
+      {[] { ext::c_resume(nullptr, nullptr); }, "resume"},
   };
   for (const Case &c : cases) {
     char expected[128];
