@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "extended/actions.h"
 #include "extended/parser.hpp"
 #include "tests/unit/ext_testing.h"
 #include "tests/unit/scan_helpers.h"
@@ -195,6 +196,32 @@ TEST_F(ExtMemory, HighAddressNotes) {
     else
       EXPECT_EQ(sim.text().find('#'), std::string::npos) << sim.text();
   }
+}
+
+// The position text of a note is written whole whatever its line and
+// column: no fixed buffer cuts it or runs over.
+TEST_F(ExtMemory, NotesWithLongPositionsAreWrittenWhole) {
+  constexpr int64_t kFarLine = 1234567890123;
+  constexpr uint8_t kLastColumn = 255;
+  const std::string position = "line # 1234567890123, char # 255";
+  auto at_far = [&](node *n) {
+    n->line = kFarLine;
+    n->col = kLastColumn;
+    return n;
+  };
+  auto count = [&](const std::string &text) {
+    size_t found = 0;
+    for (size_t at = text.find(position); at != std::string::npos; at = text.find(position, at + 1)) found++;
+    return found;
+  };
+  ext_test::SimCapture sim;
+  ext::peek_head(at_far(new_node(T_PEEK)), ext_test::constant(300), ext_test::named("b0"), false);
+  ext::poke_head(at_far(new_node(T_POKE)), ext_test::constant(300), ext_test::constant(1), false);
+  ext::c_popram(at_far(new_node(T_POPVAR)));
+  node *unary = new_node(T_ATAN);
+  unary->tok = ext::UNARY_ATAN;
+  ext::assign_unary(nullptr, at_far(ext_test::named("b0")), new_node('='), unary, ext_test::named("b1"));
+  EXPECT_EQ(count(sim.text()), 8u) << sim.text();
 }
 
 TEST_F(ExtMemory, StackCommands) {
