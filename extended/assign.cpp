@@ -33,7 +33,6 @@ using stmt::Destination;
 using stmt::emit_token_as;
 using stmt::kAllOnes;
 using stmt::kAssignCode;
-using stmt::kLetCode;
 using stmt::node_operand;
 using stmt::sim_operand;
 using stmt::sim_start;
@@ -198,8 +197,7 @@ void c_swap(node *keyword, node *first, node *second) {
 
 namespace {
 
-// The unary command DCD N into V, its chain given by the caller's lines and
-// elements.
+// The first simulation line of a bit command: DCD N into V.
 void bit_head(node *keyword, node *var, node *bit) {
   sim_start(keyword, "\tunary\t");
   ass_var(var);
@@ -207,6 +205,8 @@ void bit_head(node *keyword, node *var, node *bit) {
   sim_operand(bit);
 }
 
+// The unary command DCD N into V, before its chain; V's code as raw bits
+// (its defined-name check comes with the chain's V).
 void bit_fields(node *keyword, node *var, node *bit) {
   emit_token_as(keyword, kUnaryCode);
   emit_convar(bit);
