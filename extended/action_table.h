@@ -64,6 +64,14 @@ inline constexpr Refusal master_refusal_list[] = {
     {key(Act::c_resetowclk), "'resetowclk' command not supported. Use i2c with DS1307 instead!"},
     {key(Act::c_readowclk), "'readowclk' command not supported. Use i2c with DS1307 instead!"},
     {key(Act::c_pwmout_portc), "'portc' command not supported by this chip!"},
+    {key(Act::c_tablecopy), "'tablecopy' command not supported by this chip!"},
+    {key(Act::c_readmem), "'Readmem' command not supported by this chip!"},
+    {key(Act::c_writemem), "'Writemem' command not supported by this chip!"},
+    {key(Act::c_readinternaltemp), "'readinternaltemp' command not supported by this chip!"},
+    {key(Act::c_inputtype), "'inputtype' command not supported by this chip!"},
+    {key(Act::c_portc_assign), "This command not supported by this chip!"},
+    {key(Act::c_dirsc_assign), "This command not supported by this chip!"},
+    {key(Act::c_trisc_assign), "trisc command not supported by this chip!"},
 };
 
 inline constexpr Actions master_actions{};

@@ -59,7 +59,7 @@ TEST(ExtActions, StandInsEndTheRunNamingTheStatement) {
       {[] { ext::c_forward_c(nullptr); }, "forward_c"},
       {[] { ext::c_readoutputs(nullptr, nullptr); }, "readoutputs"},
       {[] { ext::c_pwmout_portc(nullptr, nullptr, nullptr, nullptr); }, "pwmout portc"},
-      {[] { ext::lett_end(); }, "lett"},
+      {[] { ext::c_resume(nullptr, nullptr); }, "resume"},
   };
   for (const Case &c : cases) {
     char expected[128];
