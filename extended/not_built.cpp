@@ -1,7 +1,9 @@
-// Stand-ins for the statement routines of the extended generation that are
-// not built yet: each ends the run with an internal error that names its
-// statement, so that no program is ever compiled with a statement missing.
-// A routine is removed from here when its real version is written.
+// Stand-ins for the routines of the statement forms that the master build
+// refuses: the refusal table ends the run before they are reached, and a
+// chip that lifts a refusal without giving the form a routine of its own
+// reaches the stand-in, which ends the run with an internal error that
+// names the statement, so that no program is ever compiled with a statement
+// missing.
 
 #include "extended/actions.h"
 #include "frontend/diag.h"
