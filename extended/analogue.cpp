@@ -4,8 +4,8 @@
 // write or read one special function register (command 28), and compsetup.
 #include <cstdint>
 
+#include "emitter/chain.h"
 #include "emitter/emitter.h"
-#include "emitter/lists.h"
 #include "emitter/statements.h"
 #include "extended/actions.h"
 #include "extended/notes.h"
@@ -17,7 +17,7 @@ namespace ext {
 namespace {
 
 using stmt::command_code;
-using stmt::emit_const_operand;
+using stmt::emit_constant_operand;
 using stmt::emit_token_as;
 using stmt::kRegisterRead;
 using stmt::kRegisterWrite;
@@ -74,7 +74,7 @@ void read_fixed_channel(node *keyword, node *var, const char *mnemonic, int chan
   sim_start(keyword, mnemonic);
   ass_var(var);
   emit_token_as(keyword, kAnalogueCode);
-  emit_const_operand(channel);
+  emit_constant_operand(channel);
   emit_bits(width, 1);
   emit_var(var);
 }
@@ -89,12 +89,12 @@ void touch(node *keyword, node *config, node *channel, node *var, const char *mn
   ass_text("\t9\t");
   ass_var(var);
   emit_token_as(keyword, kAnalogueCode);
-  emit_const_operand(kTouchChannel);
+  emit_constant_operand(kTouchChannel);
   emit_convar_pin_adc(channel);
   if (config)
     emit_convar(config);
   else
-    emit_const_operand(kTouchConfig);
+    emit_constant_operand(kTouchConfig);
   emit_bits(width, 1);
   emit_var(var);
 }
@@ -110,7 +110,7 @@ void register_constant(node *keyword, const char *text, int reg, int value, cons
   write_note(note, keyword);
   sim_start(keyword, text);
   stmt::register_head(keyword, kRegisterCode, reg, kRegisterWrite);
-  emit_const_operand(value);
+  emit_constant_operand(value);
 }
 
 // A register read into a variable.

@@ -2,8 +2,8 @@
 // the pin statements with their lists of pins, and the motor shorthands.
 #include <cstdint>
 
+#include "emitter/chain.h"
 #include "emitter/emitter.h"
-#include "emitter/lists.h"
 #include "emitter/records.h"
 #include "emitter/statements.h"
 #include "extended/actions.h"
@@ -19,7 +19,7 @@ namespace ext {
 namespace {
 
 using stmt::command_code;
-using stmt::emit_const_operand;
+using stmt::emit_constant_operand;
 using stmt::PinCommand;
 using stmt::sim_operand;
 using stmt::sim_start;
@@ -82,7 +82,7 @@ void setint_form(node *keyword, node *value, node *mask, SetintPort port, const 
   ass_text(kPortText[port]);
   interrupt_fields(keyword, value, mask, form, inverted);
   emit_bits(kSetintBit, 1);
-  emit_const_operand(port);
+  emit_constant_operand(port);
 }
 
 void setintflags_form(node *keyword, node *flags, node *mask, const char *mnemonic, int form, bool inverted) {
@@ -98,8 +98,8 @@ void interrupt_off(node *keyword, node *off) {
   stmt::emit_token_as(keyword, kSetintCode);
   interrupt_required(off);
   free_node(off);
-  emit_const_operand(0);
-  emit_const_operand(0);
+  emit_constant_operand(0);
+  emit_constant_operand(0);
   emit_bits(kPlainForm, 1);
 }
 
@@ -127,7 +127,7 @@ void c_setint_off(node *keyword, node *off) {
   sim_start(keyword, "\tsetint\t0\t0\t2");
   interrupt_off(keyword, off);
   emit_bits(kSetintBit, 1);
-  emit_const_operand(PORT_C);
+  emit_constant_operand(PORT_C);
 }
 
 void c_setint(node *keyword, node *value, node *mask, SetintPort port) {

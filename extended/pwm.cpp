@@ -6,8 +6,8 @@
 // as tune commands.
 #include <cstdint>
 
+#include "emitter/chain.h"
 #include "emitter/emitter.h"
-#include "emitter/lists.h"
 #include "emitter/profile.h"
 #include "emitter/statements.h"
 #include "extended/actions.h"
@@ -15,7 +15,6 @@
 #include "extended/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
-#include "frontend/symdef.h"
 
 using leaf::T_CONST;
 using leaf::T_VAR;
@@ -24,18 +23,36 @@ namespace ext {
 
 namespace {
 
+using stmt::chain_end;
+using stmt::chain_first;
+using stmt::chain_next;
+using stmt::chain_start;
+using stmt::code_operand;
 using stmt::command_at;
 using stmt::command_code;
-using stmt::emit_const_operand;
+using stmt::emit_constant_operand;
+using stmt::emit_operand;
 using stmt::emit_token_as;
+using stmt::emit_var_code;
+using stmt::h_w0_code;
+using stmt::h_w1_code;
+using stmt::kLetCode;
+using stmt::kOpAnd;
+using stmt::kOpDiv;
+using stmt::kOpLoad;
+using stmt::kOpMax;
+using stmt::kOpMul;
+using stmt::kOpOr;
+using stmt::node_operand;
+using stmt::Operand;
 using stmt::sim_operand;
 using stmt::sim_start;
 using stmt::sim_var;
+using stmt::value_operand;
 
 constexpr int kHighCode = command_code(0);
 constexpr int kPulsoutCode = command_code(8);
 constexpr int kPulsinCode = command_code(9);
-constexpr int kLetCode = command_code(21);
 constexpr int kRegisterCode = command_code(28);
 constexpr int kTempCode = command_code(37);
 constexpr int kTuneCode = command_code(53);
@@ -47,10 +64,6 @@ constexpr int kTemp12 = 1;
 // The bit that ends a pwmout (0) and the one that tells hpwm (1).
 constexpr int kPwmoutBit = 0;
 constexpr int kHpwmBit = 1;
-
-// Let command: 5-bit operator codes.
-constexpr int kOperatorBits = 5;
-constexpr int kOpLoad = 1, kOpMul = 4, kOpDiv = 7, kOpAnd = 9, kOpOr = 11, kOpMax = 15;
 
 // The duty sequence: the duty's two low bits go to bits 5-4 of the control
 // register, the rest to the duty register.
@@ -80,57 +93,19 @@ constexpr Pointer kSteppingPointers[] = {
     {185, "@bptrinc cannot be used as destination variable!"},
 };
 
-constexpr uint64_t kLargestConstant = 65535;
-
 void flag(int value) { emit_bits(value, 1); }
 
-int h_w0() { return emit_chip->bracket_first_code; }
-int h_w1() { return emit_chip->bracket_first_code + 2; }
-
-void var_code(int code) { emit_bits(code, emit_chip->var_bits); }
-
-// The operand field of a constant; one beyond the constant field is refused
-// by the field writer, never cut to its low bits.
-void constant_operand(int64_t value) {
-  bool fits = static_cast<uint64_t>(value) <= kLargestConstant;
-  emit_const_operand(static_cast<uint32_t>(fits ? value : kLargestConstant + 1));
+// The operand field of a node that stays alive, as it stands: a constant, or
+// a variable's code without the test of its name.
+Operand raw_operand(const node *n) {
+  return n->tok == T_VAR ? code_operand(static_cast<int>(n->value)) : value_operand(n->value);
 }
-
-// The operand field of a node that stays alive: a constant, or a variable's
-// code as it stands.
-void raw_operand(const node *n) {
-  if (n->tok == T_VAR) {
-    flag(0);
-    var_code(static_cast<int>(n->value));
-  } else {
-    constant_operand(n->value);
-  }
-}
-
-// A let command: line record, token 21, the first operand field (written
-// by the caller), the destination code and the first operator
-// (chain_dest); then per further operation 1, an operand field and its
-// operator; ended by chain_end.
-void let_command() { command_at(current_line, kLetCode); }
-
-void chain_dest(int dest, int op) {
-  var_code(dest);
-  emit_bits(op, kOperatorBits);
-}
-
-void chain_next_constant(int64_t value, int op) {
-  flag(1);
-  constant_operand(value);
-  emit_bits(op, kOperatorBits);
-}
-
-void chain_end() { flag(0); }
 
 // The divider write of the pwmdivN forms: the register access that writes
 // the divider value into the divider register, recorded for `line`.
 void divider_write(int64_t line, int reg, int value) {
   stmt::register_head_at(line, kRegisterCode, reg, stmt::kRegisterWrite);
-  emit_const_operand(static_cast<uint32_t>(value));
+  emit_constant_operand(value);
 }
 
 // The divider values: pwmdiv4 5, pwmdiv16 6; pwmdiv64 is refused.
@@ -175,41 +150,31 @@ void pwmout_fields(node *keyword, node *pin, node *period, node *duty) {
 // register.
 void duty_sequence(node *keyword, node *duty, int control, int duty_reg, int keep_mask) {
   current_line = static_cast<int>(keyword->line);
+  int h_w0 = h_w0_code(), h_w1 = h_w1_code();
   stmt::register_head(keyword, kRegisterCode, control, stmt::kRegisterRead);
-  var_code(h_w0());
-  let_command();
-  constant_operand(keep_mask);
-  chain_dest(h_w0(), kOpAnd);
+  emit_var_code(h_w0);
+  chain_start(current_line, value_operand(keep_mask), h_w0, kOpAnd);
   chain_end();
-  let_command();
-  raw_operand(duty);
-  chain_dest(h_w1(), kOpLoad);
-  chain_next_constant(kDutyLowBits, kOpAnd);
-  chain_next_constant(kDutyLowShift, kOpMul);
+  chain_start(current_line, raw_operand(duty), h_w1, kOpLoad);
+  chain_next(value_operand(kDutyLowBits), kOpAnd);
+  chain_next(value_operand(kDutyLowShift), kOpMul);
   chain_end();
-  let_command();
-  flag(0);
-  var_code(h_w1());
-  chain_dest(h_w0(), kOpOr);
+  chain_start(current_line, code_operand(h_w1), h_w0, kOpOr);
   chain_end();
-  let_command();
-  emit_convar(duty);
-  chain_dest(h_w1(), kOpLoad);
-  chain_next_constant(kDutyHighDivisor, kOpDiv);
+  chain_start(current_line, node_operand(duty), h_w1, kOpLoad);
+  chain_next(value_operand(kDutyHighDivisor), kOpDiv);
   chain_end();
   stmt::register_head_at(current_line, kRegisterCode, duty_reg, stmt::kRegisterWrite);
-  flag(0);
-  var_code(h_w1());
+  emit_operand(code_operand(h_w1));
   stmt::register_head_at(current_line, kRegisterCode, control, stmt::kRegisterWrite);
-  flag(0);
-  var_code(h_w0());
+  emit_operand(code_operand(h_w0));
 }
 
 // The trigger of ultra as an operand field written as it stands: a variable
 // must be a defined name.
 void trigger_operand(const node *pin) {
   if (pin->tok == T_VAR && pin->sp && (pin->sp->flags & F_UNDEF)) yyerror("Unknown symbol\n");
-  raw_operand(pin);
+  emit_operand(raw_operand(pin));
 }
 
 // ultra after its trigger: a pulsin of the echo pin's high level into H_W0,
@@ -218,16 +183,14 @@ void ultra_measure(node *keyword, node *echo, node *var) {
   sim_var(var);
   command_at(current_line, kPulsinCode);
   emit_convar_pin(echo);
-  emit_const_operand(kEchoLevel);
-  var_code(h_w0());
+  emit_constant_operand(kEchoLevel);
+  emit_var_code(h_w0_code());
   emit_token_as(keyword, kLetCode);
-  flag(0);
-  var_code(h_w0());
-  emit_var(var);
-  emit_bits(kOpLoad, kOperatorBits);
-  chain_next_constant(kEchoLimit, kOpMax);
-  chain_next_constant(kEchoMultiplier, kOpMul);
-  chain_next_constant(kEchoDivisor, kOpDiv);
+  chain_first(code_operand(h_w0_code()), var, kOpLoad);
+  free_node(var);
+  chain_next(value_operand(kEchoLimit), kOpMax);
+  chain_next(value_operand(kEchoMultiplier), kOpMul);
+  chain_next(value_operand(kEchoDivisor), kOpDiv);
   chain_end();
 }
 
@@ -322,8 +285,8 @@ void c_pwmout_off(node *keyword, node *pin) {
   ass_text("\t0\t0");
   emit_token_as(keyword, kPwmoutCode);
   emit_convar_pin(pin);
-  emit_const_operand(0);
-  emit_const_operand(0);
+  emit_constant_operand(0);
+  emit_constant_operand(0);
   flag(kPwmoutBit);
 }
 
@@ -375,9 +338,9 @@ void c_hpwm(node *keyword, node *mode, node *polarity, node *setting, node *peri
 void c_hpwm_off(node *keyword) {
   sim_start(keyword, "\thpwm\t0\t0\t0\t0\t0");
   emit_token_as(keyword, kPwmoutCode);
-  for (int i = 0; i < 3; i++) emit_const_operand(0);
+  for (int i = 0; i < 3; i++) emit_constant_operand(0);
   flag(kHpwmBit);
-  for (int i = 0; i < 2; i++) emit_const_operand(0);
+  for (int i = 0; i < 2; i++) emit_constant_operand(0);
 }
 
 // ---- Duty statements ----
@@ -408,7 +371,7 @@ void c_ultra(node *keyword, node *trigger, node *echo, node *var) {
   command_at(current_line, kPulsoutCode);
   trigger_operand(trigger);
   free_node(trigger);
-  emit_const_operand(kTriggerPulse);
+  emit_constant_operand(kTriggerPulse);
   ultra_measure(keyword, echo, var);
 }
 
@@ -440,10 +403,10 @@ void c_play(node *keyword, node *pin, node *number) {
   free_node(number);
   emit_token_as(keyword, kTuneCode);
   emit_convar_pin(pin);
-  emit_const_operand(static_cast<uint32_t>(tune->tempo));
+  emit_constant_operand(tune->tempo);
   for (size_t i = 0; i < tune->count; i++) {
     if (i > 0) flag(1);
-    emit_const_operand(tune->notes[i]);
+    emit_constant_operand(tune->notes[i]);
   }
   flag(0);
 }

@@ -4,9 +4,10 @@
 // enabletime and disabletime, which this generation refuses after their
 // simulation line. pause and wait are the shared ones (actions.h).
 #include <cstdint>
+#include <initializer_list>
 
+#include "emitter/chain.h"
 #include "emitter/emitter.h"
-#include "emitter/lists.h"
 #include "emitter/profile.h"
 #include "emitter/statements.h"
 #include "extended/actions.h"
@@ -22,13 +23,12 @@ namespace ext {
 namespace {
 
 using stmt::command_code;
-using stmt::emit_const_operand;
+using stmt::emit_constant_operand;
 using stmt::emit_token_as;
 using stmt::sim_operand;
 using stmt::sim_start;
 
 constexpr int kLowCode = command_code(1);
-constexpr int kLetCode = command_code(21);
 constexpr int kRegisterCode = command_code(28);
 constexpr int kSleepCode = command_code(29);
 constexpr int kSetupCode = command_code(31);
@@ -45,10 +45,6 @@ constexpr int kDozeBit = 1;
 constexpr int kCalibRegister = 155;
 constexpr int kCalibPause = 2;
 constexpr int kCalibBase = 64;
-// Operator codes of the let command (5 bits).
-constexpr int kOperatorBits = 5;
-constexpr int kOpLoad = 1;
-constexpr int kOpSub = 2;
 
 // Sub-codes of the system command.
 constexpr int kReconnect = 2, kDisconnect = 3, kDisableBod = 4, kEnableBod = 5, kSrSet = 8, kSrReset = 9;
@@ -63,7 +59,7 @@ constexpr int64_t kAddressBit0 = 1;
 void flag(int value) { emit_bits(value, 1); }
 
 // The operand field of the constant 0.
-void zero() { emit_const_operand(0); }
+void zero() { emit_constant_operand(0); }
 
 // sleep and doze: command 29, the period and the form bit.
 void sleep_command(node *keyword, node *period, const char *mnemonic, int form) {
@@ -77,13 +73,13 @@ void sleep_command(node *keyword, node *period, const char *mnemonic, int form) 
 // The pause after calibfreq, recorded for its statement's line.
 void calib_pause() {
   stmt::command_at(current_line, stmt::kPauseCode);
-  emit_const_operand(kCalibPause);
+  emit_constant_operand(kCalibPause);
 }
 
 void system_command(node *keyword, const char *mnemonic, int subcode) {
   sim_start(keyword, mnemonic);
   emit_token_as(keyword, kSystemCode);
-  emit_const_operand(subcode);
+  emit_constant_operand(subcode);
 }
 
 // The head of the peripheral set-up command: the token and the first operand.
@@ -187,18 +183,12 @@ void c_calibfreq_minus(node *keyword, node *value) {
   sim_start(keyword, "\tcalibfreq_1\t");
   ass_convar(value);
   current_line = static_cast<int>(keyword->line);
-  int scratch = emit_chip->bracket_first_code;
-  stmt::command_at(current_line, kLetCode);
-  emit_const_operand(kCalibBase);
-  emit_bits(scratch, emit_chip->var_bits);
-  emit_bits(kOpLoad, kOperatorBits);
-  flag(1);
-  emit_convar(value);
-  emit_bits(kOpSub, kOperatorBits);
-  flag(0);
+  int scratch = stmt::h_w0_code();
+  stmt::chain_start(current_line, stmt::value_operand(kCalibBase), scratch, stmt::kOpLoad);
+  stmt::chain_next(stmt::node_operand(value), stmt::kOpSub);
+  stmt::chain_end();
   stmt::register_head(keyword, kRegisterCode, kCalibRegister, stmt::kRegisterWrite);
-  flag(0);
-  emit_bits(scratch, emit_chip->var_bits);
+  stmt::emit_operand(stmt::code_operand(scratch));
   calib_pause();
 }
 
