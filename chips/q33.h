@@ -1,7 +1,7 @@
 // The Q33 build: the legacy generation's master build. Its profile is the
 // master profile that the other chips of the generation edit: names and
 // symbols, pin operands, label and gosub index widths, image and data memory,
-// cursor start, firmware window and rule actions.
+// cursor start, firmware window, serial link and rule actions.
 #pragma once
 #include <iterator>
 
@@ -27,6 +27,10 @@ constexpr leg::SetintPin q33_setint_refused[] = {
     {4, "Pin 4 cannot be used as an interrupt pin!"},
     {3, "Pin 3 cannot be used as an interrupt pin!"},
 };
+
+// After the firmware window check: the command byte alone (no slot, no page
+// count).
+constexpr HandshakeByte q33_handshake_bytes[] = {{HandshakeByte::Command, 0}};
 
 inline constexpr LegacyChip q33 = {
     .front =
@@ -123,8 +127,11 @@ inline constexpr LegacyChip q33 = {
                       .firmware_high = 0,
                       .firmware_refused = 0,
                       .max_pages = 0},
+            // 4800 baud, 9600 after #freq m8: the download, the firmware
+            // check, the debug display and the terminal alike.
             .baud = 4800,
-            .debug_baud = 4800,
+            .debug_baud = 0,
+            .baud_follows_freq = true,
             .command_byte = 0xAA,
             .command_byte_slot1 = 0,
             .command_byte_query1 = 0,
@@ -132,9 +139,14 @@ inline constexpr LegacyChip q33 = {
             .debug_frame_length = 33,
             .debug_frame_low = 18,
             .debug_frame_high = 0,
+            .handshake_bytes = q33_handshake_bytes,
+            .firmware_shown_as = "Firmware",
             .correct_array = correct_array_bytes,
-            .firmware_window_check = nullptr,
-            .after_firmware_byte = nullptr,
-            .download_steps = nullptr,
+            .firmware_window_check = single_window_firmware_check,
+            // The firmware check ends with the firmware byte; a download
+            // checks the window and sends the command byte (the slot is
+            // always 0 here).
+            .after_firmware_byte = after_firmware_byte_multitask,
+            .download_steps = download_steps_shared_image,
         },
 };

@@ -143,6 +143,7 @@ inline constexpr ExtendedChip q74 = {
         {
             .actions = &ext::master_actions,
             .refusals = &ext::master_refusals,
+            .sertxd_pin = 20,  // A.4
         },
     .link =
         {

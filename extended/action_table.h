@@ -38,6 +38,11 @@ inline constexpr Refusal master_refusal_list[] = {
     {key(Act::c_resume), "'resume' command not supported by this chip!"},
     {key(Act::c_restart), "'restart' command not supported by this chip!"},
     {key(Act::c_suspend), "'suspend' command not supported by this chip!"},
+    {key(Act::c_kbin_hex), "'kbin with # not supported by this chip!"},
+    {key(Act::c_keyin), "'keyin' command not supported - use kbin!"},
+    {key(Act::c_infrain), "'infrain' command not supported - use irin!"},
+    {key(Act::c_infrain2), "'infrain2' command not supported - use irin!"},
+    {key(Act::c_infraout), "'infraout' command not supported - use irout!"},
 };
 
 inline constexpr Actions master_actions{};

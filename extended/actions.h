@@ -14,7 +14,10 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "emitter/blocks.h"
 #include "emitter/emitter.h"
+#include "emitter/lists.h"
+#include "emitter/loops.h"
 #include "emitter/statements.h"
 #include "frontend/node.h"
 #include "frontend/symdef.h"
@@ -23,22 +26,21 @@ namespace ext {
 
 // ---- Codes the grammar stores in operator nodes ----
 
-// Comparison codes of the condition command, as the operator is written.
-enum CompareCode : uint8_t {
-  CMP_LT = 1,
-  CMP_GT = 2,
-  CMP_NE = 3,
-  CMP_EQ = 4,
-  CMP_LE = 5,
-  CMP_GE = 6,
-};
-// The code of the opposite comparison.
-constexpr uint8_t kNegateCompare = 7;
-constexpr uint8_t negated(uint8_t code) { return static_cast<uint8_t>(kNegateCompare - code); }
-
-// Link codes written after a comparison that the chain continues: the source
-// word that joins two comparisons (a negated chain writes the other link).
-enum Connector : int { CONNECT_AND = 2, CONNECT_OR = 3 };
+// Comparison codes of the condition command, as the operator is written, the
+// code of the opposite comparison, and the link codes written after a
+// comparison that the chain continues (the source word that joins two
+// comparisons; a negated chain writes the other link).
+using stmt::CMP_EQ;
+using stmt::CMP_GE;
+using stmt::CMP_GT;
+using stmt::CMP_LE;
+using stmt::CMP_LT;
+using stmt::CMP_NE;
+using stmt::CompareCode;
+using stmt::negated;
+using stmt::CONNECT_AND;
+using stmt::CONNECT_OR;
+using stmt::Connector;
 
 // Operator codes of the let command (5 bits).
 enum MathCode : uint8_t {
@@ -90,7 +92,12 @@ enum SetintPort : int { PORT_A = 0, PORT_B = 1, PORT_C = 2, PORT_D = 3 };
 enum PwmDivider : int { PWM_DIV_NONE, PWM_DIV_4, PWM_DIV_16, PWM_DIV_64 };
 
 // The five for forms: the direction of the loop and whether a step is written.
-enum ForForm : int { FOR_TO, FOR_TO_STEP, FOR_TO_STEP_MINUS, FOR_DOWNTO_STEP, FOR_DOWNTO };
+using stmt::FOR_DOWNTO;
+using stmt::FOR_DOWNTO_STEP;
+using stmt::FOR_TO;
+using stmt::FOR_TO_STEP;
+using stmt::FOR_TO_STEP_MINUS;
+using stmt::ForForm;
 
 // The bit test of a condition: "v bit n set" or "v bit n clear".
 enum BitState : int { BIT_SET, BIT_CLEAR };
@@ -190,22 +197,22 @@ void c_halt_d(node *keyword);                           // halt d
 
 void if_head(node *keyword);                            // if: the condition command's token
 void if_port_head(node *keyword, const char *port);     // if porta / if portc (refused)
-void if_andor(node *op, node *word, Connector connector);  // and/or: the previous comparison's link
-void if_then_block(node *op, node *then);               // ... then: opens an if block
-void if_then_exit(node *op, node *then);                // ... then exit
-void if_then_goto(node *op, node *then, node *label);   // ... then [goto] L
-void if_then_gosub(node *op, node *then, node *label);  // ... then gosub L
+using stmt::if_andor;                                   // and/or: the previous comparison's link
+using stmt::if_then_block;                              // ... then: opens an if block
+using stmt::if_then_exit;                               // ... then exit
+using stmt::if_then_goto;                               // ... then [goto] L
+using stmt::if_then_gosub;                              // ... then gosub L
 void elseif_head(node *keyword, bool else_if);          // elseif / else if: ends the branch before
 void elseif_port_head(node *keyword, bool else_if, const char *port);  // elseif porta/portc (refused)
-void elseif_andor(node *op, node *word, Connector connector);  // and/or of the negated condition
-void elseif_then(node *op, node *then);                 // ... then of elseif
-void elseif_end();                                      // the new false-branch jump
-void c_else(node *keyword);                             // else
-void c_endif(node *keyword, bool end_if);               // endif / end if
+using stmt::elseif_andor;                               // and/or of the negated condition
+using stmt::elseif_then;                                // ... then of elseif
+using stmt::elseif_end;                                 // the new false-branch jump
+using stmt::c_else;                                     // else
+using stmt::c_endif;                                    // endif / end if
 // A comparison v op x: writes its operands; yields the operator node with the code.
-node *compare(node *var, node *op, node *operand);
+using stmt::compare;
 // The word on or off as a constant operand.
-node *on_off(node *word, int value);
+using stmt::on_off;
 // v bit n set / clear as a comparison (the first of its condition only).
 node *compare_bit(node *var, node *bit, node *number, node *state, BitState test, bool negated);
 
@@ -352,30 +359,30 @@ void tune_end();                                        // tune: the bit after t
 void serin_vars_head(node *keyword, node *pin, node *mode, node *timeout, node *label);
 void serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node *label, node *first);
 void serin_quals_patch();                               // the address field after the first qualifier
-void serin_qualifier(node *value);                      // a further qualifier
+using stmt::serin_qualifier;                            // a further qualifier
 void serin_quals_close();                               // the bit after the qualifiers
 void serin_vars_after_quals();                          // the bit before variables after qualifiers
-void serin_var_separator();                             // the bit between serial variables
-void serin_var(node *var, bool hex);                    // V or #V
+using stmt::serin_var_separator;                        // the bit between serial variables
+using stmt::serin_var;                                  // V or #V
 void serin_end();                                       // the closing bit and the timeout patch
 // hserin [T[, L]], A, B[, (Q)] (timeout, label and qualifier null when absent).
 void c_hserin(node *keyword, node *timeout, node *label, node *a, node *b, node *qualifier);
 void serout_head(node *keyword, node *pin, node *mode);  // serout P, B, ( ...
 void sertxd_head(node *keyword);                        // sertxd ( ...
 void hserout_head(node *keyword, node *address);        // hserout A, ( ...
-void ser_separator();                                   // the bit between output items
-void ser_item(node *value, bool hex);                   // X, #X or a string
-void ser_end();                                         // the bit after an output list
+using stmt::ser_separator;                              // the bit between output items
+using stmt::ser_item;                                   // X, #X or a string
+using stmt::ser_end;                                    // the bit after an output list
 void owin_head(node *keyword, node *pin, node *mode);   // owin P, A, ( ...
 void owout_head(node *keyword, node *pin, node *mode);  // owout P, A, ( ...
 // uniin P, A, C[, D, E], ( ... (d and e null in the short form).
 void uniin_head(node *keyword, node *pin, node *a, node *c, node *d, node *e);
-void uniin_end();                                       // the closing bit and the count
+void uniin_end();                                       // the closing bit and the count (255 at most)
 void c_uniout(node *keyword, node *pin, node *a, node *c);  // uniout P, A, C
 void uniout_head(node *keyword, node *pin, node *a, node *c, node *d, node *e);  // uniout ..., ( ...
-void i2c_separator();                                   // the bit between data or variable items
-void i2c_item(node *value);                             // a constant, variable or string data item
-void i2cin_item(node *var);                             // a variable item
+using stmt::i2c_separator;                              // the bit between data or variable items
+using stmt::i2c_item;                                   // a constant, variable or string data item
+void i2cin_item(node *var);                             // a variable item, counted in i2ccount
 void i2c_list_end();                                    // the bit after a data or variable list
 void rfout_head(node *keyword, node *pin);              // rfout P, ( ...
 void rfout_item(node *value);                           // a radio data item
@@ -411,30 +418,30 @@ void c_trisc_assign(node *first, node *value);          // [let] trisc = X (refu
 // ---- Select and case ----
 
 void c_select(node *keyword, node *var);                // select [case] V
-void case_op(node *keyword, node *op, node *value);     // case op X
-void case_head(node *keyword);                          // case with a list
-void case_first(node *value);                           // its first value
-void case_range(node *low, node *high);                 // its first item as a range a to b
-void case_comma();                                      // the link before a further value
-void case_more(node *value);                            // a further value
-void case_end();                                        // the jumps that close the case
-void c_endselect(node *keyword, bool end_select);       // endselect / end select
+using stmt::case_op;                                    // case op X
+using stmt::case_head;                                  // case with a list
+using stmt::case_first;                                 // its first value
+using stmt::case_range;                                 // its first item as a range a to b
+using stmt::case_comma;                                 // the link before a further value
+using stmt::case_more;                                  // a further value
+using stmt::case_end;                                   // the jumps that close the case
+using stmt::c_endselect;                                // endselect / end select
 
 // ---- Do and loop ----
 
 void do_head(node *keyword);                            // do
-void do_plain();                                        // do without a condition
-void do_condition_end();                                // the exit jump of do while/until
+using stmt::do_plain;                                   // do without a condition
+using stmt::do_condition_end;                           // the exit jump of do while/until
 void loop_head(node *keyword);                          // loop
-void loop_plain();                                      // loop without a condition
-void loop_condition_end();                              // the end of loop while/until
-void loop_end();                                        // the jump back and the loop's patches
+using stmt::loop_plain;                                 // loop without a condition
+using stmt::loop_condition_end;                         // the end of loop while/until
+using stmt::loop_end;                                   // the jump back and the loop's patches
 // The first comparison of a do or loop condition (word: "while" or "until").
-void condition_first(node *keyword, const char *word, node *op, bool negated);
+using stmt::condition_first;
 // An and/or of a do or loop condition; a negated chain writes the other link.
-void condition_connector(node *word, Connector connector, bool negated);
+using stmt::condition_connector;
 // A further comparison of a do or loop condition.
-void compare_chained(node *var, node *op, node *operand, bool negated);
+using stmt::compare_chained;
 // A bit test after and/or (refused).
 void compare_bit_chained(node *var, node *bit, node *number, node *state, BitState test, bool negated);
 
@@ -443,12 +450,13 @@ void compare_bit_chained(node *var, node *bit, node *number, node *state, BitSta
 void c_for(node *keyword, node *var, node *equals, node *start, node *limit, node *step,
            ForForm form);                               // for V = A to/downto B [step [-]S]
 void c_next(node *keyword, node *var);                  // next [V]
-void c_exit(node *keyword);                             // exit
+using stmt::c_exit;                                     // exit
 
 // ---- Key input, infrared, bus transfers and list statements ----
 
-// kbin [T[, L]], [#]V (timeout and label null when absent; hex: the '#' forms).
-void c_kbin(node *keyword, node *timeout, node *label, node *var, bool hex);
+// kbin [T[, L]], V and its '#' forms (timeout and label null when absent).
+void c_kbin(node *keyword, node *timeout, node *label, node *var);
+void c_kbin_hex(node *keyword, node *timeout, node *label, node *var);  // (refused)
 void c_keyin(node *keyword);                            // keyin (refused)
 void c_keyled(node *keyword, node *value);              // keyled X (kbled)
 // irin [T[, L]], P, V (timeout and label null when absent).
@@ -469,12 +477,12 @@ void shiftin_item(node *var, node *bits);               // V [/ N] (bits null: 8
 void shiftout_item(node *value, node *bits);            // X [/ N] (bits null: 8)
 void shift_end();                                       // the bit after the pairs
 void sound_head(node *keyword, node *pin);              // sound P, ( ...
-void sound_note(node *note, node *duration);            // one note, duration pair
-void sound_next_note();                                 // the bit between pairs
-void sound_end();                                       // the bit after the pairs
+using stmt::sound_note;                                 // one note, duration pair
+using stmt::sound_next_note;                            // the bit between pairs
+using stmt::sound_end;                                  // the bit after the pairs
 void look_head(node *keyword, node *value);             // lookup / lookdown X, ( ...
-void look_item(node *value);                            // a number or variable of the list
-void look_string(node *text);                           // a string of the list
+using stmt::look_item;                                  // a number or variable of the list
+using stmt::look_string;                                // a string of the list
 void look_separator();                                  // the bit between items
 void look_list_end();                                   // the bit after the list
 
@@ -543,7 +551,7 @@ void lett_end();                                        // the end of the statem
   X(loop_end) X(condition_first) X(condition_connector) X(compare_chained)                        \
   X(compare_bit_chained)                                                                          \
   X(c_for) X(c_next) X(c_exit)                                                                    \
-  X(c_kbin) X(c_keyin) X(c_keyled) X(c_irin) X(c_irout) X(c_infrain) X(c_infrain2)                \
+  X(c_kbin) X(c_kbin_hex) X(c_keyin) X(c_keyled) X(c_irin) X(c_irout) X(c_infrain) X(c_infrain2)                \
   X(c_infraout) X(readi2c_head) X(writei2c_head) X(hspiout_head) X(hspiin_head) X(shiftin_head)   \
   X(shiftout_head) X(shift_separator) X(shiftin_item) X(shiftout_item) X(shift_end)               \
   X(sound_head) X(sound_note) X(sound_next_note) X(sound_end) X(look_head) X(look_item)           \

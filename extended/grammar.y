@@ -1456,20 +1456,20 @@ cmd
 
 cmd
     : T_KBIN '[' cccvvv ']' ',' T_VAR
-        { ext::release_tokens({$2, $4, $5}); ACT(c_kbin)($1, $3, nullptr, $6, false); $$ = nullptr; }
+        { ext::release_tokens({$2, $4, $5}); ACT(c_kbin)($1, $3, nullptr, $6); $$ = nullptr; }
 
     | T_KBIN '[' cccvvv ',' label ']' ',' T_VAR
-        { ext::release_tokens({$2, $4, $6, $7}); ACT(c_kbin)($1, $3, $5, $8, false); $$ = nullptr; }
+        { ext::release_tokens({$2, $4, $6, $7}); ACT(c_kbin)($1, $3, $5, $8); $$ = nullptr; }
 
-    | T_KBIN T_VAR  { ACT(c_kbin)($1, nullptr, nullptr, $2, false); $$ = nullptr; }
+    | T_KBIN T_VAR  { ACT(c_kbin)($1, nullptr, nullptr, $2); $$ = nullptr; }
 
     | T_KBIN '[' cccvvv ']' ',' '#' T_VAR
-        { ext::release_tokens({$2, $4, $5, $6}); ACT(c_kbin)($1, $3, nullptr, $7, true); $$ = nullptr; }
+        { ext::release_tokens({$2, $4, $5, $6}); ACT(c_kbin_hex)($1, $3, nullptr, $7); $$ = nullptr; }
 
     | T_KBIN '[' cccvvv ',' label ']' ',' '#' T_VAR
-        { ext::release_tokens({$2, $4, $6, $7, $8}); ACT(c_kbin)($1, $3, $5, $9, true); $$ = nullptr; }
+        { ext::release_tokens({$2, $4, $6, $7, $8}); ACT(c_kbin_hex)($1, $3, $5, $9); $$ = nullptr; }
 
-    | T_KBIN '#' T_VAR  { free_node($2); ACT(c_kbin)($1, nullptr, nullptr, $3, true); $$ = nullptr; }
+    | T_KBIN '#' T_VAR  { free_node($2); ACT(c_kbin_hex)($1, nullptr, nullptr, $3); $$ = nullptr; }
 
     | T_KEYIN  { ACT(c_keyin)($1); $$ = nullptr; }
 

@@ -2,7 +2,6 @@
 // not built yet: each ends the run with an internal error that names its
 // statement, so that no program is ever compiled with a statement missing.
 // A routine is removed from here when its real version is written.
-#include <string>
 
 #include "extended/actions.h"
 #include "frontend/diag.h"
@@ -57,25 +56,6 @@ void c_halt_c(node *) { not_built("halt_c"); }
 void c_forward_d(node *) { not_built("forward_d"); }
 void c_backward_d(node *) { not_built("backward_d"); }
 void c_halt_d(node *) { not_built("halt_d"); }
-// ---- Conditions and if blocks ----
-
-void if_head(node *) { not_built("if"); }
-void if_port_head(node *, const char *port) { not_built(("if " + std::string(port)).c_str()); }
-void if_andor(node *, node *, Connector) { not_built("if"); }
-void if_then_block(node *, node *) { not_built("if ... then"); }
-void if_then_exit(node *, node *) { not_built("if ... then exit"); }
-void if_then_goto(node *, node *, node *) { not_built("if ... then goto"); }
-void if_then_gosub(node *, node *, node *) { not_built("if ... then gosub"); }
-void elseif_head(node *, bool) { not_built("elseif"); }
-void elseif_port_head(node *, bool, const char *port) { not_built(("elseif " + std::string(port)).c_str()); }
-void elseif_andor(node *, node *, Connector) { not_built("elseif"); }
-void elseif_then(node *, node *) { not_built("elseif"); }
-void elseif_end() { not_built("elseif"); }
-void c_else(node *) { not_built("else"); }
-void c_endif(node *, bool) { not_built("endif"); }
-node *compare(node *, node *, node *) { not_built("condition"); }
-node *on_off(node *, int) { not_built("condition"); }
-node *compare_bit(node *, node *, node *, node *, BitState, bool) { not_built("bit test condition"); }
 // ---- Timing, analogue, set-up and system statements ----
 
 void c_pause(node *, node *) { not_built("pause"); }
@@ -201,38 +181,6 @@ void c_ultra_single(node *, node *, node *) { not_built("ultra"); }
 void c_play(node *, node *, node *) { not_built("play"); }
 void tune_head(node *, node *, node *) { not_built("tune"); }
 void tune_end() { not_built("tune"); }
-// ---- Serial, one-wire and radio ----
-
-void serin_vars_head(node *, node *, node *, node *, node *) { not_built("serin"); }
-void serin_quals_head(node *, node *, node *, node *, node *, node *) { not_built("serin"); }
-void serin_quals_patch() { not_built("serin"); }
-void serin_qualifier(node *) { not_built("serin"); }
-void serin_quals_close() { not_built("serin"); }
-void serin_vars_after_quals() { not_built("serin"); }
-void serin_var_separator() { not_built("serin"); }
-void serin_var(node *, bool) { not_built("serin"); }
-void serin_end() { not_built("serin"); }
-void c_hserin(node *, node *, node *, node *, node *, node *) { not_built("hserin"); }
-void serout_head(node *, node *, node *) { not_built("serout"); }
-void sertxd_head(node *) { not_built("sertxd"); }
-void hserout_head(node *, node *) { not_built("hserout"); }
-void ser_separator() { not_built("serout list"); }
-void ser_item(node *, bool) { not_built("serout list"); }
-void ser_end() { not_built("serout list"); }
-void owin_head(node *, node *, node *) { not_built("owin"); }
-void owout_head(node *, node *, node *) { not_built("owout"); }
-void uniin_head(node *, node *, node *, node *, node *, node *) { not_built("uniin"); }
-void uniin_end() { not_built("uniin"); }
-void c_uniout(node *, node *, node *, node *) { not_built("uniout"); }
-void uniout_head(node *, node *, node *, node *, node *, node *) { not_built("uniout"); }
-void i2c_separator() { not_built("data list"); }
-void i2c_item(node *) { not_built("data list"); }
-void i2cin_item(node *) { not_built("variable list"); }
-void i2c_list_end() { not_built("data list"); }
-void rfout_head(node *, node *) { not_built("rfout"); }
-void rfout_item(node *) { not_built("rfout"); }
-void rfout_end() { not_built("rfout"); }
-void c_rfin(node *, node *, node *const[8]) { not_built("rfin"); }
 // ---- Assignments, arithmetic, bit operations and swap ----
 
 void assign_copy(node *, node *, node *, node *) { not_built("let"); }
@@ -251,68 +199,17 @@ void c_swap(node *, node *, node *) { not_built("swap"); }
 void c_setbit(node *, node *, node *) { not_built("setbit"); }
 void c_togglebit(node *, node *, node *) { not_built("togglebit"); }
 void c_clearbit(node *, node *, node *) { not_built("clearbit"); }
-void look_dest(node *) { not_built("lookup"); }
 void c_portc_assign(node *, node *) { not_built("let portc"); }
 void c_dirsc_assign(node *, node *) { not_built("let dirsc"); }
 void c_trisc_assign(node *, node *) { not_built("let trisc"); }
-// ---- Select and case ----
+// ---- Key input and infrared ----
 
-void c_select(node *, node *) { not_built("select"); }
-void case_op(node *, node *, node *) { not_built("case"); }
-void case_head(node *) { not_built("case"); }
-void case_first(node *) { not_built("case"); }
-void case_range(node *, node *) { not_built("case"); }
-void case_comma() { not_built("case"); }
-void case_more(node *) { not_built("case"); }
-void case_end() { not_built("case"); }
-void c_endselect(node *, bool) { not_built("endselect"); }
-// ---- Do and loop ----
-
-void do_head(node *) { not_built("do"); }
-void do_plain() { not_built("do"); }
-void do_condition_end() { not_built("do"); }
-void loop_head(node *) { not_built("loop"); }
-void loop_plain() { not_built("loop"); }
-void loop_condition_end() { not_built("loop"); }
-void loop_end() { not_built("loop"); }
-void condition_first(node *, const char *, node *, bool) { not_built("do/loop condition"); }
-void condition_connector(node *, Connector, bool) { not_built("do/loop condition"); }
-void compare_chained(node *, node *, node *, bool) { not_built("do/loop condition"); }
-void compare_bit_chained(node *, node *, node *, node *, BitState, bool) { not_built("do/loop condition"); }
-// ---- For, next and exit ----
-
-void c_for(node *, node *, node *, node *, node *, node *, ForForm) { not_built("for"); }
-void c_next(node *, node *) { not_built("next"); }
-void c_exit(node *) { not_built("exit"); }
-// ---- Key input, infrared, bus transfers and list statements ----
-
-void c_kbin(node *, node *, node *, node *, bool) { not_built("kbin"); }
+// The forms the master build refuses.
+void c_kbin_hex(node *, node *, node *, node *) { not_built("kbin #"); }
 void c_keyin(node *) { not_built("keyin"); }
-void c_keyled(node *, node *) { not_built("keyled"); }
-void c_irin(node *, node *, node *, node *, node *) { not_built("irin"); }
-void c_irout(node *, node *, node *, node *) { not_built("irout"); }
 void c_infrain(node *) { not_built("infrain"); }
 void c_infrain2(node *) { not_built("infrain2"); }
 void c_infraout(node *, node *, node *) { not_built("infraout"); }
-void readi2c_head(node *, node *, node *) { not_built("hi2cin"); }
-void writei2c_head(node *, node *, node *) { not_built("hi2cout"); }
-void hspiout_head(node *) { not_built("hspiout"); }
-void hspiin_head(node *) { not_built("hspiin"); }
-void shiftin_head(node *, node *, node *, node *) { not_built("shiftin"); }
-void shiftout_head(node *, node *, node *, node *) { not_built("shiftout"); }
-void shift_separator() { not_built("shiftin/shiftout"); }
-void shiftin_item(node *, node *) { not_built("shiftin"); }
-void shiftout_item(node *, node *) { not_built("shiftout"); }
-void shift_end() { not_built("shiftin/shiftout"); }
-void sound_head(node *, node *) { not_built("sound"); }
-void sound_note(node *, node *) { not_built("sound"); }
-void sound_next_note() { not_built("sound"); }
-void sound_end() { not_built("sound"); }
-void look_head(node *, node *) { not_built("lookup"); }
-void look_item(node *) { not_built("lookup"); }
-void look_string(node *) { not_built("lookup"); }
-void look_separator() { not_built("lookup"); }
-void look_list_end() { not_built("lookup"); }
 // ---- Bracketed maths (lett) ----
 
 void lett_start(node *, node *, node *) { not_built("lett"); }

@@ -11,6 +11,8 @@ struct StatementProfile {
   // The statement routines and the statement forms refused, by routine.
   const Actions *actions;
   const Refusals *refusals;
+  // The pin that sertxd sends on (a serout with a fixed pin and mode).
+  int sertxd_pin;
 };
 
 // The profile of the running program, set before anything else.

@@ -16,7 +16,6 @@
 #include "grammar/state.h"
 
 using leaf::T_CONST;
-using leaf::T_STRING;
 
 namespace mt {
 
@@ -80,28 +79,6 @@ int input_pin_written(const node *pin) {
 
 }  // namespace
 
-void operand_element(node *value, const char *line_text) {
-  sim_start(value, line_text);
-  ass_convar(value);
-  emit_convar(value);
-}
-
-void string_byte_element(node *at, int byte, const char *line_text) {
-  sim_start(at, line_text);
-  ass_string(byte);
-  emit_constant_operand(byte);
-}
-
-void string_elements(node *s, const char *line_text, bool format_bit) {
-  bool first = true;
-  for (char c : string_bytes(s)) {
-    if (!first) emit_bit(1);
-    first = false;
-    string_byte_element(s, static_cast<unsigned char>(c), line_text);
-    if (format_bit) emit_bit(0);
-  }
-}
-
 void readi2c_head(node *keyword, node *location) {
   list_owner = LIST_READI2C;
   i2c_head_line(keyword, location, "\treadi2c\t", "\treadi2c_1\t");
@@ -122,25 +99,6 @@ void writei2c_head(node *keyword, node *location) {
 }
 
 void i2c_prefix_refused() { missing_action("i2c_prefix_refused"); }
-
-void i2c_separator() { emit_bit(1); }
-
-// A string is one constant element per byte, its full length, each byte
-// taken as 0-255.
-void i2c_item(node *value) {
-  if (value->tok != T_STRING) {
-    operand_element(value, "\ti2c_d\t");
-    return;
-  }
-  string_elements(value, "\ti2c_d\t", false);
-  free_node(value);
-}
-
-void i2cin_item(node *var) {
-  sim_start(var, "\ti2c_v\t");
-  ass_var(var);
-  emit_var(var);
-}
 
 void i2c_list_end() {
   emit_bit(0);

@@ -3,33 +3,29 @@
 #pragma once
 #include <string_view>
 
+#include "emitter/lists.h"
 #include "emitter/statements.h"
 
 struct node;
 
 namespace mt {
 
-// Helpers of the list statements (also used by the serial, data and lookup actions).
-// The bytes of a string constant, walked by its length: a zero byte is data.
+// Helpers of the list statements (emitter/lists.h, shared with the other
+// generations). The bytes of a string constant, walked by its length: a zero
+// byte is data.
 using stmt::string_bytes;
-// A list element of a constant or variable: its simulation line (line_text,
-// then the operand) and its operand field; consumes value.
-void operand_element(node *value, const char *line_text);
-// A list element of one byte of the string at: its simulation line
-// (line_text, then the byte) and the byte's constant operand field.
-void string_byte_element(node *at, int byte, const char *line_text);
-// A string as list elements, one per byte with a 1 bit between; each element
-// followed by its format bit 0 when the list has one (output lists).
-void string_elements(node *s, const char *line_text, bool format_bit);
+using stmt::operand_element;
+using stmt::string_byte_element;
+using stmt::string_elements;
 
 // readi2c and writei2c (location null: the forms without one).
 void readi2c_head(node *keyword, node *location);
 void writei2c_head(node *keyword, node *location);
 void i2c_prefix_refused();
 // The data lists: separator bit, items, the closing bit of the owner.
-void i2c_separator();
-void i2c_item(node *value);   // constant, variable or string
-void i2cin_item(node *var);
+using stmt::i2c_separator;
+using stmt::i2c_item;  // constant, variable or string
+using stmt::i2cin_item;
 void i2c_list_end();
 
 // Set-up and one-wire.

@@ -112,18 +112,6 @@ void look_head(node *keyword, node *value, node *comma, node *bracket, int sub_c
   release_tokens({comma, bracket});
 }
 
-void look_item(node *item) { operand_element(item, "\tlook_d\t"); }
-
-// One item per character, by the string's length (a zero byte is a character).
-void look_string(node *text) {
-  for (int64_t i = 0; i < text->len; i++) {
-    int code = static_cast<unsigned char>(text->text[i]);
-    if (i > 0) emit_bit(1);
-    string_byte_element(text, code, "\tlook_d\t");
-  }
-  free_node(text);
-}
-
 void look_separator(node *comma) {
   free_node(comma);
   emit_bit(1);
@@ -134,12 +122,6 @@ void look_list_end(node *bracket, node *comma) {
   emit_bit(0);
 }
 
-void look_dest(node *var) {
-  sim_start(var, "\tlook_2\t");
-  ass_var(var);
-  check_var(var);
-  insert_bits(push, static_cast<int>(var->value), emit_chip->var_bits);
-  free_node(var);
-}
+void look_dest(node *var) { stmt::look_dest_at(var, push); }
 
 }  // namespace mt

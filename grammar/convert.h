@@ -2,6 +2,8 @@
 #pragma once
 #include <initializer_list>
 
+#include "emitter/lists.h"
+
 struct node;
 
 namespace mt {
@@ -25,8 +27,8 @@ void c_random(node *keyword, node *var);
 // destination placeholder, the list items, the separators, the end of the
 // list, then the destination written into the placeholder.
 void look_head(node *keyword, node *value, node *comma, node *bracket, int sub_code);
-void look_item(node *item);
-void look_string(node *text);
+using stmt::look_item;
+using stmt::look_string;  // one item per character, by the string's length
 void look_separator(node *comma);
 void look_list_end(node *bracket, node *comma);
 void look_dest(node *var);

@@ -440,9 +440,9 @@ cmd
 
     | T_EXIT  { ACT(c_exit)($1); $$ = nullptr; }
 
-    | T_ELSEIF { ACT(elseif_head)($1, nullptr, "Elseif without If", "Elseif without any Case"); } log_list_else  { ACT(elseif_end)(); $$ = nullptr; }
+    | T_ELSEIF { ACT(elseif_head)($1, false); } log_list_else  { ACT(elseif_end)(); $$ = nullptr; }
 
-    | T_ELSE T_IF { ACT(elseif_head)($1, $2, "Else if without If", "Else if without any Case"); } log_list_else  { ACT(elseif_end)(); $$ = nullptr; }
+    | T_ELSE T_IF { free_node($2); ACT(elseif_head)($1, true); } log_list_else  { ACT(elseif_end)(); $$ = nullptr; }
 
     | T_ELSEIF T_PORTA { ACT(if_porta)(); } log_list_else  { $$ = nullptr; }
 
@@ -454,13 +454,13 @@ cmd
 
     | T_ELSE  { ACT(c_else)($1); $$ = nullptr; }
 
-    | T_ENDIF  { ACT(c_endif)($1, "Endif without If"); $$ = nullptr; }
+    | T_ENDIF  { ACT(c_endif)($1, false); $$ = nullptr; }
 
-    | T_END T_IF  { free_node($2); ACT(c_endif)($1, "End If without If"); $$ = nullptr; }
+    | T_END T_IF  { free_node($2); ACT(c_endif)($1, true); $$ = nullptr; }
 
-    | T_ENDSELECT  { ACT(c_endselect)($1, "Endselect without Case", "Endselect without Select"); $$ = nullptr; }
+    | T_ENDSELECT  { ACT(c_endselect)($1, false); $$ = nullptr; }
 
-    | T_END T_SELECT  { free_node($2); ACT(c_endselect)($1, "End Select without Case", "End Select without Select"); $$ = nullptr; }
+    | T_END T_SELECT  { free_node($2); ACT(c_endselect)($1, true); $$ = nullptr; }
 
     | T_SELECT T_VAR  { ACT(c_select)($1, nullptr, $2); $$ = nullptr; }
 
@@ -1273,14 +1273,14 @@ do_default
 
 do_andor
     : %empty  { $$ = nullptr; }
-    | T_LOG_AND { ACT(condition_connector)($1, CONNECT_AND, "and", "do_a"); } log_expr2 do_andor  { $$ = nullptr; }
-    | T_LOG_OR { ACT(condition_connector)($1, CONNECT_OR, "or", "do_o"); } log_expr2 do_andor  { $$ = nullptr; }
+    | T_LOG_AND { ACT(condition_connector)($1, CONNECT_AND, false); } log_expr2 do_andor  { $$ = nullptr; }
+    | T_LOG_OR { ACT(condition_connector)($1, CONNECT_OR, false); } log_expr2 do_andor  { $$ = nullptr; }
     ;
 
 do_notandor
     : %empty  { $$ = nullptr; }
-    | T_LOG_OR { ACT(condition_connector)($1, CONNECT_AND, "or", "do_o"); } not_log_expr2 do_notandor  { $$ = nullptr; }
-    | T_LOG_AND { ACT(condition_connector)($1, CONNECT_OR, "and", "do_a"); } not_log_expr2 do_notandor  { $$ = nullptr; }
+    | T_LOG_OR { ACT(condition_connector)($1, CONNECT_OR, true); } not_log_expr2 do_notandor  { $$ = nullptr; }
+    | T_LOG_AND { ACT(condition_connector)($1, CONNECT_AND, true); } not_log_expr2 do_notandor  { $$ = nullptr; }
     ;
 
 loop_list
@@ -1295,24 +1295,24 @@ loop_default
 
 log_list
     : log_expr T_THEN  { ACT(if_then_block)($1, $2); $$ = nullptr; }
-    | log_expr T_THEN T_EXIT  { ACT(if_then_exit)($1, $2, $3); $$ = nullptr; }
-    | log_expr T_THEN label  { ACT(if_then_goto)($1, $2, nullptr, $3); $$ = nullptr; }
-    | log_expr T_THEN T_GOTO label  { ACT(if_then_goto)($1, $2, $3, $4); $$ = nullptr; }
-    | log_expr T_THEN T_GOSUB label  { ACT(if_then_gosub)($1, $2, $3, $4); $$ = nullptr; }
-    | log_expr T_LOG_AND { ACT(if_andor)($1, $2, CONNECT_AND, "and"); } log_list  { $$ = nullptr; }
-    | log_expr T_LOG_OR { ACT(if_andor)($1, $2, CONNECT_OR, "or"); } log_list  { $$ = nullptr; }
+    | log_expr T_THEN T_EXIT  { free_node($3); ACT(if_then_exit)($1, $2); $$ = nullptr; }
+    | log_expr T_THEN label  { ACT(if_then_goto)($1, $2, $3); $$ = nullptr; }
+    | log_expr T_THEN T_GOTO label  { free_node($3); ACT(if_then_goto)($1, $2, $4); $$ = nullptr; }
+    | log_expr T_THEN T_GOSUB label  { free_node($3); ACT(if_then_gosub)($1, $2, $4); $$ = nullptr; }
+    | log_expr T_LOG_AND { ACT(if_andor)($1, $2, CONNECT_AND); } log_list  { $$ = nullptr; }
+    | log_expr T_LOG_OR { ACT(if_andor)($1, $2, CONNECT_OR); } log_list  { $$ = nullptr; }
     ;
 
 log_list_else
     : not_log_expr T_THEN  { ACT(elseif_then)($1, $2); $$ = nullptr; }
-    | not_log_expr T_LOG_OR { ACT(elseif_andor)($1, $2, CONNECT_AND, "or"); } log_list_else  { $$ = nullptr; }
-    | not_log_expr T_LOG_AND { ACT(elseif_andor)($1, $2, CONNECT_OR, "and"); } log_list_else  { $$ = nullptr; }
+    | not_log_expr T_LOG_OR { ACT(elseif_andor)($1, $2, CONNECT_OR); } log_list_else  { $$ = nullptr; }
+    | not_log_expr T_LOG_AND { ACT(elseif_andor)($1, $2, CONNECT_AND); } log_list_else  { $$ = nullptr; }
     ;
 
 case_list
     : case_exp
-    | case_list ',' { ACT(case_comma)($2); } case_exp2
-    | cccvvv T_TO cccvvv  { ACT(case_range)($1, $2, $3); $$ = nullptr; }
+    | case_list ',' { free_node($2); ACT(case_comma)(); } case_exp2
+    | cccvvv T_TO cccvvv  { free_node($2); ACT(case_range)($1, $3); $$ = nullptr; }
     ;
 
 case_exp

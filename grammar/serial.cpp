@@ -4,7 +4,6 @@
 #include "grammar/serial.h"
 
 #include <cstdint>
-#include <string_view>
 
 #include "emitter/emitter.h"
 #include "emitter/profile.h"
@@ -19,7 +18,6 @@
 #include "grammar/state.h"
 
 using leaf::T_CONST;
-using leaf::T_STRING;
 
 namespace mt {
 
@@ -111,20 +109,6 @@ void serin_head(node *keyword, node *pin, node *mode, node *timeout, node *label
     ass_text("\t");
   }
   timed_label(own, timeout, label);
-}
-
-void serin_qualifier_line(node *at) {
-  sim_start(at, "\tserin_d\t");
-}
-
-// Qualifiers after the first, one per byte of a string: 1, the byte.
-void further_qualifier_bytes(node *at, std::string_view bytes) {
-  for (char c : bytes) {
-    serin_qualifier_line(at);
-    ass_string(static_cast<unsigned char>(c));
-    emit_bit(1);
-    emit_constant_operand(static_cast<unsigned char>(c));
-  }
 }
 
 }  // namespace
@@ -235,34 +219,9 @@ void serin_vars_head(node *keyword, node *pin, node *mode, node *timeout, node *
 void serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node *label, node *first) {
   serin_head(keyword, pin, mode, timeout, label, false);
   emit_bit(1);
-  std::string_view rest;
-  serin_qualifier_line(first);
-  if (first->tok == T_STRING) {
-    std::string_view bytes = string_bytes(first);
-    int byte = static_cast<unsigned char>(bytes[0]);
-    ass_string(byte);
-    emit_constant_operand(byte);
-    rest = bytes.substr(1);
-  } else {
-    ass_convar(first);
-    emit_convar(first);
-    first = nullptr;
-  }
+  bool text = stmt::first_qualifier(first);
   emit_bits(next + emit_chip->label_bits, emit_chip->label_bits);
-  further_qualifier_bytes(first, rest);
-  free_node(first);
-}
-
-void serin_qualifier(node *value) {
-  if (value->tok != T_STRING) {
-    serin_qualifier_line(value);
-    ass_convar(value);
-    emit_bit(1);
-    emit_convar(value);
-    return;
-  }
-  further_qualifier_bytes(value, string_bytes(value));
-  free_node(value);
+  if (text) stmt::qualifier_rest(first);
 }
 
 void serin_quals_close(node *paren) {
@@ -273,15 +232,6 @@ void serin_quals_close(node *paren) {
 void serin_vars_after_quals(node *comma) {
   free_node(comma);
   emit_bit(1);
-}
-
-void serin_var_separator() { emit_bit(1); }
-
-void serin_var(node *var, bool hex) {
-  sim_start(var, hex ? "\tserin_h\t" : "\tserin_v\t");
-  ass_var(var);
-  emit_bit(hex ? 1 : 0);
-  emit_var(var);
 }
 
 void serin_end() {
@@ -353,22 +303,6 @@ void sertxd_head(node *keyword) {
   emit_constant_operand(chip->serial_out_mode);
 }
 
-void ser_separator() { emit_bit(1); }
-
-// An element is an operand and its format bit (1: '#', the number in
-// decimal digits); a string is one element per byte with a 1 bit between.
-void ser_item(node *value, bool hex) {
-  if (value->tok != T_STRING) {
-    operand_element(value, hex ? "\tserout_h\t" : "\tserout_d\t");
-    emit_bit(hex ? 1 : 0);
-    return;
-  }
-  string_elements(value, "\tserout_d\t", true);
-  free_node(value);
-}
-
-void ser_end() { emit_bit(0); }
-
 void rfout_head(node *keyword, node *pin) {
   note_q55(keyword, "rfout");
   sim_start(keyword, "\trfout\t\t");
@@ -381,18 +315,7 @@ void rfout_head(node *keyword, node *pin) {
 }
 
 // Data bytes follow one another with no separator; each counts one.
-void rfout_item(node *value) {
-  if (value->tok != T_STRING) {
-    operand_element(value, "\trfout_d\t");
-    rfout_count++;
-    return;
-  }
-  for (char c : string_bytes(value)) {
-    string_byte_element(value, static_cast<unsigned char>(c), "\trfout_d\t");
-    rfout_count++;
-  }
-  free_node(value);
-}
+void rfout_item(node *value) { rfout_count += stmt::rfout_elements(value); }
 
 void rfout_end() {
   if (rfout_count != kRfoutBytes) yyerror("rfout command must have exactly 8 bytes of data");

@@ -1,5 +1,6 @@
 // Serial, infrared, keyboard and radio commands, debug.
 #pragma once
+#include "emitter/lists.h"
 #include "emitter/statements.h"
 
 struct node;
@@ -26,11 +27,11 @@ void c_keyled(node *keyword, node *value);
 // variables only, or of the forms with qualifiers (first: the first one).
 void serin_vars_head(node *keyword, node *pin, node *mode, node *timeout, node *label);
 void serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node *label, node *first);
-void serin_qualifier(node *value);    // a further qualifier: constant, variable or string
+using stmt::serin_qualifier;  // a further qualifier: constant, variable or string
 void serin_quals_close(node *paren);  // ')' after the qualifiers
 void serin_vars_after_quals(node *comma);
-void serin_var_separator();
-void serin_var(node *var, bool hex);
+using stmt::serin_var_separator;
+using stmt::serin_var;
 void serin_end();
 
 // Hardware serial.
@@ -45,9 +46,9 @@ void hserout_head(node *keyword, node *address);
 [[noreturn]] void serout_a0_head(node *keyword, node *a0, node *mode);
 void serout_head(node *keyword, node *pin, node *mode);
 void sertxd_head(node *keyword);
-void ser_separator();
-void ser_item(node *value, bool hex);  // constant, variable or string
-void ser_end();
+using stmt::ser_separator;
+using stmt::ser_item;  // constant, variable or string
+using stmt::ser_end;
 
 // Radio.
 void rfout_head(node *keyword, node *pin);

@@ -239,19 +239,6 @@ void sound_head(node *keyword, node *pin) {
   emit_convar_pin_out(pin);
 }
 
-// A pair is written length first, then the note.
-void sound_note(node *note, node *length) {
-  sim_start(note, "\tsound_1\t");
-  ass_convar(note);
-  sim_operand(length);
-  emit_convar(length);
-  emit_convar(note);
-}
-
-void sound_next_note() { emit_bits(1, 1); }
-
-void sound_end() { emit_bits(0, 1); }
-
 void tune_head(node *keyword, node *pin, node *speed, node *third) {
   tune_line(keyword, "\ttune\t", pin, speed, third);
   ass_text("\t");

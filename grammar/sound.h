@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "emitter/lists.h"
+
 struct node;
 
 namespace mt {
@@ -37,9 +39,9 @@ void pwm_duty_sequence(node *keyword, const PwmDutyChannel &channel, int keep_ma
 
 // sound pin, (note, length, ...): head, each pair, the bit between pairs, end.
 void sound_head(node *keyword, node *pin);
-void sound_note(node *note, node *length);
-void sound_next_note();
-void sound_end();
+using stmt::sound_note;  // a pair: the length first in the image, then the note
+using stmt::sound_next_note;
+using stmt::sound_end;
 
 // tune pin, speed, [third,] (notes): the head (third is null in the short
 // form) and the end; the notes are the data list's items.

@@ -71,9 +71,11 @@ bool open_port(const std::string &path) {
   return false;
 }
 
-// The debug display's own speed on the freshly opened port. A port that
-// cannot take it is restored, closed and reported as not opened.
+// The debug display's own speed on the freshly opened port, where the chip
+// has one (else the port stays at the download speed it was opened with). A
+// port that cannot take it is restored, closed and reported as not opened.
 bool set_debug_speed(const std::string &path) {
+  if (link_chip->debug_baud == 0) return true;
   if (serial_port->configure(link_chip->debug_baud) && serial_port->flush_input()) return true;
   closeSerialPort();
   fprintf(stderr, "Can't open port %s\n", path.c_str());

@@ -1,5 +1,6 @@
 // The download (program and data, echo-verified) and the firmware check.
 #include <cstdio>
+#include <string>
 
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
@@ -37,13 +38,15 @@ void drain_and_close() {
 }
 
 // "PASS - <what> <firmware> vX.Y<tail>" after an empty line on standard
-// output and, with -p, in the error report file.
-void report_pass_line(const char *what, uint8_t firm, const char *tail) {
-  const char *format = "PASS - %s %s v%01X.%01X%s\n";
+// output (or "<shown_as> <firmware> vX.Y<tail>" where the chip words it so)
+// and, with -p, the pass line in the error report file.
+void report_pass_line(const char *what, uint8_t firm, const char *tail, const char *shown_as = nullptr) {
+  const std::string pass = std::string("PASS - ") + what;
+  const char *format = "%s %s v%01X.%01X%s\n";
   printf("\n");
-  printf(format, what, lookUpFirware(firm), firm >> 4, firm & 0x0F, tail);
+  printf(format, shown_as ? shown_as : pass.c_str(), lookUpFirware(firm), firm >> 4, firm & 0x0F, tail);
   if (report_pass && oferr) {
-    fprintf(oferr, format, what, lookUpFirware(firm), firm >> 4, firm & 0x0F, tail);
+    fprintf(oferr, format, pass.c_str(), lookUpFirware(firm), firm >> 4, firm & 0x0F, tail);
     fflush(oferr);
   }
 }
@@ -54,13 +57,18 @@ void send_program_pages(int pages) {
   send_or_die(MEMD, pages * link_chip->page_bytes);
 }
 
+// The final byte, which ends the download; it is not echoed.
+void send_final_byte() {
+  if (writeFinalByte() < 0) close_and_die();
+}
+
 // The data image and the final byte, unless the data download is off.
 void send_data_and_final_byte() {
   if (disable_data) return;
   fputs("Downloading data.\n", stdout);
   correctDataArray();
   send_or_die(MEMD, kDataBytes);
-  if (writeFinalByte() < 0) close_and_die();
+  send_final_byte();
 }
 
 }  // namespace
@@ -87,6 +95,13 @@ void download_steps_extended() {
   send_data_and_final_byte();
 }
 
+// The whole image, program and data together, as program pages; then the
+// final byte, always: the data download cannot be switched off.
+void download_steps_shared_image() {
+  send_program_pages(link_chip->page_count);
+  send_final_byte();
+}
+
 void program_KORVEL() {
   static uint8_t firm;
   open_or_die();
@@ -107,6 +122,6 @@ void KORVEL_firmware() {
   flush_streams();
   handshake_or_die(&firm);
   drain_and_close();
-  report_pass_line("firmware", firm, "");
+  report_pass_line("firmware", firm, "", link_chip->firmware_shown_as);
   flush_streams();
 }

@@ -53,3 +53,7 @@ bool table_page_sent();
 int after_firmware_byte_extended(uint8_t firm);
 void download_steps_extended();
 void write_binary_file_extended();
+
+// The generation whose program and data share one image: the whole image in
+// one block, then the final byte.
+void download_steps_shared_image();

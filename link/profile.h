@@ -63,7 +63,10 @@ struct LinkProfile {
 
   // Serial protocol.
   int baud;                      // download and terminal speed
-  int debug_baud;                // debug display speed
+  int debug_baud;                // debug display speed (0: the port stays at the download speed)
+  // The port speed is baud times the #freq speed factor (download, firmware
+  // check, debug display and terminal alike).
+  bool baud_follows_freq = false;
   uint8_t command_byte;          // starts a download
   uint8_t command_byte_slot1;    // starts a download into slot 1
   uint8_t command_byte_query1;   // firmware check in slot 1 (-g)
@@ -73,6 +76,9 @@ struct LinkProfile {
   int debug_frame_high;          // position of b14 in the frame (-e)
   std::span<const HandshakeByte> handshake_bytes = {}; // sent after the firmware window check
   uint8_t firmware_query_byte = 0; // ends a firmware check (-f) where the handshake sends one
+  // The firmware check's line on standard output, before the part and its
+  // version ("Firmware"); nullptr: its pass line.
+  const char *firmware_shown_as = nullptr;
 
   // Routines a chip replaces. Each returns what its master routine returns.
   int (*correct_array)();                       // page ordering and memory count

@@ -52,6 +52,9 @@ extern Clock *link_clock;
 
 extern int serialFD;  // the open port, -1 when none
 
+// The chip's download speed: its baud rate, times the #freq speed factor
+// where the chip follows it.
+int port_baud();
 // Opens and sets up the port at the chip's download speed; the descriptor or -1.
 int openSerialPort(const std::string &path);
 void closeSerialPort();

@@ -14,6 +14,8 @@ SerialPort *serial_port = &posix_serial_port();
 Clock *link_clock = &posix_clock();
 int serialFD = -1;
 
+int port_baud() { return link_chip->baud_follows_freq ? link_chip->baud * freq_multiplier : link_chip->baud; }
+
 int openSerialPort(const std::string &path) {
   if (serialFD != -1) {
     errno = 0;
@@ -21,7 +23,7 @@ int openSerialPort(const std::string &path) {
   }
   int fd = serial_port->open(path.c_str());
   if (fd < 0) return -1;
-  if (!serial_port->configure(link_chip->baud) || !serial_port->flush_input()) {
+  if (!serial_port->configure(port_baud()) || !serial_port->flush_input()) {
     int e = errno;
     serial_port->close();
     errno = e;

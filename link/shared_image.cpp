@@ -1,7 +1,6 @@
 // The link steps of the generation whose program and data share one image:
-// the send buffer and the memory count. Its serial side (download, firmware
-// check, displays) is not built yet: each of them stops the run with an
-// internal error, so that no run reports a download it did not make.
+// the send buffer and the memory count, and the shared download, firmware
+// check and displays, which read the chip's speed, window, block and frame.
 #include <cstdio>
 #include <cstring>
 
@@ -28,16 +27,11 @@ void no_header_constants() {}
 
 int count_is_used(int count) { return count; }
 
-[[noreturn]] void link_not_built(const char *step) {
-  fprintf(stderr, "Internal error: the %s of this part is not built yet\n", step);
+// The command line refuses -b in this generation, so this step never runs.
+[[noreturn]] void no_binary_file() {
+  fputs("Internal error: this part has no binary file\n", stderr);
   die(1);
 }
-
-void download_not_built() { link_not_built("download"); }
-void firmware_check_not_built() { link_not_built("firmware check"); }
-void binary_file_not_built() { link_not_built("binary file"); }
-int debug_display_not_built(const std::string &) { link_not_built("debug display"); }
-int terminal_not_built(const std::string &) { link_not_built("terminal display"); }
 
 }  // namespace
 
@@ -45,9 +39,9 @@ const LinkSteps shared_image_link_steps = {
     .header_constants = no_header_constants,
     .page_order = correctArray,
     .memory_used = count_is_used,
-    .download = download_not_built,
-    .firmware_check = firmware_check_not_built,
-    .binary_file = binary_file_not_built,
-    .debug_display = debug_display_not_built,
-    .terminal = terminal_not_built,
+    .download = program_KORVEL,
+    .firmware_check = KORVEL_firmware,
+    .binary_file = no_binary_file,
+    .debug_display = KORVEL_debug,
+    .terminal = KORVEL_terminal,
 };

@@ -31,6 +31,14 @@
 // "open; send A5 B0; echo after=3" is a Q74 part; its firmware check ends with
 // the byte 'd' (0x64), which the double records, and its debug frames are
 // "frame 77 at=48 ..." (b0 at position 48).
+// A part of the legacy generation takes the command byte alone before the
+// first echoed byte: "open; send A5 9A; echo after=1" is a Q33 part; its
+// firmware check sends nothing after the handshake, its debug frames are
+// "frame 33 at=18 ..." (b0 at position 18), and the speed that #freq chose
+// shows in the "open:" line of the settings record. The faults are those of
+// the other parts: "echo after=1 corrupt=2:55" (a wrong echo of the image's
+// byte 2), "echo after=1 mute=7" (echoes stop at byte 7), "open" alone (no
+// answer), "open; send A5" (no firmware byte).
 // When every step has run the double prints "done" on its standard output; it
 // keeps echoing until it is terminated.
 //

@@ -55,10 +55,10 @@ TEST(ExtActions, StandInsEndTheRunNamingTheStatement) {
   };
   const Case cases[] = {
       {[] { ext::c_high(nullptr, nullptr); }, "high"},
-      {[] { ext::compare(nullptr, nullptr, nullptr); }, "condition"},
+      {[] { ext::c_random(nullptr, nullptr); }, "random"},
       {[] { ext::c_pause(nullptr, nullptr); }, "pause"},
-      {[] { ext::c_for(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ext::FOR_TO); }, "for"},
-      {[] { ext::if_port_head(nullptr, "portc"); }, "if portc"},
+      {[] { ext::c_pulsin(nullptr, nullptr, nullptr, nullptr); }, "pulsin"},
+      {[] { ext::c_readadc(nullptr, nullptr, nullptr); }, "readadc"},
       {[] { ext::lett_end(); }, "lett"},
   };
   for (const Case &c : cases) {

@@ -1,7 +1,8 @@
 // The extended generation's statement tables: the master refuses the task
-// statements; a chip's build written as the master's profile plus edits
-// replaces a routine, refuses a form the master compiles and lifts one of
-// the master's refusals, while the master's tables stay as they are.
+// statements and the older key and infrared forms; a chip's build written as
+// the master's profile plus edits replaces a routine, refuses a form the
+// master compiles and lifts one of the master's refusals, while the master's
+// tables stay as they are.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +60,11 @@ TEST_F(ExtRuleTable, TheMasterRefusesTheTaskStatements) {
       {"resume 1\n", "'resume' command not supported by this chip!"},
       {"restart b0\n", "'restart' command not supported by this chip!"},
       {"suspend 0\n", "'suspend' command not supported by this chip!"},
+      {"kbin [5, x], #b0\nx:\n", "'kbin with # not supported by this chip!"},
+      {"keyin\n", "'keyin' command not supported - use kbin!"},
+      {"infrain\n", "'infrain' command not supported - use irin!"},
+      {"infrain2\n", "'infrain2' command not supported - use irin!"},
+      {"infraout 1, 2\n", "'infraout' command not supported - use irout!"},
   };
   int refused = 0;
   for (const char *message : ext::master_refusals.message) refused += message != nullptr;

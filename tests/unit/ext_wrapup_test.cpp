@@ -57,15 +57,13 @@ TEST_F(ExtWrapUp, InterruptVectorWithoutGosubs) {
 }
 
 TEST_F(ExtWrapUp, OpenBlocksAfterTheInterruptLabel) {
-  // An open do loop, as the do statement (built later) leaves it.
-  do_idx = 1;
-  exit_idx = 1;
-  exit_array.resize(2);
-  compile("x: return\n");
+  compile("do\nx: return\n");
   require_interrupt();
   EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1), "Error: Label not found - 'interrupt:'");
-  ext_test::reset();
-  compile("interrupt: return\n");
+}
+
+TEST_F(ExtWrapUp, OpenDoLoopWithTheInterruptLabel) {
+  compile("do\ninterrupt: return\n");
   require_interrupt();
   EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1), "Error: Do without Loop\n");
 }
