@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 
+#include "chips/q51_statements.h"
 #include "chips/q51_symbols.h"
 #include "chips/q53.h"
 #include "chips/q54.h"
@@ -82,6 +83,9 @@ inline constexpr MultitaskChip q51 = [] {
   q53_firmware_notes(s);
   s.end_clears_timer = false;
   s.sleep_frames_register = false;
+  q51_statement_values(s);
+  s.actions = &q51_actions;
+  s.refusals = &q51_refusal_table;
 
   c.link.header_name = "KORVEL-Q51";
   q53_reset_handshake(c.link, 0x4A, 0x4F);

@@ -68,6 +68,10 @@ constexpr mt::PinRefusal q53_sensor_pins[] = {
     {13, "Pin C.5 cannot be used in this command\n"},
 };
 
+// B.0 is an output only.
+constexpr mt::PinRefusal q53_input_first[] = {{0, "Pin B.0 cannot be an input"}};
+constexpr mt::PinRefusal q53_reverse_first[] = {{0, "Pin B.0 is output only"}};
+
 constexpr int64_t kQ53SetintMask = 7;  // setint masks: C.0-C.2, bits 0-2
 
 namespace q53_statement_edits {
@@ -129,8 +133,8 @@ inline constexpr MultitaskChip q53 = [] {
   s.i2c_setup_gap_bits = 2;
   s.pins.setint_mask_refused = ~kQ53SetintMask;
   s.pins.setint_mask_refusal = "setint may only be used on C.0 to C.2 on Q53!";
-  s.pins.input_first = {0, "Pin B.0 cannot be an input"};
-  s.pins.reverse_first = {0, "Pin B.0 is output only"};
+  s.pins.input_first = q53_input_first;
+  s.pins.reverse_first = q53_reverse_first;
   s.pins.sensor = q53_sensor_pins;
   s.pins.sensor_count = std::size(q53_sensor_pins);
   s.pins.one_wire = q53_sensor_pins;

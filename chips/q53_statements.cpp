@@ -96,10 +96,11 @@ void q53_pullup(node *keyword, node *mask) { pin_mask_register_writes(keyword, m
 
 void q53_inputtype(node *keyword, node *mask) { pin_mask_register_writes(keyword, mask, q53_inputtype_mask); }
 
-// The master's servo pin, off, with its port B test made before the
-// simulation line; a variable pin is taken.
+// The master's servo pin, off, with its port B test (on a chip whose servo
+// outputs are port B's) made before the simulation line; a variable pin is taken.
 void q53_servopos_off(node *keyword, node *pin) {
-  if (pin->tok == T_CONST && pin->value > kLastPortBPin) yyerror("Only portB pins can be used with servo!");
+  if (mt::chip->pins.servo_port_b_only && pin->tok == T_CONST && pin->value > kLastPortBPin)
+    yyerror("Only portB pins can be used with servo!");
   mt::c_servo_off(keyword, pin);
 }
 

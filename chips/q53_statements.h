@@ -36,7 +36,8 @@ void q53_inputtype(node *keyword, node *mask);
 extern const PinMaskRegisters q53_pullup_mask;
 extern const PinMaskRegisters q53_inputtype_mask;
 
-// servopos pin, off: the low command on the pin, after the port B test.
+// servopos pin, off: the low command on the pin, after the port B test of
+// a chip whose servo outputs are port B's.
 void q53_servopos_off(node *keyword, node *pin);
 
 // hpwm: the pwmout command with its flag bit set and two more operands.

@@ -31,6 +31,9 @@ constexpr mt::PinRefusal q54_sensor_pins[] = {
     {12, "Pin C.4 cannot be used in this command\n"},
     {13, "Pin C.5 cannot be used in this command\n"},
 };
+// C.3 is an input only.
+constexpr mt::PinRefusal q54_input_first[] = {{11, "Pin C.3 cannot be an input"}};
+constexpr mt::PinRefusal q54_reverse_first[] = {{11, "Pin C.3 is output only"}};
 constexpr const char *q54_defined_names[] = {"Q54", "_Q54"};
 inline constexpr auto q54_symbols = lay_out_symbols(q54_sym_init);
 inline constinit PredefinedEntries<q54_symbols> q54_symbol_entries = q54_symbols.entries(&q54_symbol_entries);
@@ -93,6 +96,7 @@ inline constexpr MultitaskChip q54 = {
             .q55_notes = true,
             .end_clears_timer = true,
             .sleep_frames_register = true,
+            .tasks = {.last = 7, .simtask_refusal = "Task must be 0-7"},
             .data_last_address = 255,
             .ram_last_address = 511,
             .table_last_address = 511,
@@ -112,19 +116,22 @@ inline constexpr MultitaskChip q54 = {
             .infraout_pin = 0,
             .pauseus_pin = 13,
             .pullup = {.count = 1, .registers = {141}, .on_values = {255}, .on_text = 255},
+            .pullup_mask_refused = {},
+            .adcconfig_address = 68,
             .i2c_setup_gap_bits = 1,
             .pins =
                 {
                     .setint_mask_refused = 8,
                     .setint_mask_refusal = "setint may not be used on C.3 on Q54!",
-                    .input_first = {11, "Pin C.3 cannot be an input"},
-                    .reverse_first = {11, "Pin C.3 is output only"},
+                    .input_first = q54_input_first,
+                    .reverse_first = q54_reverse_first,
                     .sensor = q54_sensor_pins,
                     .sensor_count = std::size(q54_sensor_pins),
                     .one_wire = q54_sensor_pins,
                     .one_wire_count = std::size(q54_sensor_pins),
                     .motor_a_pin = 4,
                     .motor_b_pin = 6,
+                    .servo_port_b_only = true,
                 },
             .actions = &mt::master_actions,
             .refusals = &mt::master_refusals,

@@ -94,8 +94,8 @@ inline constexpr MultitaskChip q56 = [] {
   s.pullup = {.count = 3, .registers = {140, 141, 142}, .on_values = {30, 255, 255}, .on_text = 255};
   s.pins.setint_mask_refused = ~kQ56SetintMask;
   s.pins.setint_mask_refusal = "setint may only be used on C.1 to C.5 on Q56!";
-  s.pins.input_first = {-1, nullptr};
-  s.pins.reverse_first = {-1, nullptr};
+  s.pins.input_first = {};
+  s.pins.reverse_first = {};
   s.pins.sensor = q56_sensor_pins;
   s.pins.sensor_count = std::size(q56_sensor_pins);
   s.pins.one_wire = q56_sensor_pins;

@@ -4,6 +4,7 @@
 // table in force is built at compile time; the grammar checks it before each
 // action, so a refused form ends the run where the action would have begun.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <span>
 
@@ -41,6 +42,19 @@ constexpr RefusalTable<N> refusal_table(std::span<const Refusal> refused,
     table.message[key] = nullptr;
   }
   return table;
+}
+
+// Lists of refusals joined into one, in order: a chip names the lists it
+// shares with other chips rather than repeating their entries.
+template <size_t... N>
+constexpr std::array<Refusal, (N + ...)> join_refusals(const Refusal (&...lists)[N]) {
+  std::array<Refusal, (N + ...)> joined{};
+  size_t at = 0;
+  auto append = [&joined, &at](std::span<const Refusal> list) {
+    for (const Refusal &r : list) joined[at++] = r;
+  };
+  (append(lists), ...);
+  return joined;
 }
 
 // Ends the run with the refusal's message, when there is one.

@@ -18,6 +18,7 @@ using ::put_label;
 #define MT_ACTIONS(X) \
   X(put_label) X(branch_head) X(branch_end) X(ongosub_head) X(ongosub_end) X(d_slotfile) \
   X(d_pair) X(d_flowbreak) X(d_text) X(d_number) X(d_fixed) X(c_debug) X(c_run) X(c_resume) \
+  X(table_end) X(table_start) X(d_simtask) \
   X(c_suspend) X(c_restart) X(c_end) X(c_reset) X(c_for) X(c_gosub) X(c_setint_off) X(c_setint) \
   X(c_setint_portb) X(c_setintflags) X(c_goto) X(c_stop) X(c_high) X(c_high_portb) \
   X(c_high_portc) X(c_switch_on) X(c_switch_off) X(c_forward_a) X(c_backward_a) X(c_halt_a) \
@@ -41,10 +42,12 @@ using ::put_label;
   X(put_head) X(c_pwmout_off) X(c_hpwmduty) X(c_pwmduty) X(c_pwmout) X(c_pwmout_portc) X(c_hpwm) \
   X(c_hpwm_off) \
   X(c_ultra_single) X(c_readtemp) X(c_readtemp12) X(c_play) X(tune_head) X(tune_end) X(c_pauseus) \
+  X(c_play_value) X(tune_value_head) \
   X(c_pulsout) X(c_pwm) X(c_random) X(c_tablecopy) X(readtable_head) X(read_head) X(c_readmem) \
   X(c_return) X(c_reverse) X(owin_refused) X(uniin_refused) X(serin_end) X(serin_quals_close) \
   X(serin_vars_head) X(serin_quals_head) X(c_hserin_refused) X(c_hserin) X(owout_refused) \
   X(uniout_refused) X(serout_a0_head) X(ser_end) X(sertxd_head) X(rfout_end) X(c_setfreq) \
+  X(rfout_head) X(c_rfin) \
   X(c_calibfreq) X(c_readoutputs) X(c_readportc) X(c_reconnect) X(c_disconnect) X(c_disablebod) \
   X(c_enablebod) X(c_srset) X(c_srreset) X(push_refused) X(pop_refused) X(pushram_refused) \
   X(popram_refused) X(c_calibfreq_minus) X(c_nap) X(c_sleep) X(c_hibernate) X(c_doze) \

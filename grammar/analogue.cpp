@@ -26,7 +26,6 @@ constexpr int kReadtemp = command_code(17);
 
 constexpr int kTouchConfig = 9;
 constexpr int kTouchThreshold = 4000;
-constexpr int kAdcConfigAddress = 68;
 constexpr int kFvrRegister = 87;
 constexpr int kDacSetupRegister = 88;
 constexpr int kDacLevelRegister = 89;
@@ -211,7 +210,7 @@ void c_readtemp12(node *keyword, node *pin, node *var) {
 void c_adcconfig(node *keyword, node *value) {
   sim_start(keyword, "\tadcconfig\t");
   ass_convar(value);
-  poke_write(keyword->line, kAdcConfigAddress, node_operand(value));
+  poke_write(keyword->line, chip->adcconfig_address, node_operand(value));
   free_node(keyword);
 }
 

@@ -124,15 +124,18 @@ void c_i2cslave(node *keyword, node *address, node *speed, node *mode) {
 
 void c_hi2csetup_slave_refused() { missing_action("c_hi2csetup_slave_refused"); }
 
-// Pins that cannot carry the one-wire bus. The pin is tested as the input
-// operand will write it, so a bare number mapped onto such a pin is refused
-// as well.
+// Pins that cannot carry the one-wire bus. A constant is tested as it
+// stands and as the input operand will write it, so a bare number mapped
+// onto such a pin is refused as well, and so is such a pin that the input
+// operand would refuse with a message of its own.
 void c_readowsn(node *keyword, node *pin) {
   note_2c(keyword);
   sim_start(keyword, "\treadowsn\t");
   int written = input_pin_written(pin);
-  for (size_t i = 0; i < chip->pins.one_wire_count; i++)
-    if (written == chip->pins.one_wire[i].pin) yyerror(chip->pins.one_wire[i].message);
+  for (size_t i = 0; i < chip->pins.one_wire_count; i++) {
+    int refused = chip->pins.one_wire[i].pin;
+    if ((pin->tok == T_CONST && pin->value == refused) || written == refused) yyerror(chip->pins.one_wire[i].message);
+  }
   write_escape(keyword, kSubReadowsn);
   emit_convar_pin_in(pin);
 }

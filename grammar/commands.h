@@ -23,6 +23,7 @@ using stmt::command_code;
 using stmt::kFirstCommandCode;
 constexpr int kHighCode = command_code(0);  // high
 constexpr int kLowCode = command_code(1);  // low
+constexpr int kTuneCode = command_code(3);  // tune (play)
 constexpr int kCommand4Code = command_code(4);  // an operand, then a 3-bit sub-code (toggle, tasks, pwm)
 constexpr int kPulsoutCode = command_code(8);  // pulsout
 using stmt::kAssignCode;  // assign

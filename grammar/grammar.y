@@ -332,7 +332,7 @@ cmd
 
     | T_SIMSPEED T_CONST  { ACT(d_number)($1, "simspeed", $2, -1, nullptr); }
 
-    | T_SIMTASK T_CONST  { ACT(d_number)($1, "simtask", $2, 7, "Task must be 0-7"); }
+    | T_SIMTASK T_CONST  { ACT(d_simtask)($1, $2); }
 
     | T_SIMTASK T_ALL  { free_node($2); ACT(d_fixed)($1, "\n#FIRM 00 simtask 255"); }
 
@@ -349,9 +349,9 @@ cmd
     | T_EEPROM T_CONST ',' '(' { release_tokens({$3, $4}); eeprom_start($2); } data_list ')'
         { release_tokens({$1, $7}); }
 
-    | T_TABLE '(' table_list ')'  { release_tokens({$2, $4}); table_end($1); }
+    | T_TABLE '(' table_list ')'  { release_tokens({$2, $4}); ACT(table_end)($1); }
 
-    | T_TABLE T_CONST ',' '(' { release_tokens({$3, $4}); table_start($1, $2); } table_list ')'
+    | T_TABLE T_CONST ',' '(' { release_tokens({$3, $4}); ACT(table_start)($1, $2); } table_list ')'
         { release_tokens({$1, $7}); }
 
     | T_RUN cccvvv  { ACT(c_run)($1, $2); }
@@ -566,17 +566,17 @@ cmd
     | T_IROUT cccvvv ',' cccvvv ',' cccvvv  { release_tokens({$3, $5}); c_irout($1, $2, $4, $6); }
 
     | T_KBIN '[' cccvvv ',' label ']' ',' T_VAR
-        { release_tokens({$2, $4, $6, $7}); c_kbin($1, $3, $5, $8, false); }
+        { release_tokens({$2, $4, $6, $7}); ACT(c_kbin)($1, $3, $5, $8, false); }
 
-    | T_KBIN '[' cccvvv ']' ',' T_VAR  { release_tokens({$2, $4, $5}); c_kbin($1, $3, nullptr, $6, false); }
+    | T_KBIN '[' cccvvv ']' ',' T_VAR  { release_tokens({$2, $4, $5}); ACT(c_kbin)($1, $3, nullptr, $6, false); }
 
     | T_KBIN T_VAR  { ACT(c_kbin)($1, nullptr, nullptr, $2, false); }
 
     | T_KBIN '[' cccvvv ',' label ']' ',' '#' T_VAR
-        { release_tokens({$2, $4, $6, $7, $8}); c_kbin($1, $3, $5, $9, true); }
+        { release_tokens({$2, $4, $6, $7, $8}); ACT(c_kbin)($1, $3, $5, $9, true); }
 
     | T_KBIN '[' cccvvv ']' ',' '#' T_VAR
-        { release_tokens({$2, $4, $5, $6}); c_kbin($1, $3, nullptr, $7, true); }
+        { release_tokens({$2, $4, $5, $6}); ACT(c_kbin)($1, $3, nullptr, $7, true); }
 
     | T_KBIN '#' T_VAR  { free_node($2); ACT(c_kbin)($1, nullptr, nullptr, $3, true); }
 
@@ -762,13 +762,13 @@ cmd
 
     | T_PLAY cccvvv ',' cccvvv  { free_node($3); ACT(c_play)($1, $2, $4, nullptr); }
 
-    | T_PLAY cccvvv ',' cccvvv ',' cccvvv  { free_node($3); free_node($5); ACT(c_play)($1, $2, $4, $6); }
+    | T_PLAY cccvvv ',' cccvvv ',' cccvvv  { free_node($3); free_node($5); ACT(c_play_value)($1, $2, $4, $6); }
 
     | T_TUNE cccvvv ',' cccvvv ',' '(' { free_node($3); free_node($5); free_node($6); ACT(tune_head)($1, $2, $4, nullptr); }
         i2c_list ')'  { free_node($9); ACT(tune_end)(); }
 
     | T_TUNE cccvvv ',' cccvvv ',' cccvvv ',' '('
-        { free_node($3); free_node($5); free_node($7); free_node($8); ACT(tune_head)($1, $2, $4, $6); }
+        { free_node($3); free_node($5); free_node($7); free_node($8); ACT(tune_value_head)($1, $2, $4, $6); }
         i2c_list ')'  { free_node($11); ACT(tune_end)(); }
 
     | T_PAUSEU cccvvv  { ACT(c_pauseus)($1, $2); }
@@ -896,12 +896,12 @@ cmd
 
     | T_HSEROUT cccvvv ',' '(' { release_tokens({$3, $4}); hserout_head($1, $2); } ser_list ')'  { free_node($7); ACT(ser_end)(); }
 
-    | T_RFOUT cccvvv ',' '(' { release_tokens({$3, $4}); rfout_head($1, $2); } rfout_list ')'  { free_node($7); ACT(rfout_end)(); }
+    | T_RFOUT cccvvv ',' '(' { release_tokens({$3, $4}); ACT(rfout_head)($1, $2); } rfout_list ')'  { free_node($7); ACT(rfout_end)(); }
 
     | T_RFIN cccvvv ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR
         { node *vars[] = {$4, $6, $8, $10, $12, $14, $16, $18};
           release_tokens({$3, $5, $7, $9, $11, $13, $15, $17});
-          c_rfin($1, $2, vars); }
+          ACT(c_rfin)($1, $2, vars); }
 
     | T_SETFREQ cccvvv  { ACT(c_setfreq)($1, $2); }
 

@@ -4,6 +4,7 @@
 #include "grammar/pins.h"
 
 #include <cstdint>
+#include <span>
 
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
@@ -22,7 +23,7 @@ constexpr int kToggle = kCommand4Code;  // toggle's keyword is command 4 itself
 constexpr int kInput = T_INPUT;
 constexpr int kOutput = T_OUTPUT;
 constexpr int kReverse = T_REVERSE;
-constexpr int kPullupRegister = 141;  // pullup mask and pullup mask, B
+constexpr int kPortBPullupRegister = 141;  // pullup mask, B: the master's pull-up register
 
 // One pin command: how its first pin and each further pin of its list are
 // written. The command token is the low bits of `token`.
@@ -58,20 +59,21 @@ void pin_subcode(const PinCommand &c) {
   if (c.subcode >= 0) emit_bits(c.subcode, 3);
 }
 
-// Refuses a constant pin that the refusal names.
-void refuse_pin(const node *pin, const PinRefusal &refusal) {
-  if (refusal.message && is_constant(pin, refusal.pin)) yyerror(refusal.message);
+// Refuses a constant pin that one of the refusals names, the first in order.
+void refuse_pins(const node *pin, std::span<const PinRefusal> refusals) {
+  for (const PinRefusal &refusal : refusals)
+    if (is_constant(pin, refusal.pin)) yyerror(refusal.message);
 }
 
 // The first pin's command. `statement` is the keyword whose line the list
 // records (switch for switch on/off); `refused` is checked after the
 // simulation line has been started (reverse).
-void pin_first(node *statement, node *pin, int cmd, PinRefusal refused = {}) {
+void pin_first(node *statement, node *pin, int cmd, std::span<const PinRefusal> refused = {}) {
   const PinCommand &c = pin_command(cmd);
   current_line = static_cast<int>(statement->line);
   sim_start(statement, c.mnemonic);
   ass_convar(pin);
-  refuse_pin(pin, refused);
+  refuse_pins(pin, refused);
   emit_token_as(statement, c.token);
   c.first(pin);
   pin_subcode(c);
@@ -120,9 +122,9 @@ void c_switch_off(node *keyword, node *off, node *pin) {
 
 void c_toggle(node *keyword, node *pin) { pin_first(keyword, pin, kToggle); }
 
-// Only the first pin is checked against C.3; the list's pins are not.
+// Only the first pin is checked; the list's pins are not.
 void c_input(node *keyword, node *pin) {
-  refuse_pin(pin, chip->pins.input_first);
+  refuse_pins(pin, chip->pins.input_first);
   pin_first(keyword, pin, kInput);
 }
 
@@ -161,17 +163,22 @@ void c_halt_b(node *keyword, node *motor_name) {
   motor(keyword, motor_name, kLowCode, kLowCode, chip->pins.motor_b_pin);
 }
 
+// The mask written whole into the first pull-up register, once the chip's
+// refused bits of a constant mask have been tested.
 void c_pullup(node *keyword, node *mask) {
   current_line = static_cast<int>(keyword->line);
   sim_start(keyword, "\tpullupb\t");
   ass_convar(mask);
-  register_write(keyword, kPullupRegister, node_operand(mask));
+  if (mask->tok == leaf::T_CONST)
+    for (const MaskBitRefusal &refused : chip->pullup_mask_refused)
+      if (mask->value & refused.bit) yyerror(refused.message);
+  register_write(keyword, chip->pullup.registers[0], node_operand(mask));
 }
 
-// The same register write as pullup mask, without a simulation line.
+// The mask into port B's pull-up register, without a test or a simulation line.
 void c_pullup_b(node *keyword, node *mask, node *port) {
   free_node(port);
-  register_write(keyword, kPullupRegister, node_operand(mask));
+  register_write(keyword, kPortBPullupRegister, node_operand(mask));
 }
 
 void c_pullup_on(node *keyword, node *on) { pullup_fixed(keyword, on, true); }

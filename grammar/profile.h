@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "grammar/action_table.h"
 
@@ -37,18 +38,31 @@ struct PinRefusal {
   const char *message;
 };
 
+// A bit of a constant mask that a statement refuses, with its message.
+struct MaskBitRefusal {
+  int64_t bit;
+  const char *message;
+};
+
+// The tasks that #simtask and resume, suspend and restart may name.
+struct TaskNumbers {
+  int last;                      // tasks 0 .. last
+  const char *simtask_refusal;   // #simtask with a later task
+};
+
 // Pins that statements check themselves, beyond the operand checks.
 struct StatementPins {
   int64_t setint_mask_refused;   // setint (and, or) mask bits refused (0: none)
   const char *setint_mask_refusal;
-  PinRefusal input_first;        // input: its first pin, as a constant (pin -1: none)
-  PinRefusal reverse_first;      // reverse: the same, once the simulation line is begun
+  std::span<const PinRefusal> input_first;    // input: its first pin, as a constant, in order
+  std::span<const PinRefusal> reverse_first;  // reverse: the same, once the simulation line is begun
   const PinRefusal *sensor;      // ultra's echo pin and readtemp's pin, as constants
   size_t sensor_count;
-  const PinRefusal *one_wire;    // readowsn's pin, as the input operand writes it
+  const PinRefusal *one_wire;    // readowsn's pin, as a constant or as the input operand writes it
   size_t one_wire_count;
   int motor_a_pin;               // forward/backward/halt A: pins n and n+1
   int motor_b_pin;               // the same for motor B
+  bool servo_port_b_only;        // servo, servopos: a constant pin beyond port B is refused
 };
 
 struct StatementProfile {
@@ -56,6 +70,7 @@ struct StatementProfile {
   bool q55_notes;                // writes the Q54/Q55 firmware notes (2C, DA, 2B) and counts the upgrade commands
   bool end_clears_timer;         // end writes register 24 = 0 before the end command
   bool sleep_frames_register;    // nap and sleep write register 49 = 0 before and 1 after
+  TaskNumbers tasks;
   // Memory access statements: the last address of each memory, after which
   // an address that a list or word advances goes on at 0.
   int data_last_address;         // read, write
@@ -79,7 +94,9 @@ struct StatementProfile {
   int infraout_pin;              // infraout
   int pauseus_pin;               // pauseus: the pulsout pin it writes
   // Registers and fields that differ.
-  PullupRegisters pullup;        // pullup on, pullup off
+  PullupRegisters pullup;        // pullup on, pullup off; pullup mask writes the first register
+  std::span<const MaskBitRefusal> pullup_mask_refused;  // pullup mask: constant mask bits, tested in order
+  int adcconfig_address;         // adcconfig: the location it writes
   int i2c_setup_gap_bits;        // hi2csetup i2cmaster, i2cslave: 0 bits after the address
   StatementPins pins;
 

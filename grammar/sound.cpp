@@ -19,9 +19,6 @@ namespace mt {
 
 namespace {
 
-// Token codes whose low bits are the command tokens written here.
-constexpr int kTuneCode = command_code(3);
-
 constexpr int kServoSubCode = 4;  // after the escape token
 constexpr int kPwmSubCode = 4;    // after the pin of command token 4
 constexpr int kPwmSubCodeBits = 3;
@@ -33,8 +30,9 @@ constexpr int kDutyLowBits = 3;         // the duty's two low bits ...
 constexpr int kDutyLowShift = 16;       // ... go to bits 5-4 of the control register
 constexpr int kDutyHighDivisor = 4;     // the rest goes to the duty register
 
+// The servo statements of a chip whose servo outputs are port B's.
 void refuse_port_c(const node *pin, const char *message) {
-  if (pin->tok == T_CONST && pin->value > kLastPortBPin) yyerror(message);
+  if (chip->pins.servo_port_b_only && pin->tok == T_CONST && pin->value > kLastPortBPin) yyerror(message);
 }
 
 // The operand field of the constant 0.
@@ -59,16 +57,6 @@ void sim_third(node *third) {
     ass_convar(third);
   else
     ass_text("0");
-}
-
-// The simulation line of tune and play: mnemonic, pin, second operand,
-// third operand or 0.
-void tune_line(node *keyword, const char *mnemonic, node *pin, node *second, node *third) {
-  sim_start(keyword, mnemonic);
-  ass_convar(pin);
-  sim_operand(second);
-  ass_text("\t");
-  sim_third(third);
 }
 
 // servo pin, value and servopos pin, value: the same command, told apart by
@@ -239,6 +227,14 @@ void sound_head(node *keyword, node *pin) {
   emit_convar_pin_out(pin);
 }
 
+void tune_line(node *keyword, const char *mnemonic, node *first, node *second, node *third) {
+  sim_start(keyword, mnemonic);
+  ass_convar(first);
+  sim_operand(second);
+  ass_text("\t");
+  sim_third(third);
+}
+
 void tune_head(node *keyword, node *pin, node *speed, node *third) {
   tune_line(keyword, "\ttune\t", pin, speed, third);
   ass_text("\t");
@@ -248,24 +244,37 @@ void tune_head(node *keyword, node *pin, node *speed, node *third) {
   emit_third(third);
 }
 
+void tune_value_head(node *keyword, node *pin, node *speed, node *value) { tune_head(keyword, pin, speed, value); }
+
 void tune_end() { emit_bits(0, 1); }
 
-// The tune command with the note list of a built-in tune.
-void c_play(node *keyword, node *pin, node *number, node *third) {
-  tune_line(keyword, "\tplay\t", pin, number, third);
-  emit_token_as(keyword, kTuneCode);
-  emit_convar_pin_out(pin);
+const BuiltInTune &play_tune(node *number) {
   if (number->tok == T_VAR) yyerror("use song number 0 - 3 only");
   const BuiltInTune &tune = built_in_tune(number->value);
   free_node(number);
-  emit_constant_operand(tune.speed);
-  emit_third(third);
+  return tune;
+}
+
+void emit_tune_notes(const BuiltInTune &tune) {
   for (size_t i = 0; i < tune.count; i++) {
     if (i > 0) emit_bits(1, 1);
     emit_constant_operand(tune.notes[i]);
   }
   emit_bits(0, 1);
 }
+
+// The tune command with the note list of a built-in tune.
+void c_play(node *keyword, node *pin, node *number, node *third) {
+  tune_line(keyword, "\tplay\t", pin, number, third);
+  emit_token_as(keyword, kTuneCode);
+  emit_convar_pin_out(pin);
+  const BuiltInTune &tune = play_tune(number);
+  emit_constant_operand(tune.speed);
+  emit_third(third);
+  emit_tune_notes(tune);
+}
+
+void c_play_value(node *keyword, node *pin, node *number, node *value) { c_play(keyword, pin, number, value); }
 
 // ---- Built-in tunes ----
 // A note number: bits 7-6 the length code, bits 5-4 the octave group,

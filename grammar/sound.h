@@ -51,6 +51,11 @@ void tune_end();
 // play pin, number [, third]: a tune command with a built-in note list.
 void c_play(node *keyword, node *pin, node *number, node *third);
 
+// The forms with a third operand, under actions of their own so that a
+// chip can refuse them alone: the routines above.
+void tune_value_head(node *keyword, node *pin, node *speed, node *value);
+void c_play_value(node *keyword, node *pin, node *number, node *value);
+
 // The built-in tunes of play: selected by number 1 to 3, any other is tune 0.
 struct BuiltInTune {
   int speed;
@@ -58,5 +63,16 @@ struct BuiltInTune {
   size_t count;
 };
 const BuiltInTune &built_in_tune(int64_t number);
+
+// Pieces of the tune command that chips writing it with other operands share.
+// The simulation line of tune and play: mnemonic, first and second operand,
+// the third or 0.
+void tune_line(node *keyword, const char *mnemonic, node *first, node *second, node *third);
+// The built-in tune that play's number selects (the node consumed); a
+// variable number is refused.
+const BuiltInTune &play_tune(node *number);
+// A built-in tune's notes: the first as an operand field, each further one
+// after a 1 bit, then a closing 0 bit.
+void emit_tune_notes(const BuiltInTune &tune);
 
 }  // namespace mt

@@ -10,6 +10,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "grammar/commands.h"
+#include "grammar/flow.h"
 #include "grammar/notes.h"
 #include "grammar/profile.h"
 #include "grammar/simline.h"
@@ -28,9 +29,10 @@ constexpr uint64_t kLastOlderTask = 3;  // tasks above need the Q55 part
 void task_command(node *keyword, node *task, const char *mnemonic, int subcode) {
   if (static_cast<uint64_t>(task->value) > kLastOlderTask) note_q55(keyword, "tasks 4-7");
   if (task->tok == leaf::T_VAR) yyerror("use program task number only");
-  if (static_cast<uint64_t>(task->value) > static_cast<uint64_t>(emit_chip->last_task)) yyerror("invalid program task on this part!");
-  int number = static_cast<int>(task->value);
-  emit_label_start(number, task);
+  uint64_t number = static_cast<uint64_t>(task->value);
+  if (number > static_cast<uint64_t>(emit_chip->last_task) || number > static_cast<uint64_t>(chip->tasks.last))
+    yyerror("invalid program task on this part!");
+  emit_label_start(static_cast<int>(number), task);
   use_start[number]++;
   sim_start(keyword, mnemonic);
   ass_convar(task);
@@ -77,6 +79,11 @@ void c_run(node *keyword, node *slot) {
   emit_token_as(keyword, kRegisterCode);
   emit_constant_operand(kRunRegister);
   emit_convar(slot);
+}
+
+// #simtask n: the simulator's task, one of the chip's tasks.
+void d_simtask(node *directive, node *task) {
+  d_number(directive, "simtask", task, chip->tasks.last, chip->tasks.simtask_refusal);
 }
 
 void c_resume(node *keyword, node *task) { task_command(keyword, task, "\tresume\t", 6); }

@@ -5,6 +5,9 @@ struct node;
 
 namespace mt {
 
+// #simtask n (the number refused beyond the chip's tasks).
+void d_simtask(node *directive, node *task);
+
 void c_run(node *keyword, node *slot);
 void c_resume(node *keyword, node *task);
 void c_suspend(node *keyword, node *task);
