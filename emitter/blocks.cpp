@@ -180,7 +180,9 @@ void if_then_goto(node *op, node *then, node *label) {
 // Without and/or the conditional jump skips the gosub when the condition
 // fails; with and/or it jumps over a jump when the condition holds, and
 // that jump skips the gosub.
-void if_then_gosub(node *op, node *then, node *label) {
+void if_then_gosub(node *op, node *then, node *label) { if_then_gosub_at(op, then, label, label->line); }
+
+void if_then_gosub_at(node *op, node *then, node *label, int64_t line) {
   int code = op->tok;
   ass_code(code);
   ass_text("\tgosub\t");
@@ -188,7 +190,6 @@ void if_then_gosub(node *op, node *then, node *label) {
   emit_condition_end(CONNECT_LAST, andor_flag ? code : negated(code));
   int32_t skip = next;
   emit_bits(0, emit_chip->label_bits);
-  int64_t line = label->line;
   if (andor_flag) {
     emit_line(line);
     emit_jump_token();
@@ -212,7 +213,9 @@ void if_then_gosub(node *op, node *then, node *label) {
 // Without and/or: the negated last code and the next-branch jump, taken when
 // the condition fails. With and/or: the written last code with a label field
 // that leads past a jump, and that jump is the next-branch jump.
-void if_then_block(node *op, node *then) {
+void if_then_block(node *op, node *then) { if_then_block_at(op, then, then->line); }
+
+void if_then_block_at(node *op, node *then, int64_t line) {
   int code = op->tok;
   ass_code(code);
   ass_text("\tthen\t");
@@ -224,7 +227,7 @@ void if_then_block(node *op, node *then) {
   int32_t into_body = next;
   if (andor_flag) {
     emit_bits(0, emit_chip->label_bits);
-    emit_line(then->line);
+    emit_line(line);
     emit_jump_token();
   }
   push_next_branch(next);
@@ -235,16 +238,20 @@ void if_then_block(node *op, node *then) {
 }
 
 void elseif_head(node *keyword, bool else_if) {
-  if (if_idx == 0) yyerror(else_if ? "Else if without If" : "Elseif without If");
-  if (innermost_block().block_kind == kSelectBeforeCase)
-    yyerror(else_if ? "Else if without any Case" : "Elseif without any Case");
+  elseif_branch(keyword, else_if ? "Else if without If" : "Elseif without If",
+                else_if ? "Else if without any Case" : "Elseif without any Case", "\telseif\t");
+  andor_flag = 0;
+  emit_token_as(keyword, kIfCode);
+}
+
+void elseif_branch(node *keyword, const char *without_if, const char *without_case, const char *mnemonic) {
+  if (if_idx == 0) yyerror(without_if);
+  if (innermost_block().block_kind == kSelectBeforeCase) yyerror(without_case);
   if (innermost_block().else_count > 0) yyerror("Endif must follow Else");
   int32_t previous = pop_next_branch();
   add_end_jump(keyword->line);
-  sim_start(keyword, "\telseif\t");
+  sim_start(keyword, mnemonic);
   fill_jump(previous);
-  andor_flag = 0;
-  emit_token_as(keyword, kIfCode);
 }
 
 // The simulation file shows each comparison's code as written.

@@ -87,11 +87,19 @@ void if_andor(node *op, node *word, Connector connector);
 void if_then_goto(node *op, node *then, node *label);
 void if_then_gosub(node *op, node *then, node *label);
 void if_then_block(node *op, node *then);
+// The same, with the line that the generated jump and call record (else the
+// label's line for the gosub form, the then word's for the block form).
+void if_then_gosub_at(node *op, node *then, node *label, int64_t line);
+void if_then_block_at(node *op, node *then, int64_t line);
 
 // ---- elseif, else if, else, endif ----
 // An elseif in a select before its first case would take the enclosing
 // block's next-branch jump: it is refused.
 void elseif_head(node *keyword, bool else_if);
+// The part of elseif_head before the condition command's token: the checks
+// (with the generation's messages), the end jump of the branch before, its
+// next-branch jump filled, and the simulation line with `mnemonic`.
+void elseif_branch(node *keyword, const char *without_if, const char *without_case, const char *mnemonic);
 // The elseif condition is written negated: the other link of each word.
 void elseif_andor(node *op, node *word, Connector connector);
 void elseif_then(node *op, node *then);

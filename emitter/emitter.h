@@ -36,6 +36,15 @@ void emit_any_bits(int value, int count);
 // chip address.
 extern uint8_t MEMCOPY[256];        // image bytes that hold data
 void emit_bit_shared_image(int value);
+// The data bytes in the same image (EmitterProfile::data_in_image): whether
+// a data address is still free of program and data, and a data byte stored
+// there (MEMCOPY marks it).
+bool image_data_byte_free(int address);
+void store_image_data_byte(int address, uint8_t value);
+// The image bytes that program (up to the end of its tables) and data claim.
+int claimed_image_bytes();
+// The finished shared image: nothing beyond it, and the data image the same.
+void finish_shared_image();
 void inc_next(int count);
 void insert_bits(int position, int value, int count);
 void emit_line(int64_t line);

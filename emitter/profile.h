@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "emitter/emitter.h"
 #include "frontend/node.h"
@@ -69,6 +70,10 @@ struct TaskTable {
   // A part that runs tasks 0-3 only: entries for tasks 1-3, and a start
   // label of task 4-7 refused with this text ("%d": the task); nullptr: none.
   const char *upper_task_refusal = nullptr;
+  // A part without parallel tasks: any symbol named start1-start7 is refused
+  // with this text ("%d": the task), and the program has no task flags byte;
+  // nullptr: the program's tasks are its start labels.
+  const char *parallel_task_refusal = nullptr;
 };
 
 struct EmitterProfile {
@@ -93,6 +98,15 @@ struct EmitterProfile {
   int length_field_bits;
   int object_bytes;              // program image bytes written to the object file
   int eeprom_bytes;              // data image bytes written to the eeprom file
+  // The data statements' bytes share the program's image of plain bytes
+  // (emit_bit_shared_image): data address a is image byte
+  // program_last_byte - a, and program and data each refuse a byte the other
+  // has claimed (false: the data have a memory of their own).
+  bool data_in_image = false;
+  // Puts the finished image into the form the side files and the link take,
+  // after the wrap-up's checks (nullptr: the word image's high bytes are
+  // moved into place).
+  void (*finish_image)() = nullptr;
   // Single-bit writers under every field; nullptr: the word-image writers.
   void (*bit_writer)(int value) = nullptr;
   void (*tables_bit_writer)(int value) = nullptr;
@@ -119,6 +133,10 @@ struct EmitterProfile {
   const char *unnamed_var_text = nullptr;  // ass_notovar of a code without a name (nullptr: nothing)
   const WordVar *word_vars;
   size_t word_var_count;
+  // Variable codes the part does not have: a variable operand of one of them
+  // is refused with this text ("%s": the variable's name).
+  std::span<const int> absent_var_codes = {};
+  const char *absent_var_refusal = nullptr;
 
   // Pin operands.
   int pin_var_count;             // variable codes below this are pin variables

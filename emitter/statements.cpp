@@ -44,11 +44,19 @@ bool beyond(const node *start, int limit) {
   return static_cast<uint64_t>(start->value) > static_cast<uint64_t>(limit);
 }
 
+// A data byte in the program's image (data_in_image) also stands against
+// the bytes the program has claimed.
+bool data_byte_taken(int address) {
+  if (data_taken[address] || data_taken_by_program[address]) return true;
+  return emit_chip->data_in_image && !image_data_byte_free(address);
+}
+
 void store_data_byte(int byte) {
   if (next_ee2 >= kDataImageBytes) yyerror("Invalid EEPROM location!");
-  if (data_taken[next_ee2] || data_taken_by_program[next_ee2]) yyerror("EEPROM location already used!");
+  if (data_byte_taken(next_ee2)) yyerror("EEPROM location already used!");
   MEM2[next_ee2] = static_cast<uint8_t>(byte);
   data_taken[next_ee2] = true;
+  if (emit_chip->data_in_image) store_image_data_byte(next_ee2, static_cast<uint8_t>(byte));
   next_ee2++;
 }
 

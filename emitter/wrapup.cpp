@@ -25,6 +25,7 @@ constexpr int kEndSubcodeBits = 3;
 constexpr uint8_t kAnyTask = 1;
 constexpr uint8_t kUpperTasks = 0xF0;
 constexpr int kLowerTasks = 3;
+constexpr int kLastTask = 7;  // the names start1 ... start7
 
 std::string start_label(int task) { return "start" + std::to_string(task); }
 
@@ -65,6 +66,23 @@ void multitask_checks() {
   }
 }
 
+// A part without parallel tasks refuses every symbol named as a task's
+// start label, whatever its kind.
+void refuse_task_labels() {
+  const char *refusal = emit_chip->task_table.parallel_task_refusal;
+  for (int task = 1; task <= kLastTask; task++)
+    if (label_defined(start_label(task).c_str())) nerr(nullptr, refusal, task);
+}
+
+// The high byte of each word holds its six bits at the bottom, as the chip
+// reads them. No bit is written beyond the cursor's word, and a zero byte
+// stays zero.
+void move_high_bytes() {
+  int words_used = next / emit_chip->word_bits + 1;
+  int high_bytes_end = std::min(emit_chip->object_bytes, 2 * words_used);
+  for (int i = 1; i < high_bytes_end; i += 2) MEM[i] = static_cast<uint8_t>((MEM[i] >> 2) & 0x3F);
+}
+
 void copy_table() {
   if (table_used <= 0) return;
   // Table byte a goes to the low byte of word a above the copy base; the
@@ -85,8 +103,12 @@ void wrap_up() {
   // A program whose end does not fit the length field would read as empty.
   if (next >> emit_chip->length_field_bits) memory_full_flag = emit_chip->program_last_byte;
   check_required_labels();
-  revision = task_flags();
-  MEM[0] = revision;
+  if (emit_chip->task_table.parallel_task_refusal) {
+    refuse_task_labels();
+  } else {
+    revision = task_flags();
+    MEM[0] = revision;
+  }
   if (emit_chip->records_program_end) end_of_program = next / 8;
   if (next_gosub > 1 || use_interrupt || revision) write_interrupt_vector();
   if (revision == 0 && use_start[0])
@@ -101,11 +123,9 @@ void wrap_up() {
   copy_table();
   check_memory();
   finish_simulation_file();
-  // The high byte of each word holds its six bits at the bottom, as the chip
-  // reads them. No bit is written beyond the cursor's word, and a zero byte
-  // stays zero.
-  int words_used = next / emit_chip->word_bits + 1;
-  int high_bytes_end = std::min(emit_chip->object_bytes, 2 * words_used);
-  for (int i = 1; i < high_bytes_end; i += 2) MEM[i] = static_cast<uint8_t>((MEM[i] >> 2) & 0x3F);
+  if (emit_chip->finish_image)
+    emit_chip->finish_image();
+  else
+    move_high_bytes();
   write_files();
 }

@@ -9,6 +9,7 @@
 #include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+#include "grammar/profile.h"
 
 namespace mt {
 
@@ -93,8 +94,12 @@ void register_read(int64_t line, int reg, int dest_code) {
   emit_var_code(dest_code);
 }
 
-void sticky_task(int64_t line, int value) {
+void sticky_task_poke(int64_t line, int value) {
   poke_write(line, kStickyTaskAddress, value_operand(value));
+}
+
+void sticky_task(int64_t line, int value) {
+  if (chip->sticky_task_bracket) sticky_task_poke(line, value);
 }
 
 void missing_action(const char *name) {

@@ -103,6 +103,9 @@ void register_write_fields(int reg, const Operand &value);
 // Register read: line record, 31, C(reg), 0, destination code.
 void register_read(int64_t line, int reg, int dest_code);
 // _sticky_task on (value 1) or off (0): the _poke of address 36.
+void sticky_task_poke(int64_t line, int value);
+// The same around a sequence that other tasks must not interrupt, where the
+// chip brackets such sequences; nothing elsewhere.
 void sticky_task(int64_t line, int value);
 
 // The stand-in of a refused form's action: reached only when a build lifts

@@ -71,6 +71,10 @@ struct StatementProfile {
   bool end_clears_timer;         // end writes register 24 = 0 before the end command
   bool sleep_frames_register;    // nap and sleep write register 49 = 0 before and 1 after
   TaskNumbers tasks;
+  // swap, touch, calibfreq with a negative value and pwmduty keep other
+  // tasks out with _sticky_task on before and off after (false: a part
+  // without parallel tasks writes the statement alone).
+  bool sticky_task_bracket = true;
   // Memory access statements: the last address of each memory, after which
   // an address that a list or word advances goes on at 0.
   int data_last_address;         // read, write

@@ -115,7 +115,7 @@ void c_setint_not(node *keyword, node *value, node *mask) {
 void c_sticky_task(node *keyword, node *on_off, int value) {
   free_node(on_off);
   sim_start(keyword, value ? "\tpoke\t68\t1" : "\tpoke\t68\t0");
-  sticky_task(keyword->line, value);
+  sticky_task_poke(keyword->line, value);
   free_node(keyword);
 }
 

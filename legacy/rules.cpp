@@ -12,7 +12,9 @@
 #include "frontend/diag.h"
 #include "legacy/actions.h"
 #include "legacy/assign.h"
+#include "legacy/blocks.h"
 #include "legacy/flow.h"
+#include "legacy/loops.h"
 #include "legacy/pin_commands.h"
 #include "legacy/profile.h"
 #include "legacy/sensors.h"
@@ -112,59 +114,6 @@ constexpr LegacyAction eeprom_end = stand_in<"eeprom">;
 constexpr LegacyAction eeprom_start = stand_in<"eeprom">;
 constexpr LegacyAction eeprom_byte = stand_in<"eeprom">;
 constexpr LegacyAction eeprom_string = stand_in<"eeprom">;
-constexpr LegacyAction for_to = stand_in<"for">;
-constexpr LegacyAction for_to_step = stand_in<"for">;
-constexpr LegacyAction for_to_step_down = stand_in<"for">;
-constexpr LegacyAction for_downto_step = stand_in<"for">;
-constexpr LegacyAction for_downto = stand_in<"for">;
-constexpr LegacyAction do_head = stand_in<"do">;
-constexpr LegacyAction do_end = stand_in<"do">;
-constexpr LegacyAction do_while_first = stand_in<"do">;
-constexpr LegacyAction do_condition_end = stand_in<"do">;
-constexpr LegacyAction do_until_first = stand_in<"do">;
-constexpr LegacyAction do_plain = stand_in<"do">;
-constexpr LegacyAction loop_head = stand_in<"loop">;
-constexpr LegacyAction loop_end = stand_in<"loop">;
-constexpr LegacyAction loop_while_first = stand_in<"loop">;
-constexpr LegacyAction loop_condition_end = stand_in<"loop">;
-constexpr LegacyAction loop_until_first = stand_in<"loop">;
-constexpr LegacyAction loop_plain = stand_in<"loop">;
-constexpr LegacyAction exit_loop = stand_in<"exit">;
-constexpr LegacyAction elseif_head = stand_in<"elseif">;
-constexpr LegacyAction elseif_end = stand_in<"elseif">;
-constexpr LegacyAction elseif_then = stand_in<"elseif">;
-constexpr LegacyAction elseif_or = stand_in<"elseif">;
-constexpr LegacyAction elseif_and = stand_in<"elseif">;
-constexpr LegacyAction else_if_head = stand_in<"else if">;
-constexpr LegacyAction elseif_portc_head = stand_in<"elseif portc">;
-constexpr LegacyAction elseif_portc_end = stand_in<"elseif portc">;
-constexpr LegacyAction else_if_portc_head = stand_in<"else if portc">;
-constexpr LegacyAction else_branch = stand_in<"else">;
-constexpr LegacyAction endif = stand_in<"endif">;
-constexpr LegacyAction end_if = stand_in<"end if">;
-constexpr LegacyAction endselect = stand_in<"endselect">;
-constexpr LegacyAction end_select = stand_in<"end select">;
-constexpr LegacyAction select = stand_in<"select">;
-constexpr LegacyAction select_case = stand_in<"select case">;
-constexpr LegacyAction case_compare = stand_in<"case">;
-constexpr LegacyAction case_list_head = stand_in<"case">;
-constexpr LegacyAction case_list_end = stand_in<"case">;
-constexpr LegacyAction case_separator = stand_in<"case">;
-constexpr LegacyAction case_range = stand_in<"case">;
-constexpr LegacyAction case_first_value = stand_in<"case">;
-constexpr LegacyAction case_more_value = stand_in<"case">;
-constexpr LegacyAction if_head = stand_in<"if">;
-constexpr LegacyAction if_end = stand_in<"if">;
-constexpr LegacyAction if_then_block = stand_in<"if">;
-constexpr LegacyAction if_then_exit = stand_in<"if">;
-constexpr LegacyAction if_then_label = stand_in<"if">;
-constexpr LegacyAction if_then_goto = stand_in<"if">;
-constexpr LegacyAction if_then_gosub = stand_in<"if">;
-constexpr LegacyAction if_and = stand_in<"if">;
-constexpr LegacyAction if_or = stand_in<"if">;
-constexpr LegacyAction if_portc_head = stand_in<"if portc">;
-constexpr LegacyAction next_loop = stand_in<"next">;
-constexpr LegacyAction next_var = stand_in<"next">;
 constexpr LegacyAction rfout_end = stand_in<"rfout">;
 constexpr LegacyAction rfout_separator = stand_in<"rfout">;
 constexpr LegacyAction rfout_item = stand_in<"rfout">;
@@ -233,20 +182,6 @@ constexpr LegacyAction ser_item = stand_in<"serout or sertxd">;
 constexpr LegacyAction ser_item_hash = stand_in<"serout or sertxd">;
 constexpr LegacyAction i2c_separator = stand_in<"data list">;
 constexpr LegacyAction i2c_item = stand_in<"data list">;
-constexpr LegacyAction condition_chain_over = stand_in<"do or loop condition">;
-constexpr LegacyAction chain_and = stand_in<"do or loop condition">;
-constexpr LegacyAction chain_or = stand_in<"do or loop condition">;
-constexpr LegacyAction negated_chain_or = stand_in<"do or loop condition">;
-constexpr LegacyAction negated_chain_and = stand_in<"do or loop condition">;
-constexpr LegacyAction compare_chained = stand_in<"do or loop condition">;
-constexpr LegacyAction compare_chained_on = stand_in<"do or loop condition">;
-constexpr LegacyAction compare_chained_off = stand_in<"do or loop condition">;
-constexpr LegacyAction compare_negated_chained = stand_in<"do or loop condition">;
-constexpr LegacyAction compare_negated_chained_on = stand_in<"do or loop condition">;
-constexpr LegacyAction compare_negated_chained_off = stand_in<"do or loop condition">;
-constexpr LegacyAction compare = stand_in<"condition">;
-constexpr LegacyAction compare_on = stand_in<"condition">;
-constexpr LegacyAction compare_off = stand_in<"condition">;
 
 // Maths operator codes (4 bits) and comparison codes (3 bits).
 constexpr LegacyAction op_minus = with_code<2>;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "emitter/records.h"
+#include "emitter/statements.h"
 
 namespace leg {
 
@@ -26,8 +27,8 @@ extern int current_cmd;
 extern int push;
 
 // Pending false-branch jumps of open if blocks: above 0, a statement stands
-// inside an if block.
-extern int if_idx;
+// inside an if block (the shared block routines keep it).
+using stmt::if_idx;
 
 // Firmware notes: the pending condition of the statement being compiled (a
 // flag, or a count of items) and the position of the item that last set it.

@@ -25,6 +25,10 @@ void clear_data_flags() {
 
 void set_download_flags() {
   const LinkProfile &p = *link_chip;
+  if (p.data_always_sent) {
+    disable_data = 0;
+    slot = 0;
+  }
   if (disable_data || slot == 1) clear_data_flags();
   if (slot == 1) MEMBIN[p.header_command_byte] = firmware_only ? p.command_byte_query1 : p.command_byte_slot1;
 }

@@ -66,6 +66,7 @@ uint8_t handshake_value(HandshakeByte::Source source) {
     case HandshakeByte::Command: return slot == 1 ? link_chip->command_byte_slot1 : link_chip->command_byte;
     case HandshakeByte::Slot: return static_cast<uint8_t>(slot);
     case HandshakeByte::PageCount: return static_cast<uint8_t>(pagecount);
+    case HandshakeByte::Pause: break;
   }
   return 0;
 }
@@ -76,6 +77,7 @@ uint8_t handshake_value(HandshakeByte::Source source) {
 int send_handshake_bytes() {
   for (const HandshakeByte &b : link_chip->handshake_bytes) {
     if (b.pause_ms > 0) link_clock->sleep_ms(b.pause_ms);
+    if (b.source == HandshakeByte::Pause) continue;
     if (send_unechoed(handshake_value(b.source)) < 0) return -2;
   }
   return 1;

@@ -39,6 +39,8 @@ int correct_array_multitask();
 // Send buffer and memory count of an image of plain bytes (page_bytes x
 // page_count of them): the count of bytes that are not zero.
 int correct_array_bytes();
+// The same send buffer, counting the bytes claimed by program and data.
+int correct_array_claimed_bytes();
 int q54_firmware_window_check(uint8_t firm);
 int single_window_firmware_check(uint8_t firm);
 void download_steps_multitask();

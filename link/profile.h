@@ -23,9 +23,9 @@ struct OlderPart {
 };
 
 // One byte of the handshake after the firmware window check, not echoed:
-// what it carries and the pause before it.
+// what it carries and the pause before it (Pause: the pause alone, no byte).
 struct HandshakeByte {
-  enum Source { Command, Slot, PageCount } source;
+  enum Source { Command, Slot, PageCount, Pause } source;
   int pause_ms;
 };
 
@@ -59,6 +59,9 @@ struct LinkProfile {
   int counted_word_pairs;        // byte pairs that the memory count looks at
   int binary_image_bytes;        // program image bytes of the binary file
   int binary_data_bytes;         // data image bytes of the binary file
+  // The data travel with the program as one block, whatever #no_data or the
+  // slot say: the binary file keeps its data flags and command byte.
+  bool data_always_sent = false;
   OlderPart older;
 
   // Serial protocol.

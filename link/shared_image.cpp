@@ -21,6 +21,14 @@ int correct_array_bytes() {
   return used;
 }
 
+// The same send buffer; the count is the bytes that program and data claim
+// (a byte holding 0 as well), for a part whose program and data claim each
+// byte of the image for themselves.
+int correct_array_claimed_bytes() {
+  correct_array_bytes();
+  return claimed_image_bytes();
+}
+
 namespace {
 
 void no_header_constants() {}
