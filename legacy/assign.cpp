@@ -30,16 +30,9 @@ using stmt::value_operand;
 
 // The output pins as one variable.
 constexpr int kOutputPinsCode = 32;
-// The bit variables bit0 to bit15, which this firmware cannot read in some places.
-constexpr int64_t kFirstBitVariable = 16;
-constexpr int64_t kLastBitVariable = 31;
-constexpr const char *kBitVariableNote =
-    "\n#FIRM 9B firmware issue means bitX cannot be read in this firmware version ";
-
 // let V = X and let V = - X: the note when X is a bit variable, at X.
-void note_bit_variable(const node *value) {
-  if (value->tok == leaf::T_VAR && value->value >= kFirstBitVariable && value->value <= kLastBitVariable)
-    firmware_note_at(kBitVariableNote, value);
+void note_bit_value(const node *value) {
+  if (is_bit_variable(value)) firmware_note_at(kBitVariableNote, value);
 }
 
 // The command token: through the let keyword when the statement has one,
@@ -118,7 +111,7 @@ void plain(node *let_word, node *target, node *a) {
   sim_start(let_word ? let_word : target, "\tassign\t");
   ass_var(target);
   sim_operand(a);
-  if (let_word) note_bit_variable(a);
+  if (let_word) note_bit_value(a);
   open_command(let_word, target, kAssignCode);
   stmt::emit_operand(node_operand(a));
   stmt::emit_destination(target);
@@ -130,7 +123,7 @@ void negated(node *let_word, node *target, node *a) {
   sim_start(let_word ? let_word : target, "\tassign_1\t");
   ass_var(target);
   sim_operand(a);
-  if (let_word) note_bit_variable(a);
+  if (let_word) note_bit_value(a);
   open_command(let_word, target, kLetCode);
   stmt::chain_first(node_operand(a), target, stmt::kOpNegLoad);
   stmt::chain_end();
