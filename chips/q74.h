@@ -110,6 +110,7 @@ inline constexpr ExtendedChip q74 = {
             .token_bits = 6,
             .word_overflow_refusal = "Numbers greater than 65535 not supported!",
             .var_bits = 8,
+            .operator_bits = 5,
             .label_bits = 15,
             .gosub_index_bits = 8,
             .last_gosub_index = 255,

@@ -2,7 +2,7 @@
 #include "emitter/loops.h"
 
 #include "emitter/emitter.h"
-#include "emitter/let_chain.h"
+#include "emitter/chain.h"
 #include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"

@@ -20,13 +20,19 @@ namespace {
 constexpr int kCodeOutpinsC = 112;
 constexpr int kCodePinsC = 33;
 constexpr int kCodePinsB = 32;
-using stmt::kAllOnes;
+constexpr int kAllOnes = 65535;
 
 // The first operation of dest = a op b: in place (b, dest, op) when a is the
 // destination itself, else load a and apply op to b. Consumes a (and b when
 // it is a node operand).
 void first_operation(node *a, const Operand &b, Destination dest, int op) {
-  stmt::chain_first_binary(a, b, dest, op, chain_in_place(a, dest.code));
+  if (chain_in_place(a, dest.code)) {
+    free_node(a);
+    chain_first(b, dest, op);
+    return;
+  }
+  chain_first(node_operand(a), dest, kOpLoad);
+  chain_next(b, op);
 }
 
 // Writes the command token: through the let keyword when there is one
@@ -153,7 +159,13 @@ void assign_unary(node *first, node *dest) {
   yyerror("unary mathematics command not supported by this chip!");
 }
 
-void assign_op_item(node *op, node *operand) { stmt::chain_op_item(op, operand); }
+void assign_op_item(node *op, node *operand) {
+  sim_start(operand, "\tlet_2\t");
+  ass_math(op);
+  sim_operand(operand);
+  chain_next(node_operand(operand), op->tok);
+  free_node(op);
+}
 
 void assign_chain_end() { chain_end(); }
 

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "emitter/let_chain.h"
 #include "emitter/statements.h"
 
 struct node;
@@ -26,12 +25,12 @@ constexpr int kLowCode = command_code(1);  // low
 constexpr int kTuneCode = command_code(3);  // tune (play)
 constexpr int kCommand4Code = command_code(4);  // an operand, then a 3-bit sub-code (toggle, tasks, pwm)
 constexpr int kPulsoutCode = command_code(8);  // pulsout
-using stmt::kAssignCode;  // assign
+constexpr int kAssignCode = command_code(10);  // assign
 constexpr int kPeekCode = command_code(11);  // memory read (read, peek, _peek)
 constexpr int kPokeCode = command_code(12);  // memory write (write, poke, _poke)
 constexpr int kCommand13Code = command_code(13);  // followed by a 3-bit sub-code
 using stmt::kGosubCode;  // gosub, followed by its gosub index and label
-using stmt::kLetCode;  // expression chain
+constexpr int kLetCode = command_code(21);  // expression chain
 constexpr int kPwmoutCode = command_code(22);  // pwmout (and hpwm)
 constexpr int kIfCode = command_code(24);  // conditional jump
 using stmt::kGotoCode;  // jump
@@ -41,12 +40,14 @@ constexpr int kRegisterCode = command_code(31);  // register access
 // Register of the time counter (enabletime, disabletime, end).
 constexpr int kTimerRegister = 24;
 
-// ---- Expression chain operator codes (emitter/let_chain.h) ----
-using stmt::kOperatorBits;
-using stmt::kOpNegLoad;
-using stmt::kOpLoad;
-using stmt::kOpSub, stmt::kOpAdd, stmt::kOpMul, stmt::kOpMod, stmt::kOpDiv, stmt::kOpAnd, stmt::kOpOr,
-    stmt::kOpXor, stmt::kOpMin, stmt::kOpMax;
+// ---- Expression chain operator codes ----
+constexpr int kOperatorBits = 4;
+// First-operator codes that are no source operator: the load and the negated load.
+constexpr int kOpNegLoad = 0;
+constexpr int kOpLoad = 1;
+// Operator codes the statements write themselves.
+constexpr int kOpSub = 2, kOpAdd = 3, kOpMul = 4, kOpMod = 6, kOpDiv = 7, kOpAnd = 9, kOpOr = 11,
+              kOpXor = 13, kOpMin = 14, kOpMax = 15;
 
 // ---- Variable codes with rules of their own ----
 // Pointer-access codes: never written in place, refused as several statements' variables.
@@ -58,17 +59,39 @@ int h_w1_code();
 // variable: "<name> cannot be used as <role> variable!".
 void refuse_pointer_variable(const node *var, const char *role, bool bptr_too);
 
-// ---- Operand fields and destinations (emitter/let_chain.h) ----
-using stmt::Operand;
-using stmt::value_operand;
-using stmt::code_operand;
-using stmt::node_operand;
-using stmt::kept_operand;
-using stmt::emit_operand;
-using stmt::emit_constant_operand;
-using stmt::emit_var_code;
-using stmt::Destination;
-using stmt::emit_destination;
+// ---- Operand fields ----
+// An operand field: flag 1 and a constant field, or flag 0 and a variable code.
+struct Operand {
+  enum Kind : uint8_t { VALUE, CODE, NODE, KEPT_NODE } kind;
+  int64_t value;  // VALUE and CODE
+  node *n;        // NODE and KEPT_NODE
+};
+// A constant; one outside 0-65535 ends the run when it is written.
+Operand value_operand(int64_t value);
+// A variable code.
+Operand code_operand(int code);
+// A constant or variable node, checked and consumed when written (emit_convar).
+Operand node_operand(node *n);
+// The same checks, the node left alive so that it can be written again.
+Operand kept_operand(node *n);
+void emit_operand(const Operand &operand);
+// The operand field of a constant.
+void emit_constant_operand(int64_t value);
+// A bare variable code (a destination field).
+void emit_var_code(int code);
+
+// The destination of an assign command or a chain: a variable code, or a
+// variable node whose undefined name is refused just before its code is
+// written (the order the fields are read in). Either converts implicitly.
+struct Destination {
+  Destination(int var_code) : code(var_code), var(nullptr) {}
+  Destination(node *var_node);
+  int code;
+  node *var;
+};
+
+// The destination field of a command: the bare variable code.
+void emit_destination(Destination dest);
 
 // ---- Command token writers ----
 using stmt::command_at;
@@ -78,12 +101,17 @@ void write_escape(node *keyword, int sub_code);
 // Command token 13 through the keyword, and its 3-bit sub-code.
 void write_command13(node *keyword, int sub_code);
 
-// ---- Assign command and expression chain (emitter/let_chain.h) ----
-using stmt::assign_write;
-using stmt::chain_first;
-using stmt::chain_start;
-using stmt::chain_next;
-using stmt::chain_end;
+// ---- Assign command and expression chain ----
+// Assign command: line record, token 10, source operand field, destination code.
+void assign_write(int64_t line, const Operand &src, Destination dest);
+// First operation of a chain after its command token: operand, destination, operator.
+void chain_first(const Operand &first, Destination dest, int op);
+// Opens a chain: line record, token 21, then its first operation.
+void chain_start(int64_t line, const Operand &first, Destination dest, int op);
+// Continues an open chain: 1, operand field, operator.
+void chain_next(const Operand &operand, int op);
+// Ends an open chain with the end bit 0.
+void chain_end();
 
 // ---- Memory and register accesses ----
 // Memory write (_poke): line record, 12, C(address), value operand, 1, 1.

@@ -21,9 +21,44 @@ namespace mt {
 
 namespace {
 
+constexpr int kCharZero = 48;  // '0'
 constexpr int kRandomCode = command_code(16);
 
-using stmt::DigitTable;
+// One operation of a digit statement: operator code and constant operand.
+struct DigitOp {
+  int op;
+  int value;
+};
+// The operations of one digit statement (at most three).
+struct DigitSteps {
+  int count;
+  DigitOp ops[3];
+};
+// The digit statements of one conversion form, one per digit variable.
+using DigitTable = std::span<const DigitSteps>;
+
+constexpr DigitSteps kBcd2[] = {
+    {2, {{kOpDiv, 16}, {kOpAdd, kCharZero}}},
+    {2, {{kOpAnd, 15}, {kOpAdd, kCharZero}}},
+};
+constexpr DigitSteps kBcd4[] = {
+    {2, {{kOpDiv, 4096}, {kOpAdd, kCharZero}}},
+    {3, {{kOpDiv, 256}, {kOpAnd, 15}, {kOpAdd, kCharZero}}},
+    {3, {{kOpDiv, 16}, {kOpAnd, 15}, {kOpAdd, kCharZero}}},
+    {2, {{kOpAnd, 15}, {kOpAdd, kCharZero}}},
+};
+constexpr DigitSteps kBin3[] = {
+    {2, {{kOpDiv, 100}, {kOpAdd, kCharZero}}},
+    {3, {{kOpDiv, 10}, {kOpMod, 10}, {kOpAdd, kCharZero}}},
+    {2, {{kOpMod, 10}, {kOpAdd, kCharZero}}},
+};
+constexpr DigitSteps kBin5[] = {
+    {2, {{kOpDiv, 10000}, {kOpAdd, kCharZero}}},
+    {3, {{kOpDiv, 1000}, {kOpMod, 10}, {kOpAdd, kCharZero}}},
+    {3, {{kOpDiv, 100}, {kOpMod, 10}, {kOpAdd, kCharZero}}},
+    {3, {{kOpDiv, 10}, {kOpMod, 10}, {kOpAdd, kCharZero}}},
+    {2, {{kOpMod, 10}, {kOpAdd, kCharZero}}},
+};
 
 // The short forms refuse a digit that is the source; the long forms need a
 // word source that no digit overlaps.
@@ -37,6 +72,30 @@ void check_digits(node *source, const std::vector<node *> &digits) {
   }
 }
 
+void digit_sim(node *keyword, node *source, node *digit, const DigitSteps &steps) {
+  sim_start(keyword, "\tlet\t");
+  ass_var(digit);
+  sim_var(source);
+  for (int i = 0; i < steps.count; i++) {
+    if (i > 0) {
+      sim_start(keyword, "\tlet_2");
+    }
+    ass_text("\t");
+    ass_math_value(steps.ops[i].op);
+    ass_text("\t");
+    ass_number(steps.ops[i].value);
+  }
+}
+
+// digit = source, then the table's operations, as one chain.
+void digit_statement(node *keyword, node *source, node *digit, const DigitSteps &steps,
+                     int64_t line) {
+  digit_sim(keyword, source, digit, steps);
+  chain_start(line, kept_operand(source), digit, kOpLoad);
+  for (int i = 0; i < steps.count; i++) chain_next(value_operand(steps.ops[i].value), steps.ops[i].op);
+  chain_end();
+}
+
 void convert_digits(node *keyword, std::initializer_list<node *> vars,
                     std::initializer_list<node *> commas, DigitTable table) {
   node *source = *vars.begin();
@@ -45,7 +104,7 @@ void convert_digits(node *keyword, std::initializer_list<node *> vars,
   for (node *var : vars) refuse_pointer_variable(var, "for", true);
   for (size_t i = 0; i < digits.size(); i++) {
     bool last = i + 1 == digits.size();
-    stmt::digit_statement(keyword, source, digits[i], table[i], last ? keyword->line : source->line);
+    digit_statement(keyword, source, digits[i], table[i], last ? keyword->line : source->line);
   }
   release_tokens(vars);
   release_tokens(commas);
@@ -56,12 +115,12 @@ void convert_digits(node *keyword, std::initializer_list<node *> vars,
 
 void c_bcdtoascii(node *keyword, std::initializer_list<node *> vars,
                   std::initializer_list<node *> commas) {
-  convert_digits(keyword, vars, commas, vars.size() == 3 ? stmt::kBcdTwoDigits : stmt::kBcdFourDigits);
+  convert_digits(keyword, vars, commas, vars.size() == 3 ? DigitTable(kBcd2) : DigitTable(kBcd4));
 }
 
 void c_bintoascii(node *keyword, std::initializer_list<node *> vars,
                   std::initializer_list<node *> commas) {
-  convert_digits(keyword, vars, commas, vars.size() == 4 ? stmt::kBinThreeDigits : stmt::kBinFiveDigits);
+  convert_digits(keyword, vars, commas, vars.size() == 4 ? DigitTable(kBin3) : DigitTable(kBin5));
 }
 
 // The two values pass through the scratch word while other tasks are held.

@@ -3,10 +3,9 @@
 // and written as one let command with one step per operator.
 #include "legacy/assign.h"
 
-#include <initializer_list>
-
+#include "emitter/assign.h"
+#include "emitter/chain.h"
 #include "emitter/emitter.h"
-#include "emitter/let_chain.h"
 #include "emitter/lists.h"
 #include "emitter/profile.h"
 #include "emitter/statements.h"
@@ -19,7 +18,6 @@ namespace leg {
 
 namespace {
 
-using stmt::Destination;
 using stmt::kAllOnes;
 using stmt::kAssignCode;
 using stmt::kLetCode;
@@ -30,114 +28,58 @@ using stmt::value_operand;
 
 // The output pins as one variable.
 constexpr int kOutputPinsCode = 32;
+
+// A chain starts in place whenever its first value is the target variable.
+bool starts_in_place(const node *a, int target_code) { return a->tok == leaf::T_VAR && a->value == target_code; }
+
+// inc and dec may step any variable.
+void any_step_target(const node *) {}
+
+// This generation writes its assignments with nothing around the target and
+// no fix-up after them.
+constexpr stmt::AssignRules kRules = {stmt::plain_dest_prefix, starts_in_place, false, any_step_target};
+
 // let V = X and let V = - X: the note when X is a bit variable, at X.
 void note_bit_value(const node *value) {
   if (is_bit_variable(value)) firmware_note_at(kBitVariableNote, value);
 }
 
-// The command token: through the let keyword when the statement has one,
-// else recording the target's line.
-void open_command(node *let_word, const node *target, int code) {
-  if (let_word)
-    stmt::emit_token_as(let_word, code);
-  else
-    stmt::command_at(target->line, code);
-}
-
-// The first step may leave out the load when the first value is the target.
-bool is_target(const node *value, const node *target) {
-  return value->tok == leaf::T_VAR && value->value == target->value;
-}
-
-// The simulation line of V = A <name> B: mnemonic, V, A, the name, B.
-void chain_line(node *first, const char *mnemonic, node *target, node *a, node *op, node *b) {
-  sim_start(first, mnemonic);
-  ass_var(target);
-  sim_operand(a);
-  ass_text("\t");
-  ass_math(op);
-  sim_operand(b);
-}
-
-// V = A op B (the let keyword or null first): the let command and its first
-// step, shortened when A is V itself.
-void chain_head(node *let_word, node *target, node *a, node *op, node *b) {
-  chain_line(let_word ? let_word : target, "\tlet\t", target, a, op, b);
-  open_command(let_word, target, kLetCode);
-  stmt::chain_first_binary(a, node_operand(b), target, op->tok, is_target(a, target));
-  free_node(op);
-  free_node(target);
-}
-
-// V = - A op B: the negated load, never shortened, then the operator's step.
-void negated_chain_head(node *let_word, node *target, node *a, node *op, node *b) {
-  chain_line(let_word ? let_word : target, "\tlet_1\t", target, a, op, b);
-  open_command(let_word, target, kLetCode);
-  stmt::chain_first(node_operand(a), target, stmt::kOpNegLoad);
-  stmt::chain_next(node_operand(b), op->tok);
-  free_node(op);
-  free_node(target);
-}
-
 // V = A nand B and V = A nor B: and (or) then the exclusive or with all ones.
-void inverted_pair(node *let_word, node *target, node *a, node *b, const char *name, int op) {
-  sim_start(let_word ? let_word : target, "\tlet\t");
-  ass_var(target);
+void inverted_pair(node *first, node *target, node *equals, node *a, node *word, node *b, const char *name,
+                   int op) {
+  stmt::plain_dest_prefix(first, target, "\tlet\t");
   sim_operand(a);
   ass_text(name);
   ass_convar(b);
-  open_command(let_word, target, kLetCode);
-  stmt::chain_first_binary(a, node_operand(b), target, op, is_target(a, target));
+  stmt::open_command(first, target, target->line, kLetCode);
+  stmt::release_tokens({equals, word});
+  stmt::first_operation(kRules, a, node_operand(b), target, op);
   stmt::chain_next(value_operand(kAllOnes), stmt::kOpXor);
   stmt::chain_end();
   free_node(target);
 }
 
-// V = not A: the exclusive or of A with all ones.
-void inverted(node *let_word, node *target, node *a) {
-  sim_start(let_word ? let_word : target, "\tlet\t");
-  ass_var(target);
+// let V = A: the assign command, and the note of a bit variable A after
+// the simulation line.
+void let_copy(node *let_word, node *target, node *equals, node *a) {
+  stmt::plain_dest_prefix(let_word, target, "\tassign\t");
   sim_operand(a);
-  ass_text("\tXOR\t");
-  ass_number(kAllOnes);
-  open_command(let_word, target, kLetCode);
-  stmt::chain_first_binary(a, value_operand(kAllOnes), target, stmt::kOpXor, is_target(a, target));
-  stmt::chain_end();
-  free_node(target);
-}
-
-// V = A: the assign command.
-void plain(node *let_word, node *target, node *a) {
-  sim_start(let_word ? let_word : target, "\tassign\t");
-  ass_var(target);
-  sim_operand(a);
-  if (let_word) note_bit_value(a);
-  open_command(let_word, target, kAssignCode);
+  note_bit_value(a);
+  stmt::open_command(let_word, target, target->line, kAssignCode);
+  free_node(equals);
   stmt::emit_operand(node_operand(a));
   stmt::emit_destination(target);
   free_node(target);
 }
 
-// V = - A: a let command of the negated load alone.
-void negated(node *let_word, node *target, node *a) {
-  sim_start(let_word ? let_word : target, "\tassign_1\t");
-  ass_var(target);
+// let V = - A: the negated load alone, and the note as for let V = A.
+void let_negate(node *let_word, node *target, node *equals, node *minus, node *a) {
+  stmt::plain_dest_prefix(let_word, target, "\tassign_1\t");
   sim_operand(a);
-  if (let_word) note_bit_value(a);
-  open_command(let_word, target, kLetCode);
+  note_bit_value(a);
+  stmt::open_command(let_word, target, target->line, kLetCode);
+  stmt::release_tokens({equals, minus});
   stmt::chain_first(node_operand(a), target, stmt::kOpNegLoad);
-  stmt::chain_end();
-  free_node(target);
-}
-
-// inc V and dec V: V combined with 1 in place.
-void step_by_one(node *keyword, node *target, const char *sim_step, int op) {
-  sim_start(keyword, "\tlet\t");
-  ass_var(target);
-  stmt::sim_var(target);
-  ass_text(sim_step);
-  stmt::emit_token_as(keyword, kLetCode);
-  stmt::chain_first(value_operand(1), target, op);
   stmt::chain_end();
   free_node(target);
 }
@@ -152,9 +94,13 @@ void convert_digits(node **v, int digits, stmt::DigitTable table) {
   for (int i = 0; i < digits; i++)
     if (v[3 + 2 * i]->value == source->value) yyerror("Variable cannot be source and destination!");
   for (int i = 0; i < digits; i++) free_node(v[2 + 2 * i]);
-  for (int i = 0; i < digits; i++)
-    stmt::digit_statement(keyword, source, v[3 + 2 * i], table[static_cast<size_t>(i)], keyword->line);
-  for (int i = 0; i < digits; i++) free_node(v[3 + 2 * i]);
+  for (int i = 0; i < digits; i++) {
+    node *digit = v[3 + 2 * i];
+    const stmt::DigitSteps &steps = table[static_cast<size_t>(i)];
+    stmt::digit_lines(keyword, source, digit, steps);
+    stmt::digit_let(keyword->line, stmt::kept_operand(source), digit, steps);
+    free_node(digit);
+  }
   free_node(source);
   free_node(keyword);
 }
@@ -198,134 +144,123 @@ void outpins_chain(node *first, node *a, node *op, node *b) {
 // ---- The maths chain ----
 
 node *let_chain_head(node **v) {
-  free_node(v[1]);
-  chain_head(nullptr, v[0], v[2], v[3], v[4]);
+  stmt::assign_math_head(kRules, v[0], v[0], v[1], v[2], v[3], v[4]);
   return nullptr;
 }
 
 node *let_keyword_chain_head(node **v) {
-  free_node(v[2]);
-  chain_head(v[0], v[1], v[3], v[4], v[5]);
+  stmt::assign_math_head(kRules, v[0], v[1], v[2], v[3], v[4], v[5]);
   return nullptr;
 }
 
 node *let_negated_chain_head(node **v) {
-  stmt::release_tokens({v[1], v[2]});
-  negated_chain_head(nullptr, v[0], v[3], v[4], v[5]);
+  stmt::assign_neg_math_head(kRules, v[0], v[0], v[1], v[2], v[3], v[4], v[5]);
   return nullptr;
 }
 
 node *let_keyword_negated_chain_head(node **v) {
-  stmt::release_tokens({v[2], v[3]});
-  negated_chain_head(v[0], v[1], v[4], v[5], v[6]);
+  stmt::assign_neg_math_head(kRules, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
   return nullptr;
 }
 
 node *let_chain_step(node **v) {
-  stmt::chain_op_item(v[1], v[2]);
+  stmt::assign_op_item(v[1], v[2]);
   return nullptr;
 }
 
 node *let_chain_end(node **) {
-  stmt::chain_end();
+  stmt::assign_chain_end(kRules);
   return nullptr;
 }
 
 // ---- nand, nor, not ----
 
 node *let_nand(node **v) {
-  stmt::release_tokens({v[1], v[3]});
-  inverted_pair(nullptr, v[0], v[2], v[4], "\tNAND\t", stmt::kOpAnd);
+  inverted_pair(v[0], v[0], v[1], v[2], v[3], v[4], "\tNAND\t", stmt::kOpAnd);
   return nullptr;
 }
 
 node *let_keyword_nand(node **v) {
-  stmt::release_tokens({v[2], v[4]});
-  inverted_pair(v[0], v[1], v[3], v[5], "\tNAND\t", stmt::kOpAnd);
+  inverted_pair(v[0], v[1], v[2], v[3], v[4], v[5], "\tNAND\t", stmt::kOpAnd);
   return nullptr;
 }
 
 node *let_nor(node **v) {
-  stmt::release_tokens({v[1], v[3]});
-  inverted_pair(nullptr, v[0], v[2], v[4], "\tNOR\t", stmt::kOpOr);
+  inverted_pair(v[0], v[0], v[1], v[2], v[3], v[4], "\tNOR\t", stmt::kOpOr);
   return nullptr;
 }
 
 node *let_keyword_nor(node **v) {
-  stmt::release_tokens({v[2], v[4]});
-  inverted_pair(v[0], v[1], v[3], v[5], "\tNOR\t", stmt::kOpOr);
+  inverted_pair(v[0], v[1], v[2], v[3], v[4], v[5], "\tNOR\t", stmt::kOpOr);
   return nullptr;
 }
 
+// V = not A has no further steps: the chain ends with the statement.
 node *let_not(node **v) {
-  stmt::release_tokens({v[1], v[2]});
-  inverted(nullptr, v[0], v[3]);
+  stmt::assign_not_head(kRules, v[0], v[0], v[1], v[2], v[3]);
+  stmt::assign_chain_end(kRules);
   return nullptr;
 }
 
 node *let_keyword_not(node **v) {
-  stmt::release_tokens({v[2], v[3]});
-  inverted(v[0], v[1], v[4]);
+  stmt::assign_not_head(kRules, v[0], v[1], v[2], v[3], v[4]);
+  stmt::assign_chain_end(kRules);
   return nullptr;
 }
 
 // ---- Plain and negated assignments ----
 
 node *assign_value(node **v) {
-  free_node(v[1]);
-  plain(nullptr, v[0], v[2]);
+  stmt::assign_copy(kRules, v[0], v[0], v[1], v[2]);
   return nullptr;
 }
 
 node *let_value(node **v) {
-  free_node(v[2]);
-  plain(v[0], v[1], v[3]);
+  let_copy(v[0], v[1], v[2], v[3]);
   return nullptr;
 }
 
 node *assign_negated(node **v) {
-  stmt::release_tokens({v[1], v[2]});
-  negated(nullptr, v[0], v[3]);
+  stmt::assign_negate(kRules, v[0], v[0], v[1], v[2], v[3]);
   return nullptr;
 }
 
 node *let_negated(node **v) {
-  stmt::release_tokens({v[2], v[3]});
-  negated(v[0], v[1], v[4]);
+  let_negate(v[0], v[1], v[2], v[3], v[4]);
   return nullptr;
 }
 
 // ---- inc and dec ----
 
 node *inc(node **v) {
-  step_by_one(v[0], v[1], "\t+\t1", stmt::kOpAdd);
+  stmt::assign_inc(kRules, v[0], v[1]);
   return nullptr;
 }
 
 node *dec(node **v) {
-  step_by_one(v[0], v[1], "\t-\t1", stmt::kOpSub);
+  stmt::assign_dec(kRules, v[0], v[1]);
   return nullptr;
 }
 
 // ---- Digit conversions ----
 
 node *bcdtoascii_two(node **v) {
-  convert_digits(v, 2, stmt::kBcdTwoDigits);
+  convert_digits(v, 2, stmt::bcd_digits(2));
   return nullptr;
 }
 
 node *bcdtoascii_four(node **v) {
-  convert_digits(v, 4, stmt::kBcdFourDigits);
+  convert_digits(v, 4, stmt::bcd_digits(4));
   return nullptr;
 }
 
 node *bintoascii_three(node **v) {
-  convert_digits(v, 3, stmt::kBinThreeDigits);
+  convert_digits(v, 3, stmt::bin_digits(3));
   return nullptr;
 }
 
 node *bintoascii_five(node **v) {
-  convert_digits(v, 5, stmt::kBinFiveDigits);
+  convert_digits(v, 5, stmt::bin_digits(5));
   return nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "emitter/emitter.h"
-#include "emitter/let_chain.h"
+#include "emitter/chain.h"
 #include "emitter/statements.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
@@ -24,28 +24,52 @@ constexpr int kHigh = 0, kLow = 1, kToggle = 4;
 constexpr int kHighPortC = 133, kLowPortC = 134;
 // Port C pins 0 to 2 are the plain commands' pins 3 to 5.
 constexpr int kPortCOffset = 3;
+constexpr int kNoSubcode = -1;
 
-const char *kind_text(int kind) {
-  static const char *const kPlain[] = {"\thigh\t", "\tlow\t", "\tinput\t", "\toutput\t", "\ttoggle\t",
-                                       "\treverse\t"};
-  if (kind == kHighPortC) return "\thigh_c\t";
-  if (kind == kLowPortC) return "\tlow_c\t";
-  return kPlain[kind];
+// The pin after the command token: through the chip's pin encoder, or for
+// a port C pin after its function and followed by the level (1 high, 0 low).
+void pin_only(node *pin) { emit_convar_pin(pin); }
+void port_c_pin(node *pin, int level) {
+  stmt::emit_constant_operand(kPortCPin);
+  emit_convar_pin(pin);
+  emit_bits(level, 1);
+}
+void port_c_high(node *pin) { port_c_pin(pin, 1); }
+void port_c_low(node *pin) { port_c_pin(pin, 0); }
+
+struct PinKind {
+  int kind;
+  stmt::PinCommand command;
+};
+
+constexpr stmt::PinCommand plain(const char *mnemonic, int kind) {
+  return {mnemonic, stmt::command_code(kind), pin_only, pin_only, kNoSubcode, 0};
 }
 
-bool is_port_c(int kind) { return kind == kHighPortC || kind == kLowPortC; }
+const PinKind kPinKinds[] = {
+    {0, plain("\thigh\t", 0)},
+    {1, plain("\tlow\t", 1)},
+    {2, plain("\tinput\t", 2)},
+    {3, plain("\toutput\t", 3)},
+    {4, plain("\ttoggle\t", 4)},
+    {5, plain("\treverse\t", 5)},
+    {kHighPortC, {"\thigh_c\t", kSelectedCode, port_c_high, port_c_high, kNoSubcode, 0}},
+    {kLowPortC, {"\tlow_c\t", kSelectedCode, port_c_low, port_c_low, kNoSubcode, 0}},
+};
 
-// The bit after a port C pin: 1 for high, 0 for low.
-void port_c_level(int kind) { emit_bits(kind == kHighPortC ? 1 : 0, 1); }
+const stmt::PinCommand &pin_command(int kind) {
+  for (const PinKind &k : kPinKinds)
+    if (k.kind == kind) return k.command;
+  return kPinKinds[0].command;
+}
 
 // The first pin's command through `keyword`, whose line the further pins
 // record (the word switch for switch on and off).
 void first_pin(node *keyword, node *pin, int kind) {
+  const stmt::PinCommand &command = pin_command(kind);
   current_line = static_cast<int>(keyword->line);
-  sim_start(keyword, kind_text(kind));
-  ass_convar(pin);
-  stmt::emit_token_as(keyword, stmt::command_code(kind));
-  emit_convar_pin(pin);
+  stmt::pin_command_line(keyword, command, pin);
+  stmt::pin_command_fields(keyword, command, pin);
   current_cmd = kind;
 }
 
@@ -58,13 +82,7 @@ void first_port_c_pin(node *keyword, node *pin, int kind, const char *word) {
     snprintf(message, sizeof message, "Use '%s %d', not '%s portc %d'!", word, given + kPortCOffset, word, given);
     yyerror(message);
   }
-  current_line = static_cast<int>(keyword->line);
-  sim_start(keyword, kind_text(kind));
-  ass_convar(pin);
-  selected_command(keyword, kPortCPin);
-  emit_convar_pin(pin);
-  port_c_level(kind);
-  current_cmd = kind;
+  first_pin(keyword, pin, kind);
 }
 
 // portc, dirsc, trisc = X: token 7 for the port C registers, X, and the
@@ -139,19 +157,7 @@ node *switch_off_first(node **v) {
 // A further pin: its own simulation line at the comma, its command recording
 // the first pin's line.
 node *pin_list_item(node **v) {
-  node *comma = v[0];
-  node *pin = v[1];
-  sim_start(comma, kind_text(current_cmd));
-  ass_convar(pin);
-  free_node(comma);
-  if (is_port_c(current_cmd)) {
-    selected_command_at(current_line, kPortCPin);
-    emit_convar_pin(pin);
-    port_c_level(current_cmd);
-  } else {
-    stmt::command_at(current_line, stmt::command_code(current_cmd));
-    emit_convar_pin(pin);
-  }
+  stmt::pin_command_further(v[0], v[1], pin_command(current_cmd));
   return nullptr;
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "emitter/let_chain.h"
+#include "emitter/chain.h"
 
 struct node;
 

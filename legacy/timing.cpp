@@ -2,10 +2,9 @@
 #include "legacy/timing.h"
 
 #include "emitter/emitter.h"
-#include "emitter/let_chain.h"
+#include "emitter/chain.h"
 #include "emitter/profile.h"
 #include "emitter/statements.h"
-#include "emitter/timing.h"
 #include "frontend/node.h"
 #include "legacy/registers.h"
 #include "legacy/state.h"
@@ -16,7 +15,7 @@ namespace {
 
 using stmt::sim_start;
 
-constexpr int kPauseCode = stmt::command_code(15);
+using stmt::kPauseCode;
 // Registers: the output latches, the connection, the brown-out detector and
 // the clock calibration.
 constexpr int kOutputsRegister = 48;
