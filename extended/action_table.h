@@ -43,6 +43,14 @@ inline constexpr Refusal master_refusal_list[] = {
     {key(Act::c_infrain), "'infrain' command not supported - use irin!"},
     {key(Act::c_infrain2), "'infrain2' command not supported - use irin!"},
     {key(Act::c_infraout), "'infraout' command not supported - use irout!"},
+    {key(Act::c_tablecopy), "'tablecopy' command not supported by this chip!"},
+    {key(Act::c_readmem), "'Readmem' command not supported by this chip!"},
+    {key(Act::c_writemem), "'Writemem' command not supported by this chip!"},
+    {key(Act::c_readinternaltemp), "'readinternaltemp' command not supported by this chip!"},
+    {key(Act::c_inputtype), "'inputtype' command not supported by this chip!"},
+    {key(Act::c_portc_assign), "This command not supported by this chip!"},
+    {key(Act::c_dirsc_assign), "This command not supported by this chip!"},
+    {key(Act::c_trisc_assign), "trisc command not supported by this chip!"},
 };
 
 inline constexpr Actions master_actions{};

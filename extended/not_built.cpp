@@ -131,29 +131,9 @@ void c_servopos_off(node *, node *) { not_built("servopos off"); }
 void c_resetowclk(node *, node *) { not_built("resetowclk"); }
 void c_readowclk(node *, node *) { not_built("readowclk"); }
 void c_readowsn(node *, node *) { not_built("readowsn"); }
-// ---- Memory access and stacks ----
+// ---- Memory access ----
 
-void peek_head(node *, node *, node *, bool) { not_built("peek"); }
-void peeksfr_head(node *, node *, node *, bool) { not_built("peeksfr"); }
-void get_head(node *, node *, node *, bool) { not_built("get"); }
-void read_head(node *, node *, node *, bool) { not_built("read"); }
-void readtable_head(node *, node *, node *, bool) { not_built("readtable"); }
-void poke_head(node *, node *, node *, bool) { not_built("poke"); }
-void pokesfr_head(node *, node *, node *, bool) { not_built("pokesfr"); }
-void put_head(node *, node *, node *, bool) { not_built("put"); }
-void write_head(node *, node *, node *, bool) { not_built("write"); }
-void read_item(node *) { not_built("memory read list"); }
-void read_word_item(node *) { not_built("memory read list"); }
-void write_item(node *) { not_built("memory write list"); }
-void write_word_item(node *) { not_built("memory write list"); }
-void memory_list_end() { not_built("memory access"); }
-void push_head(node *) { not_built("push"); }
-void pop_head(node *) { not_built("pop"); }
-void c_pushram(node *) { not_built("pushram"); }
-void c_pushram_clr(node *) { not_built("pushram clear"); }
-void c_pushram_pop(node *) { not_built("_backup_pop"); }
-void c_pushram_clr_pop(node *) { not_built("_backup_pop_clr"); }
-void c_popram(node *) { not_built("popram"); }
+// The forms the master build refuses.
 void c_tablecopy(node *, node *, node *) { not_built("tablecopy"); }
 void c_readmem(node *, node *, node *) { not_built("readmem"); }
 void c_writemem(node *, node *, node *) { not_built("writemem"); }
@@ -181,24 +161,9 @@ void c_ultra_single(node *, node *, node *) { not_built("ultra"); }
 void c_play(node *, node *, node *) { not_built("play"); }
 void tune_head(node *, node *, node *) { not_built("tune"); }
 void tune_end() { not_built("tune"); }
-// ---- Assignments, arithmetic, bit operations and swap ----
+// ---- Assignments ----
 
-void assign_copy(node *, node *, node *, node *) { not_built("let"); }
-void assign_negate(node *, node *, node *, node *) { not_built("let"); }
-void assign_math_head(node *, node *, node *, node *, node *, node *) { not_built("let"); }
-void assign_neg_math_head(node *, node *, node *, node *, node *, node *) { not_built("let"); }
-void assign_not_head(node *, node *, node *, node *) { not_built("let"); }
-void assign_unary(node *, node *, node *, node *, node *) { not_built("let"); }
-void assign_op_item(node *, node *) { not_built("let"); }
-void assign_chain_end() { not_built("let"); }
-void assign_inc(node *, node *) { not_built("inc"); }
-void assign_dec(node *, node *) { not_built("dec"); }
-void c_bcdtoascii(node *, std::initializer_list<node *>) { not_built("bcdtoascii"); }
-void c_bintoascii(node *, std::initializer_list<node *>) { not_built("bintoascii"); }
-void c_swap(node *, node *, node *) { not_built("swap"); }
-void c_setbit(node *, node *, node *) { not_built("setbit"); }
-void c_togglebit(node *, node *, node *) { not_built("togglebit"); }
-void c_clearbit(node *, node *, node *) { not_built("clearbit"); }
+// The forms the master build refuses.
 void c_portc_assign(node *, node *) { not_built("let portc"); }
 void c_dirsc_assign(node *, node *) { not_built("let dirsc"); }
 void c_trisc_assign(node *, node *) { not_built("let trisc"); }
@@ -210,13 +175,5 @@ void c_keyin(node *) { not_built("keyin"); }
 void c_infrain(node *) { not_built("infrain"); }
 void c_infrain2(node *) { not_built("infrain2"); }
 void c_infraout(node *, node *, node *) { not_built("infraout"); }
-// ---- Bracketed maths (lett) ----
-
-void lett_start(node *, node *, node *) { not_built("lett"); }
-void lett_open(node *) { not_built("lett"); }
-void lett_close(node *) { not_built("lett"); }
-void lett_operator(node *) { not_built("lett"); }
-void lett_operand(node *) { not_built("lett"); }
-void lett_end() { not_built("lett"); }
 
 }  // namespace ext

@@ -59,7 +59,7 @@ TEST(ExtActions, StandInsEndTheRunNamingTheStatement) {
       {[] { ext::c_pause(nullptr, nullptr); }, "pause"},
       {[] { ext::c_pulsin(nullptr, nullptr, nullptr, nullptr); }, "pulsin"},
       {[] { ext::c_readadc(nullptr, nullptr, nullptr); }, "readadc"},
-      {[] { ext::lett_end(); }, "lett"},
+      {[] { ext::c_resume(nullptr, nullptr); }, "resume"},
   };
   for (const Case &c : cases) {
     char expected[128];

@@ -1,5 +1,6 @@
 // The extended generation's statement tables: the master refuses the task
-// statements and the older key and infrared forms; a chip's build written as
+// statements, the older key and infrared forms, the memory statements of
+// other chips and the port C assignments; a chip's build written as
 // the master's profile plus edits replaces a routine, refuses a form the
 // master compiles and lifts one of the master's refusals, while the master's
 // tables stay as they are.
@@ -65,10 +66,27 @@ TEST_F(ExtRuleTable, TheMasterRefusesTheTaskStatements) {
       {"infrain\n", "'infrain' command not supported - use irin!"},
       {"infrain2\n", "'infrain2' command not supported - use irin!"},
       {"infraout 1, 2\n", "'infraout' command not supported - use irout!"},
+      {"tablecopy 1, 2\n", "'tablecopy' command not supported by this chip!"},
+      {"readmem 1, b0\n", "'Readmem' command not supported by this chip!"},
+      {"writemem 1, b0\n", "'Writemem' command not supported by this chip!"},
+      {"readinternaltemp 1, 2, b0\n", "'readinternaltemp' command not supported by this chip!"},
+      {"readit 1, -2, b0\n", "'readinternaltemp' command not supported by this chip!"},
+      {"inputtype 1\n", "'inputtype' command not supported by this chip!"},
+      {"let portc = 3\n", "This command not supported by this chip!"},
+      {"portc = 3\n", "This command not supported by this chip!"},
+      {"trisc = 0\n", "trisc command not supported by this chip!"},
+      {"let trisc = 0\n", "trisc command not supported by this chip!"},
   };
+  // The scanner has no word for the refused dirsc form (dirsc is a
+  // variable here), so no source reaches it.
+  EXPECT_STREQ(ext::master_refusals.message[ext::key(ext::Act::c_dirsc_assign)],
+               "This command not supported by this chip!");
+  const int unreachable = 1;
+  // Two sources for each of readinternaltemp, portc and trisc.
+  const int second_forms = 3;
   int refused = 0;
   for (const char *message : ext::master_refusals.message) refused += message != nullptr;
-  EXPECT_EQ(refused, static_cast<int>(std::size(cases)));
+  EXPECT_EQ(refused, static_cast<int>(std::size(cases)) - second_forms + unreachable);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.source);
     EXPECT_EXIT(compile(c.source), testing::ExitedWithCode(1),
