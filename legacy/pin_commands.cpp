@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "emitter/emitter.h"
 #include "emitter/chain.h"
+#include "emitter/emitter.h"
 #include "emitter/statements.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
@@ -20,7 +20,7 @@ using stmt::sim_operand;
 using stmt::sim_start;
 
 // The kinds of pin command a list repeats; kinds 0 to 5 are their command tokens.
-constexpr int kHigh = 0, kLow = 1, kToggle = 4;
+constexpr int kHigh = 0, kLow = 1, kInput = 2, kOutput = 3, kToggle = 4, kReverse = 5;
 constexpr int kHighPortC = 133, kLowPortC = 134;
 // Port C pins 0 to 2 are the plain commands' pins 3 to 5.
 constexpr int kPortCOffset = 3;
@@ -42,19 +42,25 @@ struct PinKind {
   stmt::PinCommand command;
 };
 
-constexpr stmt::PinCommand plain(const char *mnemonic, int kind) {
-  return {mnemonic, stmt::command_code(kind), pin_only, pin_only, kNoSubcode, 0};
+// A plain pin command: its kind is its command token.
+constexpr PinKind plain(int kind, const char *mnemonic) {
+  return {kind, {mnemonic, stmt::command_code(kind), pin_only, pin_only, kNoSubcode, 0}};
+}
+
+// A port C pin command: token 7, with the port C function before the pin.
+constexpr PinKind port_c(int kind, const char *mnemonic, void (*pin)(node *)) {
+  return {kind, {mnemonic, kSelectedCode, pin, pin, kNoSubcode, 0}};
 }
 
 const PinKind kPinKinds[] = {
-    {0, plain("\thigh\t", 0)},
-    {1, plain("\tlow\t", 1)},
-    {2, plain("\tinput\t", 2)},
-    {3, plain("\toutput\t", 3)},
-    {4, plain("\ttoggle\t", 4)},
-    {5, plain("\treverse\t", 5)},
-    {kHighPortC, {"\thigh_c\t", kSelectedCode, port_c_high, port_c_high, kNoSubcode, 0}},
-    {kLowPortC, {"\tlow_c\t", kSelectedCode, port_c_low, port_c_low, kNoSubcode, 0}},
+    plain(kHigh, "\thigh\t"),
+    plain(kLow, "\tlow\t"),
+    plain(kInput, "\tinput\t"),
+    plain(kOutput, "\toutput\t"),
+    plain(kToggle, "\ttoggle\t"),
+    plain(kReverse, "\treverse\t"),
+    port_c(kHighPortC, "\thigh_c\t", port_c_high),
+    port_c(kLowPortC, "\tlow_c\t", port_c_low),
 };
 
 const stmt::PinCommand &pin_command(int kind) {
