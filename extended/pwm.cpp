@@ -316,13 +316,14 @@ void c_pwmout(node *keyword, node *pin, node *period, node *duty, PwmDivider div
 }
 
 // The divider write alone; the line names the register and the value, with
-// the pin's note between them.
+// the pin's note between them. The pin is looked up before anything is
+// written, or (pwmdiv4 on a chip that says so) once the mnemonic is.
 void c_pwmout_divider(node *keyword, node *pin, PwmDivider divider) {
   int value = divider_value(divider);
   bool late = divider == PWM_DIV_4 && chip->pwm.div4_pin_after_mnemonic;
-  if (!late) pwm_pin(pin);
+  const PwmPin *looked_up = late ? nullptr : &pwm_pin(pin);
   sim_start(keyword, "\tpokesfr\t");
-  const PwmPin &row = pwm_pin(pin);
+  const PwmPin &row = looked_up ? *looked_up : pwm_pin(pin);
   ass_number(row.divider_register);
   ass_text("\t");
   write_note(divider == PWM_DIV_16 ? row.div16_note : row.pwmout_note, pin);

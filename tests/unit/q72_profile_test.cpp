@@ -289,7 +289,8 @@ TEST(Q72Statements, SertxdSendsOnA0) {
   EXPECT_EQ(compile("sertxd (b0)\n"), tok(19) + k(20) + k(7) + cv(kB0) + "00");
 }
 
-// pwmduty on C.5 writes exactly the master's pwmduty on C.2.
+// pwmduty on C.5 writes exactly the master's pwmduty on C.2. (The symbols
+// loaded first serve both compiles: the names used here are the same rows.)
 TEST(Q72Statements, PwmdutyOnC5IsTheMastersC2) {
   std::string q72_bits = compile_q72("pwmduty C.5, w1\n");
   EXPECT_EQ(compile("pwmduty C.2, w1\n"), q72_bits);
