@@ -5,7 +5,6 @@
 
 #include "emitter/emitter.h"
 #include "emitter/memory.h"
-#include "emitter/profile.h"
 #include "emitter/statements.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"

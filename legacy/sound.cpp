@@ -7,7 +7,6 @@
 
 #include "emitter/emitter.h"
 #include "emitter/lists.h"
-#include "emitter/profile.h"
 #include "emitter/statements.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
