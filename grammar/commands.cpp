@@ -90,7 +90,7 @@ void emit_var_code(int code) { emit_bits(code, emit_chip->var_bits); }
 Destination::Destination(node *var_node) : code(static_cast<int>(var_node->value)), var(var_node) {}
 
 void emit_destination(Destination dest) {
-  if (dest.var) check_var(dest.var);
+  if (dest.var) check_var_operand(dest.var);
   emit_var_code(dest.code);
 }
 

@@ -123,7 +123,8 @@ void c_bintoascii(node *keyword, std::initializer_list<node *> vars,
   convert_digits(keyword, vars, commas, vars.size() == 4 ? DigitTable(kBin3) : DigitTable(kBin5));
 }
 
-// The two values pass through the scratch word while other tasks are held.
+// The two values pass through the scratch word while other tasks are held;
+// the variables the last two commands write pass the variable writer's checks.
 void c_swap(node *keyword, node *first, node *comma, node *second) {
   sim_start(keyword, "\tswap\t");
   ass_var(first);
@@ -138,8 +139,8 @@ void c_swap(node *keyword, node *first, node *comma, node *second) {
   check_var(second);
   assign_write(current_line, code_operand(b), scratch);
   check_var(first);
-  assign_write(current_line, code_operand(a), b);
-  assign_write(current_line, code_operand(scratch), a);
+  assign_write(current_line, code_operand(a), second);
+  assign_write(current_line, code_operand(scratch), first);
   sticky_task(current_line, 0);
   release_tokens({keyword, first, comma, second});
 }
