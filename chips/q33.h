@@ -64,6 +64,7 @@ inline constexpr LegacyChip q33 = {
             .token_bits = 5,
             .word_overflow_refusal = "Values greater than 65535 are not supported!",
             .var_bits = 6,
+            .operator_bits = 4,
             .label_bits = 11,
             .gosub_index_bits = 4,
             .last_gosub_index = 15,

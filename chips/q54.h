@@ -73,6 +73,7 @@ inline constexpr MultitaskChip q54 = {
             .eeprom_bytes = 512,
             .token_bits = 5,
             .var_bits = 7,
+            .operator_bits = 4,
             .label_bits = 14,
             .gosub_index_bits = 8,
             .last_gosub_index = 255,

@@ -2,6 +2,7 @@
 #include "emitter/loops.h"
 
 #include "emitter/emitter.h"
+#include "emitter/chain.h"
 #include "emitter/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
@@ -19,7 +20,6 @@ std::vector<int> do_u(1);
 
 namespace {
 
-constexpr int kAssignCode = command_code(10);  // for: variable = start
 constexpr int kForReferences = 5;              // loop_stack entries per for loop
 constexpr int kForNestingLimit = 16;
 constexpr int kDoNestingLimit = 20;

@@ -117,6 +117,7 @@ struct EmitterProfile {
   // A constant beyond the constant field's largest value (unpositioned).
   const char *word_overflow_refusal = "Numbers greater than 65535 are not supported!";
   int var_bits;                  // variable code
+  int operator_bits;             // operator code of the let command
   int label_bits;                // label field
   int gosub_index_bits;          // gosub index after the gosub token
   int last_gosub_index;          // gosub commands a program may hold

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "emitter/emitter.h"
+#include "emitter/lists.h"
 #include "emitter/profile.h"
 #include "emitter/records.h"
 #include "frontend/diag.h"
@@ -329,6 +330,85 @@ void table_item(node *value) {
 void table_end(node *keyword) {
   table_if_check();
   free_node(keyword);
+}
+
+// ---- Pin statements with a list of pins ----
+
+void pin_command_line(node *at, const PinCommand &command, node *pin) {
+  sim_start(at, command.mnemonic);
+  ass_convar(pin);
+}
+
+namespace {
+
+void pin_subcode(const PinCommand &command) {
+  if (command.subcode >= 0) emit_bits(command.subcode, command.subcode_bits);
+}
+
+}  // namespace
+
+void pin_command_fields(node *keyword, const PinCommand &command, node *pin) {
+  emit_token_as(keyword, command.code);
+  command.first(pin);
+  pin_subcode(command);
+}
+
+void pin_command_further(node *comma, node *pin, const PinCommand &command) {
+  pin_command_line(comma, command, pin);
+  free_node(comma);
+  command_at(current_line, command.code);
+  command.further(pin);
+  pin_subcode(command);
+}
+
+void motor_commands(node *keyword, const PinCommand &first, const PinCommand &second, int pin) {
+  current_line = static_cast<int>(keyword->line);
+  sim_start(keyword, first.mnemonic);
+  ass_number(pin);
+  sim_start(keyword, second.mnemonic);
+  ass_number(pin + 1);
+  fake_highlow(first.code, pin, second.code, pin + 1);
+  free_node(keyword);
+}
+
+// ---- Pause and wait ----
+
+void c_pause(node *keyword, node *time) {
+  sim_start(keyword, "\tpause\t");
+  ass_convar(time);
+  emit_token(keyword);
+  emit_convar(time);
+}
+
+void c_wait(node *keyword, node *seconds) {
+  constexpr int kMilliseconds = 1000;
+  sim_start(keyword, "\twait\t");
+  ass_const(seconds);
+  if (static_cast<uint64_t>(seconds->value) > kWaitLimit) yyerror("Time must be less than 65");
+  emit_token_as(keyword, kPauseCode);
+  emit_const_operand(static_cast<uint32_t>(seconds->value * kMilliseconds));
+  free_node(seconds);
+}
+
+// ---- Register access ----
+
+void register_head(node *keyword, int code, int reg, int direction) {
+  emit_token_as(keyword, code);
+  emit_const_operand(static_cast<uint32_t>(reg));
+  emit_bits(direction, 1);
+}
+
+void register_head_at(int64_t line, int code, int reg, int direction) {
+  command_at(line, code);
+  emit_const_operand(static_cast<uint32_t>(reg));
+  emit_bits(direction, 1);
+}
+
+void register_statement(node *keyword, const char *mnemonic, int code, int reg, node *value) {
+  sim_start(keyword, mnemonic);
+  ass_convar(value);
+  register_head(keyword, code, reg, kRegisterWrite);
+  emit_convar(value);
 }
 
 }  // namespace stmt

@@ -109,4 +109,54 @@ void table_start(node *keyword, node *start);
 void table_item(node *value);
 void table_end(node *keyword);
 
+// ---- Pin statements with a list of pins ----
+// One pin command: the mnemonic of its simulation lines, the keyword code
+// whose low bits are its command token, the writers of the first pin and of
+// each further pin of its list, and the sub-code after the pin.
+struct PinCommand {
+  const char *mnemonic;
+  int code;
+  void (*first)(node *pin);
+  void (*further)(node *pin);
+  int subcode;       // -1: none
+  int subcode_bits;
+};
+// The simulation line of a pin command at `at`: the mnemonic and the pin.
+void pin_command_line(node *at, const PinCommand &command, node *pin);
+// The first pin's fields: the command token through the statement's keyword
+// (its line recorded, the node consumed), the pin and the sub-code.
+void pin_command_fields(node *keyword, const PinCommand &command, node *pin);
+// A further pin of the list, a complete command of its own: its simulation
+// line at the comma (released), a line record of current_line, the command
+// token, the pin and the sub-code.
+void pin_command_further(node *comma, node *pin, const PinCommand &command);
+// forward, backward and halt: current_line := the keyword's line, then two
+// simulation lines at the keyword and two commands, `first` on `pin` and
+// `second` on `pin` + 1, each a line record, the command token and the pin
+// as a constant operand, with no pin check. The keyword is released.
+void motor_commands(node *keyword, const PinCommand &first, const PinCommand &second, int pin);
+
+// ---- Pause and wait ----
+constexpr int kPauseCode = command_code(15);  // pause: its time operand follows
+// Seconds that wait accepts (65 × 1000 still fits the constant field).
+constexpr int kWaitLimit = 65;
+// pause X.
+void c_pause(node *keyword, node *time);
+// wait N: a pause of N × 1000; N above 65 (a negative one too) is refused.
+void c_wait(node *keyword, node *seconds);
+
+// ---- Register access ----
+// The register access command of a generation (its token `code`): the
+// register as a constant operand field, then the direction bit; a write's
+// value (an operand field) or a read's variable code follows.
+constexpr int kRegisterRead = 0;
+constexpr int kRegisterWrite = 1;
+// Its head, the token through the keyword (line recorded, node consumed).
+void register_head(node *keyword, int code, int reg, int direction);
+// Its head, with a line record of `line` before the token.
+void register_head_at(int64_t line, int code, int reg, int direction);
+// A statement that writes its operand into a register: the simulation line
+// (mnemonic and the value), then the write of the value.
+void register_statement(node *keyword, const char *mnemonic, int code, int reg, node *value);
+
 }  // namespace stmt

@@ -14,10 +14,13 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "emitter/assign.h"
 #include "emitter/blocks.h"
+#include "emitter/brackets.h"
 #include "emitter/emitter.h"
 #include "emitter/lists.h"
 #include "emitter/loops.h"
+#include "emitter/memory.h"
 #include "emitter/statements.h"
 #include "frontend/node.h"
 #include "frontend/symdef.h"
@@ -186,12 +189,12 @@ void c_halt_a(node *keyword);                           // halt a
 void c_forward_b(node *keyword);                        // forward b
 void c_backward_b(node *keyword);                       // backward b
 void c_halt_b(node *keyword);                           // halt b
-void c_forward_c(node *keyword);                        // forward c
-void c_backward_c(node *keyword);                       // backward c
-void c_halt_c(node *keyword);                           // halt c
-void c_forward_d(node *keyword);                        // forward d
-void c_backward_d(node *keyword);                       // backward d
-void c_halt_d(node *keyword);                           // halt d
+void c_forward_c(node *keyword);                        // forward c (refused: no motor c)
+void c_backward_c(node *keyword);                       // backward c (refused)
+void c_halt_c(node *keyword);                           // halt c (refused)
+void c_forward_d(node *keyword);                        // forward d (refused: no motor d)
+void c_backward_d(node *keyword);                       // backward d (refused)
+void c_halt_d(node *keyword);                           // halt d (refused)
 
 // ---- Conditions and if blocks ----
 
@@ -218,9 +221,9 @@ node *compare_bit(node *var, node *bit, node *number, node *state, BitState test
 
 // ---- Timing, analogue, set-up and system statements ----
 
-void c_pause(node *keyword, node *time);                // pause X
+using stmt::c_pause;                                    // pause X
 void c_pauseus(node *keyword, node *time);              // pauseus X
-void c_wait(node *keyword, node *seconds);              // wait N
+using stmt::c_wait;                                     // wait N: a pause of N × 1000
 void c_nap(node *keyword, node *period);                // nap X (refused)
 void c_sleep(node *keyword, node *period);              // sleep X
 void c_hibernate(node *keyword, node *value);           // hibernate X (refused)
@@ -310,7 +313,7 @@ void read_item(node *var);                              // a further byte read: 
 void read_word_item(node *var);                         // a further word read: , word W
 void write_item(node *value);                           // a further byte written: , X
 void write_word_item(node *var);                        // a further word written: , word W
-void memory_list_end();                                 // restores a stepped address variable once
+using stmt::memory_list_end;                           // restores a stepped address variable once
 void push_head(node *keyword);                          // push X, ...
 void pop_head(node *keyword);                           // pop V, ...
 void c_pushram(node *keyword);                          // pushram
@@ -399,7 +402,7 @@ void assign_math_head(node *let_word, node *dest, node *equals, node *a, node *o
 void assign_neg_math_head(node *let_word, node *dest, node *equals, node *a, node *op, node *b);
 void assign_not_head(node *let_word, node *dest, node *equals, node *a);  // V = NOT A ...
 void assign_unary(node *let_word, node *dest, node *equals, node *op, node *a);  // V = u A ...
-void assign_op_item(node *op, node *operand);           // a further op X of a chain
+using stmt::assign_op_item;                            // a further op X of a chain
 void assign_chain_end();                                // the end bit of a chain
 void assign_inc(node *keyword, node *var);              // inc V
 void assign_dec(node *keyword, node *var);              // dec V
@@ -489,10 +492,10 @@ void look_list_end();                                   // the bit after the lis
 // ---- Bracketed maths (lett) ----
 
 void lett_start(node *keyword, node *dest, node *equals);  // lett V =
-void lett_open(node *bracket);                          // (
-void lett_close(node *bracket);                         // )
-void lett_operator(node *op);                           // an operator
-void lett_operand(node *operand);                       // a constant or variable
+using stmt::lett_open;                                  // (
+using stmt::lett_close;                                 // )
+using stmt::lett_operator;                              // an operator
+using stmt::lett_operand;                               // a constant or variable
 void lett_end();                                        // the end of the statement
 
 }  // namespace ext

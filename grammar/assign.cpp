@@ -1,9 +1,11 @@
-// Assignments: the plain copy, the expression chain in all its source forms,
-// negation, NOT/NAND/NOR, inc and dec, and the refused unary functions.
+// Assignments: the shared forms of emitter/assign.h with this generation's
+// destination prefix (the outpinsC note and the PINS rule) and in-place rule,
+// NAND and NOR, and the refused unary functions.
 #include "grammar/assign.h"
 
 #include <cstring>
 
+#include "emitter/assign.h"
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
@@ -20,38 +22,6 @@ namespace {
 constexpr int kCodeOutpinsC = 112;
 constexpr int kCodePinsC = 33;
 constexpr int kCodePinsB = 32;
-constexpr int kAllOnes = 65535;
-
-// The first operation of dest = a op b: in place (b, dest, op) when a is the
-// destination itself, else load a and apply op to b. Consumes a (and b when
-// it is a node operand).
-void first_operation(node *a, const Operand &b, Destination dest, int op) {
-  if (chain_in_place(a, dest.code)) {
-    free_node(a);
-    chain_first(b, dest, op);
-    return;
-  }
-  chain_first(node_operand(a), dest, kOpLoad);
-  chain_next(b, op);
-}
-
-// Writes the command token: through the let keyword when there is one
-// (its code set first; the keyword is consumed), else with a line record
-// of the given line.
-void open_command(node *first, const node *dest, int64_t bare_line, int code) {
-  if (first == dest) {
-    command_at(bare_line, code);
-    return;
-  }
-  emit_token_as(first, code);
-}
-
-// The let command of the negated forms and its first operation, dest = -a.
-void negated_load(node *first, node *dest, node *equals, node *minus, node *a) {
-  open_command(first, dest, dest->line, kLetCode);
-  release_tokens({equals, minus});
-  chain_first(node_operand(a), dest, kOpNegLoad);
-}
 
 // The firmware note for a destination that older firmware cannot write.
 void note_outpins(node *first, const node *dest) {
@@ -74,22 +44,22 @@ void dest_prefix(node *first, node *dest, const char *mnemonic) {
   }
 }
 
-// The simulation line's operands after the destination: "\t", A, then the
-// operator text when given and B when given.
-void sim_operands(node *a, const char *op_text, node *b) {
-  sim_operand(a);
-  if (!op_text) return;
-  ass_text(op_text);
-  if (b) ass_convar(b);
-}
+void refuse_step_dest(const node *dest) { refuse_pointer_variable(dest, "destination", false); }
 
-// The operands of the a op b forms: "\t", A, "\t", the operator, "\t", B.
-void sim_math_operands(node *a, node *op, node *b) {
-  sim_operand(a);
-  ass_text("\t");
-  ass_math(op);
-  sim_operand(b);
-}
+constexpr stmt::AssignRules kRules = {
+    .dest_prefix = dest_prefix,
+    .in_place = chain_in_place,
+    .need_fix = false,
+    .refuse_step_dest = refuse_step_dest,
+};
+
+// NAND and NOR take neither the outpinsC note nor the PINS rule.
+constexpr stmt::AssignRules kPlainRules = {
+    .dest_prefix = stmt::plain_dest_prefix,
+    .in_place = chain_in_place,
+    .need_fix = false,
+    .refuse_step_dest = refuse_step_dest,
+};
 
 }  // namespace
 
@@ -102,55 +72,36 @@ bool chain_in_place(const node *first, int dest_code) {
 
 void chain_start_binary(int64_t line, node *a, node *b, int dest_code, int op) {
   command_at(line, kLetCode);
-  first_operation(a, node_operand(b), dest_code, op);
+  stmt::first_operation(kRules, a, node_operand(b), dest_code, op);
 }
 
 // ---- Chained forms: the mid-rule action writes the line and the first
 // operation, each op_list item one more operation, the rule the end bit ----
 
 void assign_math_head(node *first, node *dest, node *equals, node *a, node *op, node *b) {
-  dest_prefix(first, dest, "\tlet\t");
-  sim_math_operands(a, op, b);
-  open_command(first, dest, equals->line, kLetCode);
-  free_node(equals);
-  first_operation(a, node_operand(b), dest, op->tok);
-  free_node(op);
-  free_node(dest);
+  stmt::assign_math_head(kRules, first, dest, equals, a, op, b);
 }
 
 void assign_neg_math_head(node *first, node *dest, node *equals, node *minus, node *a, node *op,
                           node *b) {
-  dest_prefix(first, dest, "\tlet_1\t");
-  sim_math_operands(a, op, b);
-  negated_load(first, dest, equals, minus, a);
-  chain_next(node_operand(b), op->tok);
-  free_node(op);
-  free_node(dest);
+  stmt::assign_neg_math_head(kRules, first, dest, equals, minus, a, op, b);
 }
 
 void assign_not_head(node *first, node *dest, node *equals, node *not_word, node *a) {
-  dest_prefix(first, dest, "\tlet\t");
-  sim_operands(a, "\tXOR\t", nullptr);
-  ass_number(kAllOnes);
-  open_command(first, dest, dest->line, kLetCode);
-  free_node(equals);
-  free_node(not_word);
-  first_operation(a, value_operand(kAllOnes), dest, kOpXor);
-  free_node(dest);
+  stmt::assign_not_head(kRules, first, dest, equals, not_word, a);
 }
 
-// NAND and NOR: AND or OR, then XOR with all ones. These forms take neither
-// the outpinsC note nor the PINS rule.
+// NAND and NOR: AND or OR, then XOR with all ones.
 void assign_nandnor_head(node *first, node *dest, node *equals, node *a, node *word, node *b,
                          const char *name, int op_code) {
-  sim_start(first, "\tlet\t");
-  ass_var(dest);
-  sim_operands(a, name, b);
-  open_command(first, dest, dest->line, kLetCode);
-  free_node(equals);
-  free_node(word);
-  first_operation(a, node_operand(b), dest, op_code);
-  chain_next(value_operand(kAllOnes), kOpXor);
+  kPlainRules.dest_prefix(first, dest, "\tlet\t");
+  sim_operand(a);
+  ass_text(name);
+  ass_convar(b);
+  stmt::open_command(first, dest, dest->line, kLetCode);
+  release_tokens({equals, word});
+  stmt::first_operation(kPlainRules, a, node_operand(b), dest, op_code);
+  chain_next(value_operand(stmt::kAllOnes), kOpXor);
   free_node(dest);
 }
 
@@ -159,57 +110,22 @@ void assign_unary(node *first, node *dest) {
   yyerror("unary mathematics command not supported by this chip!");
 }
 
-void assign_op_item(node *op, node *operand) {
-  sim_start(operand, "\tlet_2\t");
-  ass_math(op);
-  sim_operand(operand);
-  chain_next(node_operand(operand), op->tok);
-  free_node(op);
-}
+void assign_op_item(node *op, node *operand) { stmt::assign_op_item(op, operand); }
 
-void assign_chain_end() { chain_end(); }
+void assign_chain_end() { stmt::assign_chain_end(kRules); }
 
 // ---- Single-action forms ----
 
 void assign_copy(node *let_word, node *dest, node *equals, node *src) {
-  node *first = let_word ? let_word : dest;
-  dest_prefix(first, dest, "\tassign\t");
-  sim_operands(src, nullptr, nullptr);
-  open_command(first, dest, dest->line, kAssignCode);
-  free_node(equals);
-  emit_operand(node_operand(src));
-  emit_destination(dest);
-  free_node(dest);
+  stmt::assign_copy(kRules, let_word ? let_word : dest, dest, equals, src);
 }
 
 void assign_negate(node *let_word, node *dest, node *equals, node *minus, node *src) {
-  node *first = let_word ? let_word : dest;
-  dest_prefix(first, dest, "\tassign_1\t");
-  sim_operands(src, nullptr, nullptr);
-  negated_load(first, dest, equals, minus, src);
-  chain_end();
-  free_node(dest);
+  stmt::assign_negate(kRules, let_word ? let_word : dest, dest, equals, minus, src);
 }
 
-namespace {
+void assign_inc(node *keyword, node *dest) { stmt::assign_inc(kRules, keyword, dest); }
 
-// inc and dec: dest = dest op 1, in place.
-void step_by_one(node *keyword, node *dest, const char *sim_op, int op) {
-  sim_start(keyword, "\tlet\t");
-  ass_var(dest);
-  sim_var(dest);
-  ass_text(sim_op);
-  refuse_pointer_variable(dest, "destination", false);
-  emit_token_as(keyword, kLetCode);
-  chain_first(value_operand(1), dest, op);
-  chain_end();
-  free_node(dest);
-}
-
-}  // namespace
-
-void assign_inc(node *keyword, node *dest) { step_by_one(keyword, dest, "\t+\t1", kOpAdd); }
-
-void assign_dec(node *keyword, node *dest) { step_by_one(keyword, dest, "\t-\t1", kOpSub); }
+void assign_dec(node *keyword, node *dest) { stmt::assign_dec(kRules, keyword, dest); }
 
 }  // namespace mt

@@ -1,23 +1,23 @@
-// Bracketed expressions (lett): one expression chain per bracket, the
-// intermediate results kept in the bracket temporaries of each level.
+// Bracketed expressions (lett): the shared statement of emitter/brackets.h,
+// whose first chain is an ordinary expression chain here.
 #pragma once
+#include "emitter/brackets.h"
 
 struct node;
 
 namespace mt {
 
-extern int bracket_stack;       // bracket level, 0 to 8
-extern int bracket_pointer;     // kind of the previous item (BracketState)
-extern int bracket_maths_last;  // operator code of the latest operator item
+using stmt::bracket_maths_last;
+using stmt::bracket_pointer;
+using stmt::bracket_stack;
 
 // lett x = : the open chain of level 0.
 void lett_start(node *keyword, node *dest, node *equals);
-// The items of the right side, in source order.
-void lett_open(node *bracket);
-void lett_close(node *bracket);
-void lett_operator(node *op);
-void lett_operand(node *operand);
-// The end of the statement.
-void lett_end();
+// The items of the right side, in source order, and the end of the statement.
+using stmt::lett_close;
+using stmt::lett_end;
+using stmt::lett_open;
+using stmt::lett_operand;
+using stmt::lett_operator;
 
 }  // namespace mt

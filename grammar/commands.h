@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "emitter/chain.h"
 #include "emitter/statements.h"
 
 struct node;
@@ -25,12 +26,12 @@ constexpr int kLowCode = command_code(1);  // low
 constexpr int kTuneCode = command_code(3);  // tune (play)
 constexpr int kCommand4Code = command_code(4);  // an operand, then a 3-bit sub-code (toggle, tasks, pwm)
 constexpr int kPulsoutCode = command_code(8);  // pulsout
-constexpr int kAssignCode = command_code(10);  // assign
+using stmt::kAssignCode;  // assign
 constexpr int kPeekCode = command_code(11);  // memory read (read, peek, _peek)
 constexpr int kPokeCode = command_code(12);  // memory write (write, poke, _poke)
 constexpr int kCommand13Code = command_code(13);  // followed by a 3-bit sub-code
 using stmt::kGosubCode;  // gosub, followed by its gosub index and label
-constexpr int kLetCode = command_code(21);  // expression chain
+using stmt::kLetCode;  // expression chain
 constexpr int kPwmoutCode = command_code(22);  // pwmout (and hpwm)
 constexpr int kIfCode = command_code(24);  // conditional jump
 using stmt::kGotoCode;  // jump
@@ -40,59 +41,33 @@ constexpr int kRegisterCode = command_code(31);  // register access
 // Register of the time counter (enabletime, disabletime, end).
 constexpr int kTimerRegister = 24;
 
-// ---- Expression chain operator codes ----
-constexpr int kOperatorBits = 4;
-// First-operator codes that are no source operator: the load and the negated load.
-constexpr int kOpNegLoad = 0;
-constexpr int kOpLoad = 1;
-// Operator codes the statements write themselves.
-constexpr int kOpSub = 2, kOpAdd = 3, kOpMul = 4, kOpMod = 6, kOpDiv = 7, kOpAnd = 9, kOpOr = 11,
-              kOpXor = 13, kOpMin = 14, kOpMax = 15;
+// ---- Expression chain operator codes (the chain writer is emitter/chain.h) ----
+using stmt::kOpNegLoad;
+using stmt::kOpLoad;
+using stmt::kOpSub, stmt::kOpAdd, stmt::kOpMul, stmt::kOpMod, stmt::kOpDiv, stmt::kOpAnd,
+    stmt::kOpOr, stmt::kOpXor, stmt::kOpMin, stmt::kOpMax;
 
 // ---- Variable codes with rules of their own ----
 // Pointer-access codes: never written in place, refused as several statements' variables.
 constexpr int kCodeAtBptr = 121, kCodeAtBptrInc = 123, kCodeAtBptrDec = 125;
 // The scratch words H_W0 and H_W1: the chip's first two bracket temporaries.
-int h_w0_code();
-int h_w1_code();
+using stmt::h_w0_code;
+using stmt::h_w1_code;
 // Refuses @bptrdec and @bptrinc (and @bptr when bptr_too) as the statement's
 // variable: "<name> cannot be used as <role> variable!".
 void refuse_pointer_variable(const node *var, const char *role, bool bptr_too);
 
 // ---- Operand fields ----
-// An operand field: flag 1 and a constant field, or flag 0 and a variable code.
-struct Operand {
-  enum Kind : uint8_t { VALUE, CODE, NODE, KEPT_NODE } kind;
-  int64_t value;  // VALUE and CODE
-  node *n;        // NODE and KEPT_NODE
-};
-// A constant; one outside 0-65535 ends the run when it is written.
-Operand value_operand(int64_t value);
-// A variable code.
-Operand code_operand(int code);
-// A constant or variable node, checked and consumed when written (emit_convar).
-Operand node_operand(node *n);
-// The same checks, the node left alive so that it can be written again.
-Operand kept_operand(node *n);
-void emit_operand(const Operand &operand);
-// The operand field of a constant.
-void emit_constant_operand(int64_t value);
-// A bare variable code (a destination field).
-void emit_var_code(int code);
-
-// The destination of an assign command or a chain: a variable code, or a
-// variable node that passes the variable writer's checks (an undefined name,
-// a code the chip lacks) just before its code is written (the order the
-// fields are read in). Either converts implicitly.
-struct Destination {
-  Destination(int var_code) : code(var_code), var(nullptr) {}
-  Destination(node *var_node);
-  int code;
-  node *var;
-};
-
-// The destination field of a command: the bare variable code.
-void emit_destination(Destination dest);
+using stmt::code_operand;
+using stmt::Destination;
+using stmt::emit_constant_operand;
+using stmt::emit_destination;
+using stmt::emit_operand;
+using stmt::emit_var_code;
+using stmt::kept_operand;
+using stmt::node_operand;
+using stmt::Operand;
+using stmt::value_operand;
 
 // ---- Command token writers ----
 using stmt::command_at;
@@ -103,16 +78,11 @@ void write_escape(node *keyword, int sub_code);
 void write_command13(node *keyword, int sub_code);
 
 // ---- Assign command and expression chain ----
-// Assign command: line record, token 10, source operand field, destination code.
-void assign_write(int64_t line, const Operand &src, Destination dest);
-// First operation of a chain after its command token: operand, destination, operator.
-void chain_first(const Operand &first, Destination dest, int op);
-// Opens a chain: line record, token 21, then its first operation.
-void chain_start(int64_t line, const Operand &first, Destination dest, int op);
-// Continues an open chain: 1, operand field, operator.
-void chain_next(const Operand &operand, int op);
-// Ends an open chain with the end bit 0.
-void chain_end();
+using stmt::assign_write;
+using stmt::chain_end;
+using stmt::chain_first;
+using stmt::chain_next;
+using stmt::chain_start;
 
 // ---- Memory and register accesses ----
 // Memory write (_poke): line record, 12, C(address), value operand, 1, 1.

@@ -3,9 +3,9 @@
 // written after the list, and the refused bit commands.
 #include "grammar/convert.h"
 
-#include <span>
 #include <vector>
 
+#include "emitter/assign.h"
 #include "emitter/emitter.h"
 #include "emitter/profile.h"
 #include "frontend/diag.h"
@@ -21,90 +21,20 @@ namespace mt {
 
 namespace {
 
-constexpr int kCharZero = 48;  // '0'
 constexpr int kRandomCode = command_code(16);
 
-// One operation of a digit statement: operator code and constant operand.
-struct DigitOp {
-  int op;
-  int value;
-};
-// The operations of one digit statement (at most three).
-struct DigitSteps {
-  int count;
-  DigitOp ops[3];
-};
-// The digit statements of one conversion form, one per digit variable.
-using DigitTable = std::span<const DigitSteps>;
-
-constexpr DigitSteps kBcd2[] = {
-    {2, {{kOpDiv, 16}, {kOpAdd, kCharZero}}},
-    {2, {{kOpAnd, 15}, {kOpAdd, kCharZero}}},
-};
-constexpr DigitSteps kBcd4[] = {
-    {2, {{kOpDiv, 4096}, {kOpAdd, kCharZero}}},
-    {3, {{kOpDiv, 256}, {kOpAnd, 15}, {kOpAdd, kCharZero}}},
-    {3, {{kOpDiv, 16}, {kOpAnd, 15}, {kOpAdd, kCharZero}}},
-    {2, {{kOpAnd, 15}, {kOpAdd, kCharZero}}},
-};
-constexpr DigitSteps kBin3[] = {
-    {2, {{kOpDiv, 100}, {kOpAdd, kCharZero}}},
-    {3, {{kOpDiv, 10}, {kOpMod, 10}, {kOpAdd, kCharZero}}},
-    {2, {{kOpMod, 10}, {kOpAdd, kCharZero}}},
-};
-constexpr DigitSteps kBin5[] = {
-    {2, {{kOpDiv, 10000}, {kOpAdd, kCharZero}}},
-    {3, {{kOpDiv, 1000}, {kOpMod, 10}, {kOpAdd, kCharZero}}},
-    {3, {{kOpDiv, 100}, {kOpMod, 10}, {kOpAdd, kCharZero}}},
-    {3, {{kOpDiv, 10}, {kOpMod, 10}, {kOpAdd, kCharZero}}},
-    {2, {{kOpMod, 10}, {kOpAdd, kCharZero}}},
-};
-
-// The short forms refuse a digit that is the source; the long forms need a
-// word source that no digit overlaps.
-void check_digits(node *source, const std::vector<node *> &digits) {
-  bool word_source = digits.size() >= 4;
-  for (node *digit : digits) {
-    if (word_source)
-      check_clash(source, static_cast<int>(digit->value));
-    else if (digit->value == source->value)
-      yyerror("Variable cannot be source and destination!");
-  }
-}
-
-void digit_sim(node *keyword, node *source, node *digit, const DigitSteps &steps) {
-  sim_start(keyword, "\tlet\t");
-  ass_var(digit);
-  sim_var(source);
-  for (int i = 0; i < steps.count; i++) {
-    if (i > 0) {
-      sim_start(keyword, "\tlet_2");
-    }
-    ass_text("\t");
-    ass_math_value(steps.ops[i].op);
-    ass_text("\t");
-    ass_number(steps.ops[i].value);
-  }
-}
-
-// digit = source, then the table's operations, as one chain.
-void digit_statement(node *keyword, node *source, node *digit, const DigitSteps &steps,
-                     int64_t line) {
-  digit_sim(keyword, source, digit, steps);
-  chain_start(line, kept_operand(source), digit, kOpLoad);
-  for (int i = 0; i < steps.count; i++) chain_next(value_operand(steps.ops[i].value), steps.ops[i].op);
-  chain_end();
-}
-
+// digit = source, then the table's operations, as one chain; the source is
+// checked for every digit.
 void convert_digits(node *keyword, std::initializer_list<node *> vars,
-                    std::initializer_list<node *> commas, DigitTable table) {
+                    std::initializer_list<node *> commas, stmt::DigitTable table) {
   node *source = *vars.begin();
   std::vector<node *> digits(vars.begin() + 1, vars.end());
-  check_digits(source, digits);
+  stmt::check_digits(source, digits);
   for (node *var : vars) refuse_pointer_variable(var, "for", true);
   for (size_t i = 0; i < digits.size(); i++) {
     bool last = i + 1 == digits.size();
-    digit_statement(keyword, source, digits[i], table[i], last ? keyword->line : source->line);
+    stmt::digit_lines(keyword, source, digits[i], table[i]);
+    stmt::digit_let(last ? keyword->line : source->line, kept_operand(source), digits[i], table[i]);
   }
   release_tokens(vars);
   release_tokens(commas);
@@ -115,12 +45,12 @@ void convert_digits(node *keyword, std::initializer_list<node *> vars,
 
 void c_bcdtoascii(node *keyword, std::initializer_list<node *> vars,
                   std::initializer_list<node *> commas) {
-  convert_digits(keyword, vars, commas, vars.size() == 3 ? DigitTable(kBcd2) : DigitTable(kBcd4));
+  convert_digits(keyword, vars, commas, stmt::bcd_digits(vars.size() - 1));
 }
 
 void c_bintoascii(node *keyword, std::initializer_list<node *> vars,
                   std::initializer_list<node *> commas) {
-  convert_digits(keyword, vars, commas, vars.size() == 4 ? DigitTable(kBin3) : DigitTable(kBin5));
+  convert_digits(keyword, vars, commas, stmt::bin_digits(vars.size() - 1));
 }
 
 // The two values pass through the scratch word while other tasks are held;

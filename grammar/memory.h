@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "emitter/memory.h"
+
 struct node;
 
 namespace mt {
@@ -27,7 +29,7 @@ void write_item(node *value);
 void write_word_item(node *word, node *var);
 // End of a list item or of the statement: restores a variable address that
 // the items advanced (once, at the first end that finds it advanced).
-void memory_list_end();
+using stmt::memory_list_end;
 
 void c_secretpeek(node *keyword, node *address, node *var);
 void c_secretpoke(node *keyword, node *address, node *value);

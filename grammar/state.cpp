@@ -17,10 +17,7 @@ uint8_t firmware_col = 0;
 
 int push = 0;
 
-int read_counter = 0;
 int current_cmd = 0;
-int current_tok = 0;
-int current_val = 0;
 
 int list_owner = LIST_NONE;
 

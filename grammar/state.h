@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "emitter/memory.h"
 #include "emitter/records.h"
 #include "emitter/statements.h"
 
@@ -24,10 +25,10 @@ extern int push;
 
 // List state of the statements that unroll a list: the head sets it, the
 // list items and the statement's end read and change it.
-extern int read_counter;  // address advances made within the statement
+using stmt::read_counter;  // address advances made within the statement
 extern int current_cmd;   // the statement, by its keyword's token code
-extern int current_tok;   // kind of the address operand: constant 1, variable 4
-extern int current_val;   // the current constant address, or the address variable's code
+using stmt::current_tok;  // kind of the address operand: constant 1, variable 4
+using stmt::current_val;  // the current constant address, or the address variable's code
 
 // Statement whose data list (i2c_list, i2cin_list) is being read, set by its
 // head before the first item. The items are written alike for every owner;

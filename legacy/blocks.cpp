@@ -10,41 +10,27 @@
 #include "emitter/emitter.h"
 #include "frontend/node.h"
 #include "legacy/notes.h"
+#include "legacy/registers.h"
 #include "legacy/state.h"
 
 namespace leg {
 
 namespace {
 
-// The bit variables bit0 to bit15 have these variable codes.
-constexpr int64_t kFirstBitVariable = 16;
-constexpr int64_t kLastBitVariable = 31;
-constexpr const char *kBitVariableNote =
-    "\n#FIRM 9B firmware issue means bitX cannot be read in this firmware version ";
-
 // The port C forms of if and elseif write, in place of the condition
 // command's token, the command whose first field selects its function (a
 // constant operand field): the port C test.
-constexpr int kFunctionCommandCode = stmt::command_code(7);
 constexpr int kPortCTest = 135;
 
 constexpr const char *kElseifWithoutIf = "Elseif without If";
 constexpr const char *kElseifWithoutCase = "Elseif without any Case";
-
-bool is_bit_variable(const node *var) {
-  return var->value >= kFirstBitVariable && var->value <= kLastBitVariable;
-}
 
 // A comparison of a bit variable calls for the statement's note.
 void mark_bit_variable(const node *var) {
   if (is_bit_variable(var)) firmware_mark(var);
 }
 
-void port_c_prefix(node *keyword) {
-  stmt::emit_token_as(keyword, kFunctionCommandCode);
-  emit_bits(1, 1);
-  emit_word(kPortCTest);
-}
+void port_c_prefix(node *keyword) { selected_command(keyword, kPortCTest); }
 
 void chained(node **v, node *operand, bool negated) {
   mark_bit_variable(v[0]);

@@ -14,12 +14,22 @@ namespace {
 // The position is formatted into a buffer of this size (text beyond it is cut).
 constexpr size_t kPositionBuffer = 30;
 
+// The variable codes of bit0 to bit15.
+constexpr int64_t kFirstBitVariable = 16;
+constexpr int64_t kLastBitVariable = 31;
+
 void keep_position(const node *item) {
   firmware_lineno = item->line;
   firmware_col = item->col;
 }
 
 }  // namespace
+
+const char *const kBitVariableNote = "\n#FIRM 9B firmware issue means bitX cannot be read in this firmware version ";
+
+bool is_bit_variable(const node *operand) {
+  return operand->tok == leaf::T_VAR && operand->value >= kFirstBitVariable && operand->value <= kLastBitVariable;
+}
 
 void firmware_clear() { firmware_bug = 0; }
 

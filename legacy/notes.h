@@ -23,4 +23,10 @@ void firmware_note_at(const char *text, const node *at);
 // The note at the last item that called for it.
 void firmware_note_pending(const char *text);
 
+// The bit variables bit0 to bit15, which this firmware cannot read in some
+// places (conditions, select, let): the note's text, and whether an operand
+// is one of them.
+extern const char *const kBitVariableNote;
+bool is_bit_variable(const node *operand);
+
 }  // namespace leg

@@ -11,10 +11,14 @@
 
 #include "frontend/diag.h"
 #include "legacy/actions.h"
+#include "legacy/assign.h"
 #include "legacy/blocks.h"
 #include "legacy/flow.h"
 #include "legacy/loops.h"
+#include "legacy/pin_commands.h"
 #include "legacy/profile.h"
+#include "legacy/sensors.h"
+#include "legacy/timing.h"
 
 namespace leg {
 namespace {
@@ -95,7 +99,6 @@ node *eeprom_address_end(node **v) {
 }
 
 // Statements not built yet.
-constexpr LegacyAction button = stand_in<"button">;
 constexpr LegacyAction debug = stand_in<"debug">;
 constexpr LegacyAction debug_var = stand_in<"debug">;
 constexpr LegacyAction flowcell = stand_in<"#flowcell">;
@@ -111,36 +114,14 @@ constexpr LegacyAction eeprom_end = stand_in<"eeprom">;
 constexpr LegacyAction eeprom_start = stand_in<"eeprom">;
 constexpr LegacyAction eeprom_byte = stand_in<"eeprom">;
 constexpr LegacyAction eeprom_string = stand_in<"eeprom">;
-constexpr LegacyAction high_first = stand_in<"high">;
-constexpr LegacyAction high_portb_first = stand_in<"high portb">;
-constexpr LegacyAction high_portc_first = stand_in<"high portc">;
-constexpr LegacyAction switch_on_first = stand_in<"switch on">;
-constexpr LegacyAction switch_off_first = stand_in<"switch off">;
-constexpr LegacyAction lookdown_head = stand_in<"lookdown">;
-constexpr LegacyAction look_close = stand_in<"lookup or lookdown">;
-constexpr LegacyAction look_end = stand_in<"lookup or lookdown">;
-constexpr LegacyAction look_result = stand_in<"lookup or lookdown">;
-constexpr LegacyAction look_separator = stand_in<"lookup or lookdown">;
-constexpr LegacyAction look_item = stand_in<"lookup or lookdown">;
-constexpr LegacyAction look_string = stand_in<"lookup or lookdown">;
-constexpr LegacyAction lookup_head = stand_in<"lookup">;
-constexpr LegacyAction low_first = stand_in<"low">;
-constexpr LegacyAction low_portb_first = stand_in<"low portb">;
-constexpr LegacyAction low_portc_first = stand_in<"low portc">;
-constexpr LegacyAction nap = stand_in<"nap">;
-constexpr LegacyAction pause = stand_in<"pause">;
-constexpr LegacyAction wait_seconds = stand_in<"wait">;
 constexpr LegacyAction rfout_end = stand_in<"rfout">;
 constexpr LegacyAction rfout_separator = stand_in<"rfout">;
 constexpr LegacyAction rfout_item = stand_in<"rfout">;
-constexpr LegacyAction readadc = stand_in<"readadc">;
-constexpr LegacyAction readadc10 = stand_in<"readadc10">;
 constexpr LegacyAction infrain2 = stand_in<"infrain2">;
 constexpr LegacyAction infraout = stand_in<"infraout">;
 constexpr LegacyAction i2c_list_end = stand_in<"readi2c or writei2c">;
 constexpr LegacyAction readi2c_bare_head = stand_in<"readi2c">;
 constexpr LegacyAction i2cin_item = stand_in<"readi2c">;
-constexpr LegacyAction readowsn = stand_in<"readowsn">;
 constexpr LegacyAction servo = stand_in<"servo">;
 constexpr LegacyAction servo_off = stand_in<"servo">;
 constexpr LegacyAction servopos = stand_in<"servopos">;
@@ -155,8 +136,6 @@ constexpr LegacyAction write_item = stand_in<"read, write, peek or poke">;
 constexpr LegacyAction write_word_item = stand_in<"read, write, peek or poke">;
 constexpr LegacyAction poke_first = stand_in<"poke">;
 constexpr LegacyAction poke_word_first = stand_in<"poke">;
-constexpr LegacyAction pulsin = stand_in<"pulsin">;
-constexpr LegacyAction count = stand_in<"count">;
 constexpr LegacyAction pwmout_off = stand_in<"pwmout">;
 constexpr LegacyAction pwmout = stand_in<"pwmout">;
 constexpr LegacyAction pwmout_div4 = stand_in<"pwmout">;
@@ -166,13 +145,9 @@ constexpr LegacyAction hpwm = stand_in<"hpwm">;
 constexpr LegacyAction hpwm_div4 = stand_in<"hpwm">;
 constexpr LegacyAction hpwm_div16 = stand_in<"hpwm">;
 constexpr LegacyAction hpwm_off = stand_in<"hpwm">;
-constexpr LegacyAction readtemp = stand_in<"readtemp">;
-constexpr LegacyAction readtemp12 = stand_in<"readtemp12">;
 constexpr LegacyAction play = stand_in<"play">;
 constexpr LegacyAction tune_head = stand_in<"tune">;
 constexpr LegacyAction tune_end = stand_in<"tune">;
-constexpr LegacyAction pulsout = stand_in<"pulsout">;
-constexpr LegacyAction random = stand_in<"random">;
 constexpr LegacyAction read_first = stand_in<"read">;
 constexpr LegacyAction read_word_first = stand_in<"read">;
 constexpr LegacyAction serin_head = stand_in<"serin">;
@@ -196,60 +171,17 @@ constexpr LegacyAction serout_head = stand_in<"serout">;
 constexpr LegacyAction serout_end = stand_in<"serout">;
 constexpr LegacyAction sertxd_head = stand_in<"sertxd">;
 constexpr LegacyAction sertxd_end = stand_in<"sertxd">;
-constexpr LegacyAction setfreq = stand_in<"setfreq">;
-constexpr LegacyAction calibfreq = stand_in<"calibfreq">;
-constexpr LegacyAction calibfreq_down = stand_in<"calibfreq">;
-constexpr LegacyAction readoutputs = stand_in<"readoutputs">;
-constexpr LegacyAction disablebod = stand_in<"disablebod">;
-constexpr LegacyAction enablebod = stand_in<"enablebod">;
-constexpr LegacyAction disconnect = stand_in<"disconnect">;
-constexpr LegacyAction reconnect = stand_in<"reconnect">;
-constexpr LegacyAction sleep_cmd = stand_in<"sleep">;
 constexpr LegacyAction sound_head = stand_in<"sound">;
 constexpr LegacyAction sound_end = stand_in<"sound">;
 constexpr LegacyAction sound_separator = stand_in<"sound">;
 constexpr LegacyAction sound_note = stand_in<"sound">;
-constexpr LegacyAction toggle_first = stand_in<"toggle">;
 constexpr LegacyAction write_first = stand_in<"write">;
 constexpr LegacyAction write_word_first = stand_in<"write">;
-constexpr LegacyAction let_chain_head = stand_in<"let">;
-constexpr LegacyAction let_chain_end = stand_in<"let">;
-constexpr LegacyAction let_negated_chain_head = stand_in<"let">;
-constexpr LegacyAction assign_value = stand_in<"let">;
-constexpr LegacyAction assign_negated = stand_in<"let">;
-constexpr LegacyAction let_keyword_chain_head = stand_in<"let">;
-constexpr LegacyAction let_keyword_negated_chain_head = stand_in<"let">;
-constexpr LegacyAction let_value = stand_in<"let">;
-constexpr LegacyAction let_negated = stand_in<"let">;
-constexpr LegacyAction let_chain_step = stand_in<"let">;
-constexpr LegacyAction outpins_chain_head = stand_in<"outpins">;
-constexpr LegacyAction assign_outpins = stand_in<"outpins">;
-constexpr LegacyAction let_outpins_chain_head = stand_in<"outpins">;
-constexpr LegacyAction let_outpins = stand_in<"outpins">;
-constexpr LegacyAction let_nand = stand_in<"nand">;
-constexpr LegacyAction let_keyword_nand = stand_in<"nand">;
-constexpr LegacyAction let_nor = stand_in<"nor">;
-constexpr LegacyAction let_keyword_nor = stand_in<"nor">;
-constexpr LegacyAction let_not = stand_in<"not">;
-constexpr LegacyAction let_keyword_not = stand_in<"not">;
-constexpr LegacyAction inc = stand_in<"inc">;
-constexpr LegacyAction dec = stand_in<"dec">;
-constexpr LegacyAction bcdtoascii_two = stand_in<"bcdtoascii">;
-constexpr LegacyAction bcdtoascii_four = stand_in<"bcdtoascii">;
-constexpr LegacyAction bintoascii_three = stand_in<"bintoascii">;
-constexpr LegacyAction bintoascii_five = stand_in<"bintoascii">;
-constexpr LegacyAction let_portc = stand_in<"let portc">;
-constexpr LegacyAction assign_portc = stand_in<"let portc">;
-constexpr LegacyAction let_dirsc = stand_in<"let dirsc">;
-constexpr LegacyAction assign_dirsc = stand_in<"let dirsc">;
-constexpr LegacyAction let_trisc = stand_in<"let trisc">;
-constexpr LegacyAction assign_trisc = stand_in<"let trisc">;
 constexpr LegacyAction ser_separator = stand_in<"serout or sertxd">;
 constexpr LegacyAction ser_item = stand_in<"serout or sertxd">;
 constexpr LegacyAction ser_item_hash = stand_in<"serout or sertxd">;
 constexpr LegacyAction i2c_separator = stand_in<"data list">;
 constexpr LegacyAction i2c_item = stand_in<"data list">;
-constexpr LegacyAction pin_list_item = stand_in<"pin list">;
 
 // Maths operator codes (4 bits) and comparison codes (3 bits).
 constexpr LegacyAction op_minus = with_code<2>;

@@ -17,6 +17,15 @@ extern int ongosub_idx;
 // 0-based source line of the statement whose generated commands are written.
 extern int64_t saveline;
 
+// A pin list: the kind of command its first pin set (0 high, 1 low, 2 input,
+// 3 output, 4 toggle, 5 reverse, 133 high portc, 134 low portc), which each
+// further pin repeats.
+extern int current_cmd;
+// Bit address of a field that a statement reserves until a later action of
+// the same statement fills it (the result of lookup and lookdown, the next
+// command's address after nap and sleep).
+extern int push;
+
 // Pending false-branch jumps of open if blocks: above 0, a statement stands
 // inside an if block (the shared block routines keep it).
 using stmt::if_idx;

@@ -63,6 +63,15 @@ std::string on_gosub_labels(int labels) {
   return "x: return\n" + line + "\n";
 }
 
+// One statement high 1, 1, ...: each further pin is one more command of 9
+// bits, compiled as soon as it is read, while the list waits on the parser's
+// stack for its end (three entries a pin).
+std::string high_list(int pins) {
+  std::string line = "high 1";
+  for (int i = 1; i < pins; i++) line += ", 1";
+  return line + "\n";
+}
+
 std::string over(int bytes) {
   return "Error: Memory full - " + std::to_string(bytes) + " bytes over. Reduce program length by " +
          std::to_string(bytes) + " bytes or upgrade to alternate KORVEL chip with more memory.\n";
@@ -83,6 +92,10 @@ const LengthCase kLengthCases[] = {
     {"setint_150", repeat("setint 1, 1\n", 150) + "interrupt: return\n", 0, compiled(249), ""},
     {"on_gosub_300_labels", on_gosub_labels(300), 1, banner() + "\n", over(9679 / 8 - 255)},
     {"forward_labels_1001", repeat("goto x\n", 1001) + "x:\n", 1, banner() + "\n", over(16040 / 8 - 255)},
+    // 200 pins: 1800 bits after the header, 227 bytes that are not zero. 4,000
+    // pins outgrow the parser's stack of 10,000 entries.
+    {"high_list_200_pins", high_list(200), 0, compiled(227), ""},
+    {"high_list_4000_pins", high_list(4000), 1, banner() + "\n", "\nError: memory exhausted\n"},
 };
 
 }  // namespace

@@ -136,10 +136,10 @@ TEST(LegacyActions, ALiftedRefusalWithoutActionFailsLoudly) {
 
 TEST(LegacyActions, StatementsNotBuiltYetStopWithAnInternalError) {
   Values values;
-  EXPECT_EXIT(legacy_master_actions.rule[118](values.v), testing::ExitedWithCode(1),
-              "Internal error: the 'pause' statement is not built yet");
-  EXPECT_EXIT(legacy_master_actions.rule[50](values.v), testing::ExitedWithCode(1),
-              "Internal error: the 'high' statement is not built yet");
+  EXPECT_EXIT(legacy_master_actions.rule[163](values.v), testing::ExitedWithCode(1),
+              "Internal error: the 'servo' statement is not built yet");
+  EXPECT_EXIT(legacy_master_actions.rule[234](values.v), testing::ExitedWithCode(1),
+              "Internal error: the 'sound' statement is not built yet");
 }
 
 // The operator rules, found by their left side in the report, give the node
@@ -213,10 +213,10 @@ TEST(LegacyParser, ReducesThroughTheTable) {
 }
 
 TEST(LegacyParser, ReachesTheActionsOfItsStatements) {
-  EXPECT_EXIT(run_parser("pause 1\n"), testing::ExitedWithCode(1), "the 'pause' statement is not built yet");
+  EXPECT_EXIT(run_parser("servo 1, 2\n"), testing::ExitedWithCode(1), "the 'servo' statement is not built yet");
   EXPECT_EXIT(run_parser("pot 1, 2, b0\n"), testing::ExitedWithCode(1),
               "'Pot' command not supported by this chip!");
-  EXPECT_EXIT(run_parser("high 1, 2\n"), testing::ExitedWithCode(1), "the 'high' statement is not built yet");
+  EXPECT_EXIT(run_parser("sound 1, (2, 3)\n"), testing::ExitedWithCode(1), "the 'sound' statement is not built yet");
 }
 
 // A refusal in a mid-rule action comes as soon as the words before it are

@@ -1,0 +1,187 @@
+// Memory access and stack statements of the extended generation: the
+// unrolled memory statements of emitter/memory.h with this generation's
+// command layouts (every memory steps up to its last address, 255, or 1023
+// for get and put), the notes of peek and poke above address 255, the
+// register addresses that peeksfr and pokesfr refuse, and the stack
+// commands of the system command.
+#include <cstdint>
+
+#include "emitter/emitter.h"
+#include "emitter/lists.h"
+#include "emitter/memory.h"
+#include "emitter/statements.h"
+#include "extended/actions.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+
+using leaf::T_CONST;
+
+namespace ext {
+
+namespace {
+
+using stmt::command_code;
+using stmt::MemCommand;
+
+constexpr int kPeekCode = command_code(46);      // peek and get
+constexpr int kPokeCode = command_code(47);      // poke and put
+constexpr int kReadCode = command_code(11);      // read and readtable
+constexpr int kWriteCode = command_code(12);     // write
+constexpr int kRegisterCode = command_code(28);  // special function register access
+constexpr int kSystemCode = command_code(44);    // system command: 1, then a sub-code constant
+
+// Where a constant address steps back to 0.
+constexpr int64_t kLastByteAddress = 255;
+constexpr int kLastMemoryAddress = 255;
+constexpr int kLastStoreAddress = 1023;  // get and put
+int memory_last() { return kLastMemoryAddress; }
+int store_last() { return kLastStoreAddress; }
+
+// The register addresses that peeksfr and pokesfr may not reach: from 217
+// on, and 166 to 168.
+constexpr int64_t kFirstHighRegister = 217;
+constexpr int64_t kFirstLowRefused = 166, kLastLowRefused = 168;
+
+bool refused_register(const node *address) {
+  if (address->tok != T_CONST) return false;
+  int64_t a = address->value;
+  return a >= kFirstHighRegister || (a >= kFirstLowRefused && a <= kLastLowRefused);
+}
+
+void check_peeksfr(const node *address) {
+  if (refused_register(address)) yyerror("Illegal peeksfr address");
+}
+
+void check_pokesfr(const node *address) {
+  if (refused_register(address)) yyerror("Illegal pokesfr address");
+}
+
+// A word form's line starts on the address; a word list item's merge writes
+// its lines too.
+constexpr stmt::MemoryRules kRules = {.word_line_on_address = true, .item_merge_lines = true};
+
+constexpr MemCommand kPeek = {kPeekCode, -1, 0, true, "\tpeek\t", "", "0",
+                              memory_last, memory_last, memory_last};
+constexpr MemCommand kGet = {kPeekCode, -1, 0, true, "\tget\t", "", "1",
+                             store_last, store_last, store_last};
+constexpr MemCommand kPeeksfr = {kRegisterCode, -1, 0, true, "\tpeeksfr\t", "0", "",
+                                 memory_last, memory_last, memory_last, check_peeksfr};
+constexpr MemCommand kRead = {kReadCode, -1, 0, true, "\tread\t", "", "0",
+                              memory_last, memory_last, memory_last};
+constexpr MemCommand kReadtable = {kReadCode, -1, 0, true, "\treadtable\t", "", "1",
+                                   memory_last, memory_last, memory_last};
+constexpr MemCommand kPoke = {kPokeCode, -1, 0, false, "\tpoke\t", "", "0",
+                              memory_last, memory_last, memory_last};
+constexpr MemCommand kPut = {kPokeCode, -1, 0, false, "\tput\t", "", "1",
+                             store_last, store_last, store_last};
+constexpr MemCommand kPokesfr = {kRegisterCode, -1, 0, false, "\tpokesfr\t", "1", "",
+                                 memory_last, memory_last, memory_last, check_pokesfr};
+constexpr MemCommand kWrite = {kWriteCode, -1, 0, false, "\twrite\t", "", "",
+                               memory_last, memory_last, memory_last};
+
+void head(const MemCommand &c, node *keyword, node *address, node *item, bool word) {
+  stmt::memory_head(kRules, c, keyword, address, word, item);
+}
+
+// The two notes of a byte form of peek or poke at a constant address above
+// 255, before its simulation line.
+void high_address_notes(node *keyword, const node *address, bool word, const char *firm,
+                        const char *bug) {
+  if (word || address->tok != T_CONST || address->value <= kLastByteAddress) return;
+  stmt::note_at(keyword, firm);
+  stmt::note_at(keyword, bug);
+}
+
+// The system command with a stack sub-code: its line, then its fields.
+void system_command(node *keyword, const char *mnemonic, int sub_code) {
+  stmt::sim_start(keyword, mnemonic);
+  stmt::emit_token_as(keyword, kSystemCode);
+  stmt::emit_const_operand(static_cast<uint32_t>(sub_code));
+}
+
+// Sub-codes of the stack commands.
+constexpr int kPushSub = 16, kPopSub = 20, kPushramSub = 24, kPushramClearSub = 25,
+              kPushramPopSub = 26, kPushramClearPopSub = 27, kPopramSub = 28;
+
+}  // namespace
+
+// ---- Read statements ----
+
+void peek_head(node *keyword, node *address, node *target, bool word) {
+  high_address_notes(keyword, address, word,
+                     "\n#FIRM B1 Peek address values > 255 not supported by this firmware version, use x=@ptr ",
+                     "\n#BUG BA Peek address values > 255 not supported by this firmware version, use x=@ptr ");
+  head(kPeek, keyword, address, target, word);
+}
+
+void get_head(node *keyword, node *address, node *target, bool word) {
+  head(kGet, keyword, address, target, word);
+}
+
+void peeksfr_head(node *keyword, node *address, node *target, bool word) {
+  head(kPeeksfr, keyword, address, target, word);
+}
+
+void read_head(node *keyword, node *address, node *target, bool word) {
+  head(kRead, keyword, address, target, word);
+}
+
+void readtable_head(node *keyword, node *address, node *target, bool word) {
+  head(kReadtable, keyword, address, target, word);
+}
+
+// ---- Write statements ----
+
+void poke_head(node *keyword, node *address, node *value, bool word) {
+  high_address_notes(keyword, address, word,
+                     "\n#FIRM B1 Poke address values > 255 not supported by this firmware version, use @ptr=x ",
+                     "\n#BUG BA Poke address values > 255 not supported by this firmware version, use @ptr=x ");
+  head(kPoke, keyword, address, value, word);
+}
+
+void put_head(node *keyword, node *address, node *value, bool word) {
+  head(kPut, keyword, address, value, word);
+}
+
+void pokesfr_head(node *keyword, node *address, node *value, bool word) {
+  head(kPokesfr, keyword, address, value, word);
+}
+
+void write_head(node *keyword, node *address, node *value, bool word) {
+  head(kWrite, keyword, address, value, word);
+}
+
+// ---- List items ----
+
+void read_item(node *var) { stmt::memory_byte_item(var); }
+
+void read_word_item(node *var) { stmt::memory_word_item(var); }
+
+void write_item(node *value) { stmt::memory_byte_item(value); }
+
+void write_word_item(node *var) { stmt::memory_word_item(var); }
+
+// ---- Stacks: push and pop carry the shared item lists ----
+
+void push_head(node *keyword) { system_command(keyword, "\tpush\t", kPushSub); }
+
+void pop_head(node *keyword) { system_command(keyword, "\tpop\t", kPopSub); }
+
+void c_pushram(node *keyword) { system_command(keyword, "\tpushvar\t", kPushramSub); }
+
+void c_pushram_clr(node *keyword) { system_command(keyword, "\tpushvar_clr\t", kPushramClearSub); }
+
+void c_pushram_pop(node *keyword) { system_command(keyword, "\tpushvar_pop\t", kPushramPopSub); }
+
+void c_pushram_clr_pop(node *keyword) {
+  system_command(keyword, "\tpushvar_clr_pop\t", kPushramClearPopSub);
+}
+
+// Both notes before the simulation line.
+void c_popram(node *keyword) {
+  stmt::note_at(keyword, "\n#FIRM B1 popram not supported on firmware B.0 ");
+  stmt::note_at(keyword, "\n#BUG BA popram not supported on firmware B.0 ");
+  system_command(keyword, "\tpopvar\t", kPopramSub);
+}
+
+}  // namespace ext

@@ -1,0 +1,32 @@
+// The legacy grammar's pin commands with their pin lists (high, low,
+// toggle, switch on and off, high and low portb and portc) and the port C
+// register assignments. The first pin's action runs as soon as the keyword
+// and the pin are read; every further pin of the list is one more complete
+// command of the same kind. Each is a rule action: it takes the values of
+// its rule's symbols (v[0] is $1) and gives the rule's value.
+#pragma once
+
+struct node;
+
+namespace leg {
+
+node *high_first(node **v);        // after T_HIGH cccvvv
+node *high_portb_first(node **v);  // after T_HIGH T_PORTB cccvvv
+node *high_portc_first(node **v);  // after T_HIGH T_PORTC cccvvv
+node *low_first(node **v);         // after T_LOW cccvvv
+node *low_portb_first(node **v);   // after T_LOW T_PORTB cccvvv
+node *low_portc_first(node **v);   // after T_LOW T_PORTC cccvvv
+node *toggle_first(node **v);      // after T_TOGGLE cccvvv
+node *switch_on_first(node **v);   // after T_SWITCH T_ON cccvvv
+node *switch_off_first(node **v);  // after T_SWITCH T_OFF cccvvv
+node *pin_list_item(node **v);     // high_list: ',' cccvvv, before the rest of the list
+
+// portc, dirsc and trisc = X, with or without let.
+node *assign_portc(node **v);      // T_PORTC '=' cccvvv
+node *let_portc(node **v);         // T_LET T_PORTC '=' cccvvv
+node *assign_dirsc(node **v);
+node *let_dirsc(node **v);
+node *assign_trisc(node **v);
+node *let_trisc(node **v);
+
+}  // namespace leg
