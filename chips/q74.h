@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "chips/chip.h"
+#include "chips/q74_statements.h"
 #include "chips/q74_symbols.h"
 #include "extended/scan_rules.h"
 #include "extended/var_names.h"
@@ -145,6 +146,13 @@ inline constexpr ExtendedChip q74 = {
             .actions = &ext::master_actions,
             .refusals = &ext::master_refusals,
             .sertxd_pin = 20,  // A.4
+            .input_first = {20, "Pin A.4 cannot be an input"},
+            .servo_last_pin = 7,  // B.7: the port B pins
+            .servo_pin_refusal = "Only portB pins can be used with servo!",
+            .pwm = q74_statements::pwm,
+            .tunes = q74_statements::tunes,
+            .tune_count = std::size(q74_statements::tunes),
+            .notes = q74_statements::notes,
         },
     .link =
         {

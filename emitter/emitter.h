@@ -82,6 +82,8 @@ void emit_const(node *n);
 void emit_token(node *n);
 void emit_var(node *n);
 void check_var(node *n);
+// The checks of the variable writer: a defined name, and a code the chip has.
+void check_var_operand(node *n);
 void compare_var(node *next_node, node *for_node);
 void emit_convar(node *n);
 void emit_bracket(int level);

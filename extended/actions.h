@@ -189,12 +189,12 @@ void c_halt_a(node *keyword);                           // halt a
 void c_forward_b(node *keyword);                        // forward b
 void c_backward_b(node *keyword);                       // backward b
 void c_halt_b(node *keyword);                           // halt b
-void c_forward_c(node *keyword);                        // forward c
-void c_backward_c(node *keyword);                       // backward c
-void c_halt_c(node *keyword);                           // halt c
-void c_forward_d(node *keyword);                        // forward d
-void c_backward_d(node *keyword);                       // backward d
-void c_halt_d(node *keyword);                           // halt d
+void c_forward_c(node *keyword);                        // forward c (refused: no motor c)
+void c_backward_c(node *keyword);                       // backward c (refused)
+void c_halt_c(node *keyword);                           // halt c (refused)
+void c_forward_d(node *keyword);                        // forward d (refused: no motor d)
+void c_backward_d(node *keyword);                       // backward d (refused)
+void c_halt_d(node *keyword);                           // halt d (refused)
 
 // ---- Conditions and if blocks ----
 
@@ -221,9 +221,9 @@ node *compare_bit(node *var, node *bit, node *number, node *state, BitState test
 
 // ---- Timing, analogue, set-up and system statements ----
 
-void c_pause(node *keyword, node *time);                // pause X
+using stmt::c_pause;                                    // pause X
 void c_pauseus(node *keyword, node *time);              // pauseus X
-void c_wait(node *keyword, node *seconds);              // wait N
+using stmt::c_wait;                                     // wait N: a pause of N × 1000
 void c_nap(node *keyword, node *period);                // nap X (refused)
 void c_sleep(node *keyword, node *period);              // sleep X
 void c_hibernate(node *keyword, node *value);           // hibernate X (refused)

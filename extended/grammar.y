@@ -17,7 +17,10 @@
 #include "emitter/emitter.h"
 #include "extended/action_table.h"
 #include "extended/profile.h"
+#include "frontend/parse_trace.h"
 #include "frontend/symdef.h"
+// The trace (off unless ext_debug is set) goes through trace_fprintf.
+#define YYFPRINTF trace_fprintf
 // Every action through the build's refusal and action tables.
 #define ACT EXT_ACT
 int ext_lex();

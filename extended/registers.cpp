@@ -9,6 +9,7 @@ namespace ext {
 int push = 0;
 int push3 = kNoHole;
 int i2ccount = 0;
+int current_cmd = 0;
 
 void jump_field(node *label) {
   if (label) {

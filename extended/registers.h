@@ -17,6 +17,8 @@ extern int push3;
 constexpr int kNoHole = -1;
 // Variables read by the variable list (uniin writes the count).
 extern int i2ccount;
+// The pin statement whose list is being read, by its command's keyword code.
+extern int current_cmd;
 
 // The jump field after a time-out: the label's field (with its fix-up while
 // the label is not yet defined) or, without a label, a hole at push3 that

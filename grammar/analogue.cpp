@@ -80,9 +80,7 @@ void read_pin(node *keyword, node *pin, node *var, const char *mnemonic, int wid
 }
 
 void register_statement(node *keyword, node *value, const char *mnemonic, int reg) {
-  sim_start(keyword, mnemonic);
-  ass_convar(value);
-  register_write(keyword, reg, node_operand(value));
+  stmt::register_statement(keyword, mnemonic, kRegisterCode, reg, value);
 }
 
 void register_off(node *keyword, node *off, const char *text, int reg) {

@@ -64,8 +64,8 @@ void peek_read(int64_t line, int address, int dest_code) {
 }
 
 void register_write(int64_t line, int reg, const Operand &value) {
-  command_at(line, kRegisterCode);
-  register_write_fields(reg, value);
+  stmt::register_head_at(line, kRegisterCode, reg, stmt::kRegisterWrite);
+  emit_operand(value);
 }
 
 void register_write(node *keyword, int reg, const Operand &value) {
@@ -84,9 +84,7 @@ void register_write_fields(int reg, const Operand &value) {
 }
 
 void register_read(int64_t line, int reg, int dest_code) {
-  command_at(line, kRegisterCode);
-  emit_constant_operand(reg);
-  emit_bit(0);
+  stmt::register_head_at(line, kRegisterCode, reg, stmt::kRegisterRead);
   emit_var_code(dest_code);
 }
 

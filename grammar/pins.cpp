@@ -25,38 +25,35 @@ constexpr int kOutput = T_OUTPUT;
 constexpr int kReverse = T_REVERSE;
 constexpr int kPortBPullupRegister = 141;  // pullup mask, B: the master's pull-up register
 
-// One pin command: how its first pin and each further pin of its list are
-// written. The command token is the low bits of `token`.
-struct PinCommand {
-  int cmd;  // current_cmd while its list is read
-  const char *mnemonic;
-  int token;
-  void (*first)(node *);
-  void (*further)(node *);
-  int subcode;  // 3 bits after the pin, -1 for none
+// One pin statement: its command (how its first pin and each further pin
+// of its list are written) and the value of current_cmd while its list is
+// read.
+struct PinStatement {
+  int cmd;
+  stmt::PinCommand command;
 };
 
-const PinCommand kPinCommands[] = {
-    {kHighCode, "\thigh\t", kHighCode, emit_convar_pin_out, emit_convar_pin_out, -1},
-    {kLowCode, "\tlow\t", kLowCode, emit_convar_pin_out, emit_convar_pin_out, -1},
-    {kToggle, "\ttoggle\t", kCommand4Code, emit_convar_pin_out, emit_convar_pin_out, 0},
-    {kInput, "\tinput\t", kCommand4Code, emit_convar_pin, emit_convar_pin, 1},
-    {kOutput, "\toutput\t", kCommand4Code, emit_convar_pin_out, emit_convar_pin_out, 2},
-    {kReverse, "\treverse\t", kCommand4Code, emit_convar_pin_out, emit_convar_pin, 3},
+constexpr int kSubcodeBits = 3;
+
+const PinStatement kPinCommands[] = {
+    {kHighCode, {"\thigh\t", kHighCode, emit_convar_pin_out, emit_convar_pin_out, -1, 0}},
+    {kLowCode, {"\tlow\t", kLowCode, emit_convar_pin_out, emit_convar_pin_out, -1, 0}},
+    {kToggle, {"\ttoggle\t", kCommand4Code, emit_convar_pin_out, emit_convar_pin_out, 0, kSubcodeBits}},
+    {kInput, {"\tinput\t", kCommand4Code, emit_convar_pin, emit_convar_pin, 1, kSubcodeBits}},
+    {kOutput, {"\toutput\t", kCommand4Code, emit_convar_pin_out, emit_convar_pin_out, 2, kSubcodeBits}},
+    {kReverse, {"\treverse\t", kCommand4Code, emit_convar_pin_out, emit_convar_pin, 3, kSubcodeBits}},
 };
 
-const PinCommand &pin_command(int cmd) {
-  for (const PinCommand &c : kPinCommands)
+const PinStatement &pin_statement(int cmd) {
+  for (const PinStatement &c : kPinCommands)
     if (c.cmd == cmd) return c;
   return kPinCommands[0];
 }
 
+const stmt::PinCommand &pin_command(int cmd) { return pin_statement(cmd).command; }
+
 bool is_constant(const node *n, int64_t value) {
   return n->tok == leaf::T_CONST && n->value == value;
-}
-
-void pin_subcode(const PinCommand &c) {
-  if (c.subcode >= 0) emit_bits(c.subcode, 3);
 }
 
 // Refuses a constant pin that one of the refusals names, the first in order.
@@ -69,26 +66,17 @@ void refuse_pins(const node *pin, std::span<const PinRefusal> refusals) {
 // records (switch for switch on/off); `refused` is checked after the
 // simulation line has been started (reverse).
 void pin_first(node *statement, node *pin, int cmd, std::span<const PinRefusal> refused = {}) {
-  const PinCommand &c = pin_command(cmd);
+  const PinStatement &c = pin_statement(cmd);
   current_line = static_cast<int>(statement->line);
-  sim_start(statement, c.mnemonic);
-  ass_convar(pin);
+  stmt::pin_command_line(statement, c.command, pin);
   refuse_pins(pin, refused);
-  emit_token_as(statement, c.token);
-  c.first(pin);
-  pin_subcode(c);
+  stmt::pin_command_fields(statement, c.command, pin);
   current_cmd = c.cmd;
 }
 
 // Forward, backward and halt: two commands on the pins `pin` and `pin` + 1.
 void motor(node *keyword, node *motor_name, int first, int second, int pin) {
-  current_line = static_cast<int>(keyword->line);
-  sim_start(keyword, pin_command(first).mnemonic);
-  ass_number(pin);
-  sim_start(keyword, pin_command(second).mnemonic);
-  ass_number(pin + 1);
-  fake_highlow(first, pin, second, pin + 1);
-  free_node(keyword);
+  stmt::motor_commands(keyword, pin_command(first), pin_command(second), pin);
   free_node(motor_name);
 }
 
@@ -135,13 +123,7 @@ void c_reverse(node *keyword, node *pin) {
 }
 
 void pin_list_item(node *comma, node *pin) {
-  const PinCommand &c = pin_command(current_cmd);
-  sim_start(comma, c.mnemonic);
-  ass_convar(pin);
-  free_node(comma);
-  command_at(current_line, c.token);
-  c.further(pin);
-  pin_subcode(c);
+  stmt::pin_command_further(comma, pin, pin_command(current_cmd));
 }
 
 void c_forward_a(node *keyword, node *motor_name) {

@@ -1,6 +1,8 @@
 // Pin, timing and power commands.
 #pragma once
 
+#include "emitter/statements.h"
+
 struct node;
 
 namespace mt {
@@ -32,8 +34,8 @@ void c_pulsin(node *keyword, node *pin, node *state, node *var);
 void c_count(node *keyword, node *pin, node *period, node *var);
 void c_pulsout(node *keyword, node *pin, node *time);
 void c_pauseus(node *keyword, node *time);
-void c_pause(node *keyword, node *time);
-void c_wait(node *keyword, node *seconds);
+using stmt::c_pause;  // pause X
+using stmt::c_wait;   // wait N: a pause of N × 1000
 void c_pause_int(node *keyword, node *time);
 
 // Power, clock and time.

@@ -17,13 +17,12 @@ namespace mt {
 
 namespace {
 
-constexpr int kPause = command_code(15);
+constexpr int kPause = stmt::kPauseCode;
 constexpr int kSleep = command_code(29);
 constexpr int kButtonSub = 3;
 constexpr int kCountSub = 6;
 constexpr int kSetfreqSub = 7;
 
-constexpr int kWaitLimit = 65;
 constexpr int kPauseIntAddress = 47;
 constexpr int kSleepRegister = 49;
 constexpr int kCalibRegister = 56;
@@ -116,24 +115,6 @@ void c_pauseus(node *keyword, node *time) {
   emit_token_as(keyword, kPulsoutCode);
   emit_constant_operand(chip->pauseus_pin);
   emit_convar(time);
-}
-
-void c_pause(node *keyword, node *time) {
-  sim_start(keyword, "\tpause\t");
-  ass_convar(time);
-  emit_token(keyword);
-  emit_convar(time);
-}
-
-// A pause of the number of seconds times 1000; a negative constant counts
-// as too large.
-void c_wait(node *keyword, node *seconds) {
-  sim_start(keyword, "\twait\t");
-  ass_const(seconds);
-  if (static_cast<uint64_t>(seconds->value) > kWaitLimit) yyerror("Time must be less than 65");
-  emit_token_as(keyword, kPause);
-  emit_constant_operand(seconds->value * 1000);
-  free_node(seconds);
 }
 
 // Saves address 47 in the scratch word, clears it, pauses four times and

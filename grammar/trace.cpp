@@ -1,39 +1,13 @@
-// The parser's trace printer and the reduction hook of the test tools.
+// The reduction hook of the multitasking parser.
 #include "grammar/trace.h"
-
-#include <cstdarg>
-#include <cstring>
 
 #include "grammar/parser.hpp"
 
 namespace mt {
 
-namespace {
-
-ReductionHook reduction_hook = nullptr;
-
-// The trace line that the parser prints before each reduction; it names the
-// rule one below its number in the parser's tables.
-constexpr char kReducing[] = "Reducing stack by rule %d";
-
-}  // namespace
-
 void trace_reductions(ReductionHook hook) {
-  reduction_hook = hook;
+  set_reduction_hook(hook);
   mt_debug = hook ? 1 : 0;
-}
-
-int trace_fprintf(FILE *stream, const char *format, ...) {
-  va_list args;
-  va_start(args, format);
-  int written = 0;
-  if (!reduction_hook) {
-    written = vfprintf(stream, format, args);
-  } else if (strncmp(format, kReducing, sizeof kReducing - 1) == 0) {
-    reduction_hook(va_arg(args, int) + 1);
-  }
-  va_end(args);
-  return written;
 }
 
 }  // namespace mt

@@ -1,21 +1,17 @@
-// The parser's trace output. The grammar is generated with its trace built
-// in (off unless mt_debug is set) and prints it through trace_fprintf, so a
-// test tool can watch the rules the parser reduces without any output.
+// The parser's trace output (frontend/parse_trace.h): the multitasking
+// grammar prints its trace through trace_fprintf, so a test tool can watch
+// the rules the parser reduces without any output.
 #pragma once
-#include <cstdio>
+#include "frontend/parse_trace.h"
 
 namespace mt {
 
-// Called with the number of each rule the parser reduces, in the numbering
-// of the grammar's own tables (rule 1 is the start rule).
-using ReductionHook = void (*)(int rule);
+using ::ReductionHook;
+using ::trace_fprintf;
 
 // Turns the parser's trace on and sends every reduction to the hook; the
 // trace's text is then printed nowhere.
 void trace_reductions(ReductionHook hook);
-
-// The parser's trace printer: like fprintf while no hook is installed.
-[[gnu::format(printf, 2, 3)]] int trace_fprintf(FILE *stream, const char *format, ...);
 
 // The generated parser's own rule tables: the number of rules, and each
 // rule's left-hand side and length.

@@ -1,9 +1,10 @@
 // Every statement form of the legacy grammar, compiled or refused by name by
 // korvelq33: the sources under legacy/accepted/ must compile, each form of
-// legacy/refused.txt must end with its message, and together they must
-// reach the action of every rule of the grammar except those listed below,
+// legacy/refused.txt must end with its message, and together they must make
+// the parser reduce every rule of the grammar except those listed below,
 // which only a refused form leads to (no action of the build is left
-// unbuilt, since a rule that a source reaches runs its action).
+// unbuilt: a rule that a source reduces runs its action, and the refused
+// form's rule is reduced before its refusal ends the run).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,9 +15,9 @@
 
 namespace {
 
-// A rule no source reaches: `refused_at` is the rule whose refusal ends every
+// A rule no source reduces: `refused_at` is the rule whose refusal ends every
 // statement that would reach it, with its message; 0 where no source does.
-struct Unreached {
+struct Unreduced {
   int rule;
   const char *lhs;
   int refused_at;
@@ -27,7 +28,7 @@ constexpr char kRfout[] = "'rfout' command not supported by this chip, use KVB65
 constexpr char kReadi2c[] = "'readi2c' command not supported by this chip!";
 constexpr char kWritei2c[] = "'writei2c' command not supported by this chip!";
 
-const Unreached kUnreached[] = {
+const Unreduced kUnreduced[] = {
     // The start rule: the parser accepts at the end of input without reducing it.
     {1, "$accept", 0, nullptr},
     // elseif porta, else if porta, if porta
@@ -108,30 +109,30 @@ TEST(LegacyForms, RefusedFormsEndWithTheirMessageOnTheirLine) {
   EXPECT_GT(count, 0);
 }
 
-// Every rule is reached by some example, except the listed ones, which none
-// may reach (a listed rule that is reached has been mended: drop it).
-TEST(LegacyForms, EveryRuleIsReachedButTheListedOnes) {
-  std::set<int> reached;
-  for (const Compiled &c : compiled()) reached.insert(c.outcome.rules.begin(), c.outcome.rules.end());
-  std::map<int, const Unreached *> listed;
-  for (const Unreached &u : kUnreached) listed[u.rule] = &u;
+// Every rule is reduced by some example, except the listed ones, which none
+// may reduce (a listed rule that is reduced has been mended: drop it).
+TEST(LegacyForms, EveryRuleIsReducedButTheListedOnes) {
+  std::set<int> reduced;
+  for (const Compiled &c : compiled()) reduced.insert(c.outcome.rules.begin(), c.outcome.rules.end());
+  std::map<int, const Unreduced *> listed;
+  for (const Unreduced &u : kUnreduced) listed[u.rule] = &u;
   std::map<int, std::string> rhs = parser_report_rules(KV_LEGACY_PARSER_XML);
   std::map<int, std::string> lhs = parser_report_left_sides(KV_LEGACY_PARSER_XML);
   ASSERT_FALSE(rhs.empty());
   for (const auto &[rule, right] : rhs) {
     bool is_listed = listed.count(rule) > 0;
-    EXPECT_NE(reached.count(rule) > 0, is_listed)
+    EXPECT_NE(reduced.count(rule) > 0, is_listed)
         << "rule " << rule << " " << lhs[rule] << ": " << right
-        << (is_listed ? " is listed as unreached but was reached" : " was never reached");
+        << (is_listed ? " is listed as unreduced but was reduced" : " was never reduced");
   }
-  EXPECT_EQ(reached.size() + listed.size(), rhs.size());
+  EXPECT_EQ(reduced.size() + listed.size(), rhs.size());
 }
 
 // A listed rule follows a refusal: some example reaches the refusing rule,
 // and every example that reaches it ends with its refusal.
 TEST(LegacyForms, ListedRulesFollowARefusal) {
   std::map<int, std::string> lhs = parser_report_left_sides(KV_LEGACY_PARSER_XML);
-  for (const Unreached &u : kUnreached) {
+  for (const Unreduced &u : kUnreduced) {
     SCOPED_TRACE("rule " + std::to_string(u.rule));
     EXPECT_EQ(lhs[u.rule], u.lhs);
     if (u.refused_at == 0) continue;

@@ -1,7 +1,8 @@
 // korvelq74 on sources too large for a case file: the gosub limit, a program
 // far past the end of program memory, the table page against the program,
 // more forward label references and on ... gosub labels than a fixed table
-// would hold; and the token tool on the extended generation's words.
+// would hold, long pin lists; and the token tool on the extended
+// generation's words.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -139,6 +140,24 @@ TEST(ExtendedTokens, TheToolDumpsTheExtendedWords) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "64\n64\n64\n127\n122\n407\n407\n94\n94\n1 16\n4\n258\n0\n");
   fs::remove_all(dir);
+}
+
+// A pin list is read by the parser's stack: a thousand pins compile as a
+// thousand high commands, four thousand exhaust the stack.
+TEST(ExtendedLimits, PinLists) {
+  auto pins = [](int count) {
+    std::string list = "high B.1";
+    for (int i = 1; i < count; i++) list += ", B.1";
+    return list + "\n";
+  };
+  Compiled thousand = compile(pins(1000), {"-s", "-o"});
+  EXPECT_EQ(thousand.result.status, 0) << thousand.result.err;
+  constexpr uint32_t kHighB1 = 0b000000'1'00'1;  // high, then the constant 1
+  EXPECT_EQ(field(thousand.object, kProgramStart, 10), kHighB1);
+  EXPECT_EQ(field(thousand.object, kProgramStart + 999 * 10, 10), kHighB1);
+  Compiled too_many = compile(pins(4000), {"-s"});
+  EXPECT_EQ(too_many.result.status, 1);
+  EXPECT_NE(too_many.result.err.find("\nError: memory exhausted\n"), std::string::npos) << too_many.result.err;
 }
 
 }  // namespace

@@ -1,52 +1,18 @@
 // kv_forms RULES ARGS...: compiles exactly as korvelq54 ARGS... does (same
 // output, files and exit status) while recording the grammar rules the parser
-// reduces. When the run ends, however it ends (every compilation ends through
-// exit()), the numbers of the rules reduced are written to the file RULES,
-// ascending, one a line, in the numbering of the grammar's tables (rule 1 is
-// the start rule). RULES is written even when the compilation is refused.
+// reduces into the file RULES (tests/tools/forms_recorder.h).
 #include <cstdio>
-#include <cstdlib>
-#include <vector>
 
 #include "chips/q54.h"
-#include "frontend/driver.h"
 #include "grammar/trace.h"
-
-using mt::grammar_rule_count;
-using mt::grammar_rule_lhs;
-using mt::grammar_rule_length;
-
-namespace {
-
-const char *rules_path = nullptr;
-std::vector<bool> reduced;
-
-void record(int rule) {
-  if (rule >= 0 && rule < static_cast<int>(reduced.size())) reduced[rule] = true;
-}
-
-void write_rules() {
-  FILE *out = fopen(rules_path, "w");
-  if (!out) {
-    perror(rules_path);
-    return;
-  }
-  for (size_t rule = 0; rule < reduced.size(); rule++)
-    if (reduced[rule]) fprintf(out, "%zu\n", rule);
-  fclose(out);
-}
-
-}  // namespace
+#include "tests/tools/forms_recorder.h"
 
 int main(int argc, char **argv) {
   if (argc < 2) {
     fprintf(stderr, "usage: kv_forms RULES [korvelq54 arguments]\n");
     return 2;
   }
-  rules_path = argv[1];
-  reduced.assign(grammar_rule_count() + 1, false);
-  atexit(write_rules);
-  mt::trace_reductions(record);
+  mt::trace_reductions(record_reductions_to(argv[1]));
   // The compilation sees the arguments after RULES, as korvelq54 sees its own.
   argv[1] = argv[0];
   run_multitask(q54, argc - 1, argv + 1);

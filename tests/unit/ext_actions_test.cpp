@@ -54,11 +54,11 @@ TEST(ExtActions, StandInsEndTheRunNamingTheStatement) {
     const char *statement;
   };
   const Case cases[] = {
-      {[] { ext::c_high(nullptr, nullptr); }, "high"},
-      {[] { ext::c_random(nullptr, nullptr); }, "random"},
-      {[] { ext::c_pause(nullptr, nullptr); }, "pause"},
-      {[] { ext::c_pulsin(nullptr, nullptr, nullptr, nullptr); }, "pulsin"},
-      {[] { ext::c_readadc(nullptr, nullptr, nullptr); }, "readadc"},
+      {[] { ext::c_high_portc(nullptr, nullptr); }, "high portc"},
+      {[] { ext::c_nap(nullptr, nullptr); }, "nap"},
+      {[] { ext::c_forward_c(nullptr); }, "forward_c"},
+      {[] { ext::c_readoutputs(nullptr, nullptr); }, "readoutputs"},
+      {[] { ext::c_pwmout_portc(nullptr, nullptr, nullptr, nullptr); }, "pwmout portc"},
       {[] { ext::c_resume(nullptr, nullptr); }, "resume"},
   };
   for (const Case &c : cases) {

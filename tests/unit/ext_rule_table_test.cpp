@@ -1,6 +1,7 @@
 // The extended generation's statement tables: the master refuses the task
 // statements, the older key and infrared forms, the memory statements of
-// other chips and the port C assignments; a chip's build written as
+// other chips, the port C assignments and the pin, motor, timing, analogue
+// and port forms this chip lacks; a chip's build written as
 // the master's profile plus edits replaces a routine, refuses a form the
 // master compiles and lifts one of the master's refusals, while the master's
 // tables stay as they are.
@@ -66,6 +67,26 @@ TEST_F(ExtRuleTable, TheMasterRefusesTheTaskStatements) {
       {"infrain\n", "'infrain' command not supported - use irin!"},
       {"infrain2\n", "'infrain2' command not supported - use irin!"},
       {"infraout 1, 2\n", "'infraout' command not supported - use irout!"},
+      {"high portc 1, 2\n", "'high portc' command not supported by this chip!"},
+      {"low portc b0\n", "'low portc' command not supported by this chip!"},
+      {"forward c\n", "'forward c' command not supported by this chip!"},
+      {"backward c\n", "'backward c' command not supported by this chip!"},
+      {"halt c\n", "'halt c' command not supported by this chip!"},
+      {"forward d\n", "'forward d' command not supported by this chip!"},
+      {"backward d\n", "'backward d' command not supported by this chip!"},
+      {"halt d\n", "'halt d' command not supported by this chip!"},
+      {"pot B.1, 100, b0\n", "'Pot' command not supported by this chip!"},
+      {"nap 1\n", "'Nap' command not supported by this chip!"},
+      {"hibernate 1\n", "'hibernate' command not supported by this chip!"},
+      {"touch B.1, b0 - 5\n", "'touch' command not supported in this format by this chip!"},
+      {"pullup 3, a\n", "'pullup' command not supported on portA!"},
+      {"pullup 3, c\n", "'pullup' command not supported on portC!"},
+      {"pullup 3, d\n", "'pullup' command not supported on portD!"},
+      {"readoutputs b0\n", "'readoutputs' command not supported by this chip, use pinsB!"},
+      {"readpinsc b0\n", "'readportc' command not supported by this chip, use pinsC!"},
+      {"resetowclk B.1\n", "'resetowclk' command not supported. Use i2c with DS1307 instead!"},
+      {"readowclk B.1\n", "'readowclk' command not supported. Use i2c with DS1307 instead!"},
+      {"pwmout portc 1, 99, 200\n", "'portc' command not supported by this chip!"},
       {"tablecopy 1, 2\n", "'tablecopy' command not supported by this chip!"},
       {"readmem 1, b0\n", "'Readmem' command not supported by this chip!"},
       {"writemem 1, b0\n", "'Writemem' command not supported by this chip!"},

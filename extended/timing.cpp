@@ -1,0 +1,359 @@
+// Timing, power, clock, system and set-up statements of the extended
+// generation: pauseus, sleep, doze, setfreq, calibfreq, the system commands,
+// the peripheral set-up of command 31, servo, servopos and readowsn, and
+// enabletime and disabletime, which this generation refuses after their
+// simulation line. pause and wait are the shared ones (actions.h).
+#include <cstdint>
+#include <initializer_list>
+
+#include "emitter/chain.h"
+#include "emitter/emitter.h"
+#include "emitter/profile.h"
+#include "emitter/statements.h"
+#include "extended/actions.h"
+#include "extended/notes.h"
+#include "extended/profile.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+
+using leaf::T_CONST;
+
+namespace ext {
+
+namespace {
+
+using stmt::command_code;
+using stmt::emit_constant_operand;
+using stmt::emit_token_as;
+using stmt::sim_operand;
+using stmt::sim_start;
+
+constexpr int kLowCode = command_code(1);
+constexpr int kRegisterCode = command_code(28);
+constexpr int kSleepCode = command_code(29);
+constexpr int kSetupCode = command_code(31);
+constexpr int kSystemCode = command_code(44);
+constexpr int kServoCode = command_code(55);
+constexpr int kSetfreqCode = command_code(59);
+constexpr int kOneWireSerialCode = command_code(61);
+
+constexpr int kSleepBit = 0;
+constexpr int kDozeBit = 1;
+
+// calibfreq: the calibration register, the pause after it, and the base
+// that a negative value is taken from.
+constexpr int kCalibRegister = 155;
+constexpr int kCalibPause = 2;
+constexpr int kCalibBase = 64;
+
+// Sub-codes of the system command.
+constexpr int kReconnect = 2, kDisconnect = 3, kDisableBod = 4, kEnableBod = 5, kSrSet = 8, kSrReset = 9;
+
+// Units of the peripheral set-up command (2 bits).
+constexpr int kUnitBits = 2;
+constexpr int kUnitI2c = 0, kUnitSpi = 1, kUnitSerial = 2, kUnitTimer = 3;
+constexpr int kHserOutDisable = 8;  // hsersetup mode bits whose notes the chip may have
+constexpr int kHserInDisable = 16;
+constexpr int64_t kAddressBit0 = 1;
+
+void flag(int value) { emit_bits(value, 1); }
+
+// The operand field of the constant 0.
+void zero() { emit_constant_operand(0); }
+
+// sleep and doze: command 29, the period and the form bit.
+void sleep_command(node *keyword, node *period, const char *mnemonic, int form) {
+  sim_start(keyword, mnemonic);
+  ass_convar(period);
+  emit_token_as(keyword, kSleepCode);
+  emit_convar(period);
+  flag(form);
+}
+
+// The pause after calibfreq, recorded for its statement's line.
+void calib_pause() {
+  stmt::command_at(current_line, stmt::kPauseCode);
+  emit_constant_operand(kCalibPause);
+}
+
+void system_command(node *keyword, const char *mnemonic, int subcode) {
+  sim_start(keyword, mnemonic);
+  emit_token_as(keyword, kSystemCode);
+  emit_constant_operand(subcode);
+}
+
+// The head of the peripheral set-up command: the token and the first operand.
+void setup_head(node *keyword, node *first) {
+  emit_token_as(keyword, kSetupCode);
+  emit_convar(first);
+}
+
+void setup_head_zero(node *keyword) {
+  emit_token_as(keyword, kSetupCode);
+  zero();
+}
+
+// The simulation line of a set-up statement: the mnemonic, then each operand
+// followed by a tab.
+void setup_line(node *keyword, const char *mnemonic, std::initializer_list<node *> operands) {
+  sim_start(keyword, mnemonic);
+  for (node *operand : operands) {
+    ass_convar(operand);
+    ass_text("\t");
+  }
+}
+
+// A constant I2C address with bit 0 set is a 7-bit address.
+void check_i2c_address(const node *address) {
+  if (address->tok == T_CONST && (address->value & kAddressBit0))
+    yyerror("Please use full 8 bit slave address (with bit0 clear)");
+}
+
+void i2c_master_fields(node *keyword, node *address, node *speed, node *mode) {
+  setup_head(keyword, address);
+  emit_bits(kUnitI2c, kUnitBits);
+  flag(0);
+  emit_convar(speed);
+  emit_convar(mode);
+}
+
+// A constant servo pin beyond the chip's last servo pin is refused.
+void check_servo_pin(const node *pin) {
+  if (pin->tok == T_CONST && static_cast<uint64_t>(pin->value) > static_cast<uint64_t>(chip->servo_last_pin))
+    yyerror(chip->servo_pin_refusal);
+}
+
+void servo_line(node *keyword, node *pin, node *value) {
+  sim_start(keyword, "\tservo\t");
+  ass_convar(pin);
+  sim_operand(value);
+  check_servo_pin(pin);
+}
+
+// servo P, off and servopos P, off: a low command on the pin.
+void servo_off(node *keyword, node *pin) {
+  sim_start(keyword, "\tlow\t");
+  ass_convar(pin);
+  check_servo_pin(pin);
+  emit_token_as(keyword, kLowCode);
+  emit_convar_pin(pin);
+}
+
+}  // namespace
+
+// ---- Timing, power and clock ----
+
+void c_pauseus(node *keyword, node *time) {
+  sim_start(keyword, "\tpauseu\t");
+  ass_convar(time);
+  emit_token(keyword);
+  emit_convar(time);
+}
+
+void c_sleep(node *keyword, node *period) {
+  if (period->tok == T_CONST && period->value == 0) write_note(chip->notes.sleep_zero, keyword);
+  sleep_command(keyword, period, "\tsleep\t", kSleepBit);
+}
+
+void c_doze(node *keyword, node *period) { sleep_command(keyword, period, "\tdoze\t", kDozeBit); }
+
+void c_setfreq(node *keyword, node *freq) {
+  if (freq->tok == T_CONST)
+    for (size_t i = 0; i < chip->notes.setfreq_count; i++)
+      if (freq->value == chip->notes.setfreq[i].value) write_note(chip->notes.setfreq[i].note, keyword);
+  sim_start(keyword, "\tsetfreq\t");
+  ass_convar(freq);
+  emit_token_as(keyword, kSetfreqCode);
+  emit_convar(freq);
+}
+
+// The value into the calibration register, then a pause of 2.
+void c_calibfreq(node *keyword, node *value) {
+  current_line = static_cast<int>(keyword->line);
+  sim_start(keyword, "\tcalibfreq\t");
+  ass_convar(value);
+  stmt::register_head(keyword, kRegisterCode, kCalibRegister, stmt::kRegisterWrite);
+  emit_convar(value);
+  calib_pause();
+}
+
+// 64 - value computed into the first bracket temporary, which is written
+// into the calibration register; then a pause of 2.
+void c_calibfreq_minus(node *keyword, node *value) {
+  sim_start(keyword, "\tcalibfreq_1\t");
+  ass_convar(value);
+  current_line = static_cast<int>(keyword->line);
+  int scratch = stmt::h_w0_code();
+  stmt::chain_start(current_line, stmt::value_operand(kCalibBase), scratch, stmt::kOpLoad);
+  stmt::chain_next(stmt::node_operand(value), stmt::kOpSub);
+  stmt::chain_end();
+  stmt::register_head(keyword, kRegisterCode, kCalibRegister, stmt::kRegisterWrite);
+  stmt::emit_operand(stmt::code_operand(scratch));
+  calib_pause();
+}
+
+// Refused after their simulation line, which a simulation file keeps.
+void c_enabletime(node *keyword) {
+  sim_start(keyword, "\tenabletime");
+  free_node(keyword);
+  yyerror("'enabletime' command not supported by this chip!");
+}
+
+void c_disabletime(node *keyword) {
+  sim_start(keyword, "\tdisabletime");
+  free_node(keyword);
+  yyerror("'disabletime' command not supported by this chip!");
+}
+
+// ---- System commands ----
+
+void c_reconnect(node *keyword) { system_command(keyword, "\treconnect\t", kReconnect); }
+void c_disconnect(node *keyword) { system_command(keyword, "\tdisconnect\t", kDisconnect); }
+void c_disablebod(node *keyword) { system_command(keyword, "\tdisablebod", kDisableBod); }
+void c_enablebod(node *keyword) { system_command(keyword, "\tenablebod", kEnableBod); }
+
+void c_srset(node *keyword) {
+  write_note(chip->notes.srset, keyword);
+  system_command(keyword, "\tsrset", kSrSet);
+}
+
+void c_srreset(node *keyword) {
+  write_note(chip->notes.srreset, keyword);
+  system_command(keyword, "\tsrreset", kSrReset);
+}
+
+// ---- Peripheral set-up ----
+
+void c_settimer(node *keyword, node *value) {
+  setup_line(keyword, "\tsetuptimer\t", {value});
+  setup_head(keyword, value);
+  emit_bits(kUnitTimer, kUnitBits);
+  flag(0);
+}
+
+void c_settimer_count(node *keyword, node *value) {
+  setup_line(keyword, "\tsetuptimercount\t", {value});
+  setup_head(keyword, value);
+  emit_bits(kUnitTimer, kUnitBits);
+  flag(1);
+}
+
+void c_settimer_off(node *keyword) {
+  sim_start(keyword, "\tsetuptimer\t0\t");
+  setup_head_zero(keyword);
+  emit_bits(kUnitTimer, kUnitBits);
+  flag(0);
+}
+
+// A constant mode with a pin-disable bit set gets the chip's notes, at the
+// mode's position, after the simulation line.
+void c_hsersetup(node *keyword, node *baud, node *mode) {
+  sim_start(keyword, "\tsetupserial\t");
+  ass_convar(baud);
+  sim_operand(mode);
+  if (mode->tok == T_CONST) {
+    if (mode->value & kHserOutDisable) write_note(chip->notes.hserout_disable, mode);
+    if (mode->value & kHserInDisable) write_note(chip->notes.hserin_disable, mode);
+  }
+  setup_head(keyword, baud);
+  emit_bits(kUnitSerial, kUnitBits);
+  emit_convar(mode);
+}
+
+void c_hsersetup_off(node *keyword) {
+  sim_start(keyword, "\tsetupserial\t0\t0");
+  setup_head_zero(keyword);
+  emit_bits(kUnitSerial, kUnitBits);
+  zero();
+}
+
+void c_hspisetup(node *keyword, node *speed, node *mode) {
+  sim_start(keyword, "\tsetupspi\t");
+  ass_convar(speed);
+  sim_operand(mode);
+  ass_text("\t");
+  setup_head(keyword, speed);
+  emit_bits(kUnitSpi, kUnitBits);
+  emit_convar(mode);
+}
+
+void c_hspisetup_off(node *keyword) {
+  sim_start(keyword, "\tsetupspi\t0\t0");
+  setup_head_zero(keyword);
+  emit_bits(kUnitSpi, kUnitBits);
+  zero();
+}
+
+void c_hi2csetup_off(node *keyword) {
+  sim_start(keyword, "\tsetupi2c\toff\t");
+  setup_head_zero(keyword);
+  emit_bits(kUnitI2c, kUnitBits);
+}
+
+// No address check in this form.
+void c_hi2csetup_slave(node *keyword, node *address) {
+  sim_start(keyword, "\tsetupi2c\tslave\t");
+  ass_convar(address);
+  setup_head(keyword, address);
+  emit_bits(kUnitI2c, kUnitBits);
+  flag(1);
+}
+
+void c_hi2csetup_master(node *keyword, node *address, node *speed, node *mode) {
+  setup_line(keyword, "\tsetupi2c\tmaster\t", {address, speed, mode});
+  check_i2c_address(address);
+  i2c_master_fields(keyword, address, speed, mode);
+}
+
+void c_i2cslave(node *keyword, node *address, node *speed, node *mode) {
+  setup_line(keyword, "\ti2cslave\t", {address, speed, mode});
+  check_i2c_address(address);
+  i2c_master_fields(keyword, address, speed, mode);
+}
+
+// ---- servo, servopos and readowsn ----
+
+void c_servo(node *keyword, node *pin, node *value) {
+  servo_line(keyword, pin, value);
+  emit_token_as(keyword, kServoCode);
+  emit_convar_pin(pin);
+  emit_convar(value);
+  flag(0);
+  flag(0);
+}
+
+// The period is not shown in the simulation line.
+void c_servo_preload(node *keyword, node *period, node *pin, node *value) {
+  servo_line(keyword, pin, value);
+  emit_token_as(keyword, kServoCode);
+  emit_convar_pin(pin);
+  emit_convar(value);
+  flag(0);
+  flag(1);
+  emit_convar(period);
+}
+
+// The pin's value in decimal, also for a variable.
+void c_servopos(node *keyword, node *pin, node *value) {
+  sim_start(keyword, "\tservo\t");
+  ass_const(pin);
+  sim_operand(value);
+  check_servo_pin(pin);
+  emit_token_as(keyword, kServoCode);
+  emit_convar_pin(pin);
+  emit_convar(value);
+  flag(1);
+}
+
+void c_servo_off(node *keyword, node *pin) { servo_off(keyword, pin); }
+
+void c_servopos_off(node *keyword, node *pin) { servo_off(keyword, pin); }
+
+void c_readowsn(node *keyword, node *pin) {
+  sim_start(keyword, "\treadowsn\t");
+  ass_convar(pin);
+  emit_token_as(keyword, kOneWireSerialCode);
+  emit_convar_pin(pin);
+}
+
+}  // namespace ext
