@@ -11,6 +11,7 @@
 
 #include "chips/q51.h"
 #include "chips/q51_statements.h"
+#include "chips/q52_statements.h"
 #include "chips/q52_symbols.h"
 #include "chips/q53.h"
 #include "chips/q54.h"
@@ -18,10 +19,6 @@
 #include "link/link.h"
 
 constexpr const char *q52_defined_names[] = {"Q52", "_Q52"};
-
-// The refusals of statements that the Q51 part runs and this part does not.
-constexpr const char *kQ52Refusal = "This command is not supported on this Q52 part, use Q51 instead\n";
-constexpr const char *kQ52PwmRefusal = "This command is not supported on this Q52 part, use Q51 instead!";
 
 // ---- Program and data memory ----
 
@@ -106,7 +103,9 @@ inline constexpr MultitaskChip q52 = [] {
   s.end_clears_timer = false;
   s.sleep_frames_register = false;
   s.sticky_task_bracket = false;
-  s.tasks = q51_task_numbers;
+  q51_statement_values(s);
+  s.actions = &q52_actions;
+  s.refusals = &q52_refusal_table;
 
   c.link.header_name = "KORVEL-Q52";
   q53_reset_handshake(c.link, 0x1A, 0x1F);

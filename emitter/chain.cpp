@@ -70,7 +70,7 @@ void emit_operator(int op) { emit_bits(op, emit_chip->operator_bits); }
 Destination::Destination(node *var_node) : code(static_cast<int>(var_node->value)), var(var_node) {}
 
 void emit_destination(Destination dest) {
-  if (dest.var) check_var(dest.var);
+  if (dest.var) check_var_operand(dest.var);
   emit_var_code(dest.code);
 }
 

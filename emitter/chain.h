@@ -59,8 +59,9 @@ void emit_var_code(int code);
 void emit_operator(int op);
 
 // The destination of an assign command or a chain: a variable code, or a
-// variable node whose undefined name is refused just before its code is
-// written (the order the fields are read in). Either converts implicitly.
+// variable node that passes the variable writer's checks (an undefined name,
+// a code the chip lacks) just before its code is written (the order the
+// fields are read in). Either converts implicitly.
 struct Destination {
   Destination(int var_code) : code(var_code), var(nullptr) {}
   Destination(node *var_node);

@@ -65,10 +65,14 @@ void check_var(node *n) {
   if (undefined(n)) nerr(n, "Unknown symbol - %s", name_of(n));
 }
 
-void emit_var(node *n) {
+void check_var_operand(node *n) {
   check_var(n);
   for (int code : emit_chip->absent_var_codes)
     if (n->value == code) nerr(n, emit_chip->absent_var_refusal, name_of(n));
+}
+
+void emit_var(node *n) {
+  check_var_operand(n);
   emit_bits(static_cast<int>(n->value), emit_chip->var_bits);
   free_node(n);
 }

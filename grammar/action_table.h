@@ -14,7 +14,8 @@ namespace mt {
 using ::label_conv;
 using ::put_label;
 
-// Every action the grammar calls, in grammar order.
+// Every action the grammar calls; the grammar reaches each only through
+// ACT(name), never directly.
 #define MT_ACTIONS(X) \
   X(put_label) X(branch_head) X(branch_end) X(ongosub_head) X(ongosub_end) X(d_slotfile) \
   X(d_pair) X(d_flowbreak) X(d_text) X(d_number) X(d_fixed) X(c_debug) X(c_run) X(c_resume) \
@@ -66,7 +67,10 @@ using ::put_label;
   X(loop_plain) X(if_then_block) X(if_then_exit) X(if_then_goto) X(if_then_gosub) X(if_andor) \
   X(elseif_then) X(elseif_andor) X(case_comma) X(case_range) X(case_first) X(case_more) \
   X(compare) X(compare_bit_set) X(compare_bit_clear) X(on_off) X(compare_chained) X(log_op) \
-  X(not_log_op) X(table_item) X(eeprom_item)
+  X(not_log_op) X(table_item) X(eeprom_item) \
+  X(c_button) X(eeprom_end) X(eeprom_start) X(c_setint_or) X(c_setint_not) X(c_touch16_config) \
+  X(c_readinternaltemp) X(c_irout) X(c_hi2csetup_master) X(c_i2cslave) X(c_pulsin) X(c_count) \
+  X(c_ultra) X(serout_head) X(hserout_head) X(c_bcdtoascii) X(c_bintoascii)
 
 // The key of each action.
 enum class Act : int {

@@ -53,7 +53,8 @@ void c_bintoascii(node *keyword, std::initializer_list<node *> vars,
   convert_digits(keyword, vars, commas, stmt::bin_digits(vars.size() - 1));
 }
 
-// The two values pass through the scratch word while other tasks are held.
+// The two values pass through the scratch word while other tasks are held;
+// the variables the last two commands write pass the variable writer's checks.
 void c_swap(node *keyword, node *first, node *comma, node *second) {
   sim_start(keyword, "\tswap\t");
   ass_var(first);
@@ -68,8 +69,8 @@ void c_swap(node *keyword, node *first, node *comma, node *second) {
   check_var(second);
   assign_write(current_line, code_operand(b), scratch);
   check_var(first);
-  assign_write(current_line, code_operand(a), b);
-  assign_write(current_line, code_operand(scratch), a);
+  assign_write(current_line, code_operand(a), second);
+  assign_write(current_line, code_operand(scratch), first);
   sticky_task(current_line, 0);
   release_tokens({keyword, first, comma, second});
 }

@@ -314,7 +314,7 @@ cmd
 
     | T_BUTTON cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' T_VAR ',' cccvvv ',' label
         { release_tokens({$3, $5, $7, $9}); release_tokens({$11, $13});
-          c_button($1, $2, $4, $6, $8, $10, $12, $14); }
+          ACT(c_button)($1, $2, $4, $6, $8, $10, $12, $14); }
 
     | T_SLOTFILE T_CONST ',' T_STRING  { free_node($3); ACT(d_slotfile)($1, $2, $4); }
 
@@ -344,9 +344,9 @@ cmd
 
     | T_DEBUG T_VAR  { ACT(c_debug)($1, $2); }
 
-    | T_EEPROM '(' data_list ')'  { release_tokens({$2, $4}); eeprom_end($1); }
+    | T_EEPROM '(' data_list ')'  { release_tokens({$2, $4}); ACT(eeprom_end)($1); }
 
-    | T_EEPROM T_CONST ',' '(' { release_tokens({$3, $4}); eeprom_start($2); } data_list ')'
+    | T_EEPROM T_CONST ',' '(' { release_tokens({$3, $4}); ACT(eeprom_start)($2); } data_list ')'
         { release_tokens({$1, $7}); }
 
     | T_TABLE '(' table_list ')'  { release_tokens({$2, $4}); ACT(table_end)($1); }
@@ -382,27 +382,27 @@ cmd
 
     | T_SETINT cccvvv ',' cccvvv  { free_node($3); ACT(c_setint)($1, $2, $4); }
 
-    | T_SETINT T_LOG_AND cccvvv ',' cccvvv  { release_tokens({$2, $4}); c_setint($1, $3, $5); }
+    | T_SETINT T_LOG_AND cccvvv ',' cccvvv  { release_tokens({$2, $4}); ACT(c_setint)($1, $3, $5); }
 
-    | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_C  { release_tokens({$2, $4, $6, $7}); c_setint($1, $3, $5); }
+    | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_C  { release_tokens({$2, $4, $6, $7}); ACT(c_setint)($1, $3, $5); }
 
     | T_SETINT T_LOG_AND cccvvv ',' cccvvv ',' T_B  { ACT(c_setint_portb)(); }
 
-    | T_SETINT T_LOG_OR cccvvv ',' cccvvv  { release_tokens({$2, $4}); c_setint_or($1, $3, $5); }
+    | T_SETINT T_LOG_OR cccvvv ',' cccvvv  { release_tokens({$2, $4}); ACT(c_setint_or)($1, $3, $5); }
 
-    | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_C  { release_tokens({$2, $4, $6, $7}); c_setint_or($1, $3, $5); }
+    | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_C  { release_tokens({$2, $4, $6, $7}); ACT(c_setint_or)($1, $3, $5); }
 
     | T_SETINT T_LOG_OR cccvvv ',' cccvvv ',' T_B  { ACT(c_setint_portb)(); }
 
     | T_SETINT cccvvv ',' cccvvv ',' T_B  { ACT(c_setint_portb)(); }
 
-    | T_SETINT cccvvv ',' cccvvv ',' T_C  { release_tokens({$3, $5, $6}); c_setint($1, $2, $4); }
+    | T_SETINT cccvvv ',' cccvvv ',' T_C  { release_tokens({$3, $5, $6}); ACT(c_setint)($1, $2, $4); }
 
-    | T_SETINT T_NOT cccvvv ',' cccvvv  { release_tokens({$2, $4}); c_setint_not($1, $3, $5); }
+    | T_SETINT T_NOT cccvvv ',' cccvvv  { release_tokens({$2, $4}); ACT(c_setint_not)($1, $3, $5); }
 
     | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_B  { ACT(c_setint_portb)(); }
 
-    | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_C  { release_tokens({$2, $4, $6, $7}); c_setint_not($1, $3, $5); }
+    | T_SETINT T_NOT cccvvv ',' cccvvv ',' T_C  { release_tokens({$2, $4, $6, $7}); ACT(c_setint_not)($1, $3, $5); }
 
     | T_SETINTFLAGS cccvvv ',' cccvvv  { ACT(c_setintflags)(); }
 
@@ -506,22 +506,22 @@ cmd
 
     | T_TOUCH cccvvv ',' T_VAR  { free_node($3); ACT(c_touch)($1, $2, $4, nullptr); }
 
-    | T_TOUCH cccvvv ',' T_VAR '-' T_CONST  { release_tokens({$3, $5}); c_touch($1, $2, $4, $6); }
+    | T_TOUCH cccvvv ',' T_VAR '-' T_CONST  { release_tokens({$3, $5}); ACT(c_touch)($1, $2, $4, $6); }
 
     | T_TOUCH16 cccvvv ',' T_VAR  { free_node($3); ACT(c_touch16)($1, $2, $4); }
 
     | T_TOUCH16 '[' cccvvv ']' ',' cccvvv ',' T_VAR
-        { release_tokens({$2, $4, $5, $7}); c_touch16_config($1, $3, $6, $8); }
+        { release_tokens({$2, $4, $5, $7}); ACT(c_touch16_config)($1, $3, $6, $8); }
 
     | T_READADC cccvvv ',' T_VAR  { free_node($3); ACT(c_readadc)($1, $2, $4); }
 
     | T_READADC10 cccvvv ',' T_VAR  { free_node($3); ACT(c_readadc10)($1, $2, $4); }
 
     | T_READINTERNALTEMP T_CONST ',' cccvvv ',' T_VAR
-        { release_tokens({$3, $5}); c_readinternaltemp($1, $2, $4, $6, false); }
+        { release_tokens({$3, $5}); ACT(c_readinternaltemp)($1, $2, $4, $6, false); }
 
     | T_READINTERNALTEMP T_CONST ',' '-' cccvvv ',' T_VAR
-        { release_tokens({$3, $4, $6}); c_readinternaltemp($1, $2, $5, $7, true); }
+        { release_tokens({$3, $4, $6}); ACT(c_readinternaltemp)($1, $2, $5, $7, true); }
 
     | T_CALIBADC10 T_VAR  { ACT(c_calibadc10)($1, $2); }
 
@@ -554,16 +554,16 @@ cmd
     | T_INFRAIN2  { ACT(c_infrain2)($1); }
 
     | T_IRIN '[' cccvvv ']' ',' cccvvv ',' T_VAR
-        { release_tokens({$2, $4, $5, $7}); c_irin($1, $3, nullptr, $6, $8); }
+        { release_tokens({$2, $4, $5, $7}); ACT(c_irin)($1, $3, nullptr, $6, $8); }
 
     | T_IRIN '[' cccvvv ',' label ']' ',' cccvvv ',' T_VAR
-        { release_tokens({$2, $4, $6, $7, $9}); c_irin($1, $3, $5, $8, $10); }
+        { release_tokens({$2, $4, $6, $7, $9}); ACT(c_irin)($1, $3, $5, $8, $10); }
 
     | T_IRIN cccvvv ',' T_VAR  { free_node($3); ACT(c_irin)($1, nullptr, nullptr, $2, $4); }
 
     | T_INFRAOUT cccvvv ',' cccvvv  { free_node($3); ACT(c_infraout)($1, $2, $4); }
 
-    | T_IROUT cccvvv ',' cccvvv ',' cccvvv  { release_tokens({$3, $5}); c_irout($1, $2, $4, $6); }
+    | T_IROUT cccvvv ',' cccvvv ',' cccvvv  { release_tokens({$3, $5}); ACT(c_irout)($1, $2, $4, $6); }
 
     | T_KBIN '[' cccvvv ',' label ']' ',' T_VAR
         { release_tokens({$2, $4, $6, $7}); ACT(c_kbin)($1, $3, $5, $8, false); }
@@ -584,7 +584,7 @@ cmd
 
     | T_KEYLED cccvvv  { ACT(c_keyled)($1, $2); }
 
-    | T_I2CREAD cccvvv ',' '(' { release_tokens({$3, $4}); readi2c_head($1, $2); } i2cin_list ')'
+    | T_I2CREAD cccvvv ',' '(' { release_tokens({$3, $4}); ACT(readi2c_head)($1, $2); } i2cin_list ')'
         { free_node($7); ACT(i2c_list_end)(); }
 
     | T_I2CREAD '[' cccvvv ']' ',' cccvvv ',' '(' { ACT(i2c_prefix_refused)(); } i2cin_list ')'
@@ -593,7 +593,7 @@ cmd
 
     | T_I2CREAD '[' cccvvv ']' ',' '(' { ACT(i2c_prefix_refused)(); } i2cin_list ')'
 
-    | T_I2CWRITE cccvvv ',' '(' { release_tokens({$3, $4}); writei2c_head($1, $2); } i2c_list ')'
+    | T_I2CWRITE cccvvv ',' '(' { release_tokens({$3, $4}); ACT(writei2c_head)($1, $2); } i2c_list ')'
         { free_node($7); ACT(i2c_list_end)(); }
 
     | T_I2CWRITE '[' cccvvv ']' ',' cccvvv ',' '(' { ACT(i2c_prefix_refused)(); } i2c_list ')'
@@ -625,9 +625,9 @@ cmd
     | T_SETUPI2C T_I2CFAMILY ',' cccvvv  { ACT(c_hi2csetup_slave_refused)(); }
 
     | T_SETUPI2C T_I2CMASTER ',' cccvvv ',' cccvvv ',' cccvvv
-        { release_tokens({$2, $3, $5, $7}); c_hi2csetup_master($1, $4, $6, $8); }
+        { release_tokens({$2, $3, $5, $7}); ACT(c_hi2csetup_master)($1, $4, $6, $8); }
 
-    | T_I2CFAMILY cccvvv ',' cccvvv ',' cccvvv  { release_tokens({$3, $5}); c_i2cslave($1, $2, $4, $6); }
+    | T_I2CFAMILY cccvvv ',' cccvvv ',' cccvvv  { release_tokens({$3, $5}); ACT(c_i2cslave)($1, $2, $4, $6); }
 
     | T_RESETOWCLK cccvvv  { ACT(resetowclk_refused)(); }
 
@@ -715,9 +715,9 @@ cmd
 
     | T_PUT cccvvv ',' T_WORD T_VAR { ACT(put_head)($1); } write_list  { ACT(memory_list_end)(); }
 
-    | T_PULSIN cccvvv ',' cccvvv ',' T_VAR  { release_tokens({$3, $5}); c_pulsin($1, $2, $4, $6); }
+    | T_PULSIN cccvvv ',' cccvvv ',' T_VAR  { release_tokens({$3, $5}); ACT(c_pulsin)($1, $2, $4, $6); }
 
-    | T_COUNT cccvvv ',' cccvvv ',' T_VAR  { release_tokens({$3, $5}); c_count($1, $2, $4, $6); }
+    | T_COUNT cccvvv ',' cccvvv ',' T_VAR  { release_tokens({$3, $5}); ACT(c_count)($1, $2, $4, $6); }
 
     | T_PWMOUT cccvvv ',' T_OFF  { free_node($3); free_node($4); ACT(c_pwmout_off)($1, $2); }
 
@@ -752,7 +752,7 @@ cmd
 
     | T_HPWM T_OFF  { ACT(c_hpwm_off)($1, $2); }
 
-    | T_ULTRA cccvvv ',' cccvvv ',' T_VAR  { release_tokens({$3, $5}); c_ultra($1, $2, $4, $6); }
+    | T_ULTRA cccvvv ',' cccvvv ',' T_VAR  { release_tokens({$3, $5}); ACT(c_ultra)($1, $2, $4, $6); }
 
     | T_ULTRA cccvvv ',' T_VAR  { free_node($3); ACT(c_ultra_single)($1, $2, $4); }
 
@@ -801,15 +801,15 @@ cmd
 
     | T_UNIIN cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' cccvvv ',' '(' { ACT(uniin_refused)(); } i2cin_list ')'
 
-    | T_SERIN cccvvv ',' cccvvv ',' { release_tokens({$3, $5}); serin_vars_head($1, $2, $4, nullptr, nullptr); }
+    | T_SERIN cccvvv ',' cccvvv ',' { release_tokens({$3, $5}); ACT(serin_vars_head)($1, $2, $4, nullptr, nullptr); }
       serv_list  { ACT(serin_end)(); }
 
     | T_SERIN cccvvv ',' cccvvv ',' '(' cccvvv
-      { release_tokens({$3, $5, $6}); serin_quals_head($1, $2, $4, nullptr, nullptr, $7); }
+      { release_tokens({$3, $5, $6}); ACT(serin_quals_head)($1, $2, $4, nullptr, nullptr, $7); }
       serq_list ')' { ACT(serin_quals_close)($10); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERIN cccvvv ',' cccvvv ',' '(' T_STRING
-      { release_tokens({$3, $5, $6}); serin_quals_head($1, $2, $4, nullptr, nullptr, $7); }
+      { release_tokens({$3, $5, $6}); ACT(serin_quals_head)($1, $2, $4, nullptr, nullptr, $7); }
       serq3_list ')' { ACT(serin_quals_close)($10); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERRCV { ACT(serin_vars_head)($1, nullptr, nullptr, nullptr, nullptr); } serv_list  { ACT(serin_end)(); }
@@ -821,27 +821,27 @@ cmd
       serq3_list ')' { ACT(serin_quals_close)($6); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ','
-      { release_tokens({$2, $4, $6, $7, $9, $11}); serin_vars_head($1, $8, $10, $3, $5); }
+      { release_tokens({$2, $4, $6, $7, $9, $11}); ACT(serin_vars_head)($1, $8, $10, $3, $5); }
       serv_list  { ACT(serin_end)(); }
 
     | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv
-      { release_tokens({$2, $4, $6, $7, $9, $11, $12}); serin_quals_head($1, $8, $10, $3, $5, $13); }
+      { release_tokens({$2, $4, $6, $7, $9, $11, $12}); ACT(serin_quals_head)($1, $8, $10, $3, $5, $13); }
       serq_list ')' { ACT(serin_quals_close)($16); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' T_STRING
-      { release_tokens({$2, $4, $6, $7, $9, $11, $12}); serin_quals_head($1, $8, $10, $3, $5, $13); }
+      { release_tokens({$2, $4, $6, $7, $9, $11, $12}); ACT(serin_quals_head)($1, $8, $10, $3, $5, $13); }
       serq3_list ')' { ACT(serin_quals_close)($16); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ','
-      { release_tokens({$2, $4, $5, $7, $9}); serin_vars_head($1, $6, $8, $3, nullptr); }
+      { release_tokens({$2, $4, $5, $7, $9}); ACT(serin_vars_head)($1, $6, $8, $3, nullptr); }
       serv_list  { ACT(serin_end)(); }
 
     | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv
-      { release_tokens({$2, $4, $5, $7, $9, $10}); serin_quals_head($1, $6, $8, $3, nullptr, $11); }
+      { release_tokens({$2, $4, $5, $7, $9, $10}); ACT(serin_quals_head)($1, $6, $8, $3, nullptr, $11); }
       serq_list ')' { ACT(serin_quals_close)($14); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERIN '[' cccvvv ']' ',' cccvvv ',' cccvvv ',' '(' T_STRING
-      { release_tokens({$2, $4, $5, $7, $9, $10}); serin_quals_head($1, $6, $8, $3, nullptr, $11); }
+      { release_tokens({$2, $4, $5, $7, $9, $10}); ACT(serin_quals_head)($1, $6, $8, $3, nullptr, $11); }
       serq3_list ')' { ACT(serin_quals_close)($14); } serv2_list  { ACT(serin_end)(); }
 
     | T_HSERIN '[' cccvvv ',' label ']' ',' cccvvv ',' cccvvv ',' '(' cccvvv ')'  { ACT(c_hserin_refused)(); }
@@ -855,27 +855,27 @@ cmd
     | T_HSERIN T_VAR  { ACT(c_hserin)($1, $2); }
 
     | T_SERRCV '[' cccvvv ',' label ']' ','
-      { release_tokens({$2, $4, $6, $7}); serin_vars_head($1, nullptr, nullptr, $3, $5); }
+      { release_tokens({$2, $4, $6, $7}); ACT(serin_vars_head)($1, nullptr, nullptr, $3, $5); }
       serv_list  { ACT(serin_end)(); }
 
     | T_SERRCV '[' cccvvv ',' label ']' ',' '(' cccvvv
-      { release_tokens({$2, $4, $6, $7, $8}); serin_quals_head($1, nullptr, nullptr, $3, $5, $9); }
+      { release_tokens({$2, $4, $6, $7, $8}); ACT(serin_quals_head)($1, nullptr, nullptr, $3, $5, $9); }
       serq_list ')' { ACT(serin_quals_close)($12); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERRCV '[' cccvvv ',' label ']' ',' '(' T_STRING
-      { release_tokens({$2, $4, $6, $7, $8}); serin_quals_head($1, nullptr, nullptr, $3, $5, $9); }
+      { release_tokens({$2, $4, $6, $7, $8}); ACT(serin_quals_head)($1, nullptr, nullptr, $3, $5, $9); }
       serq3_list ')' { ACT(serin_quals_close)($12); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERRCV '[' cccvvv ']' ','
-      { release_tokens({$2, $4, $5}); serin_vars_head($1, nullptr, nullptr, $3, nullptr); }
+      { release_tokens({$2, $4, $5}); ACT(serin_vars_head)($1, nullptr, nullptr, $3, nullptr); }
       serv_list  { ACT(serin_end)(); }
 
     | T_SERRCV '[' cccvvv ']' ',' '(' cccvvv
-      { release_tokens({$2, $4, $5, $6}); serin_quals_head($1, nullptr, nullptr, $3, nullptr, $7); }
+      { release_tokens({$2, $4, $5, $6}); ACT(serin_quals_head)($1, nullptr, nullptr, $3, nullptr, $7); }
       serq_list ')' { ACT(serin_quals_close)($10); } serv2_list  { ACT(serin_end)(); }
 
     | T_SERRCV '[' cccvvv ']' ',' '(' T_STRING
-      { release_tokens({$2, $4, $5, $6}); serin_quals_head($1, nullptr, nullptr, $3, nullptr, $7); }
+      { release_tokens({$2, $4, $5, $6}); ACT(serin_quals_head)($1, nullptr, nullptr, $3, nullptr, $7); }
       serq3_list ')' { ACT(serin_quals_close)($10); } serv2_list  { ACT(serin_end)(); }
 
     | T_OWOUT cccvvv ',' cccvvv ',' '(' { ACT(owout_refused)(); } i2c_list ')'
@@ -889,12 +889,12 @@ cmd
     | T_SEROUT T_A0 ',' T_CONST ',' '(' { release_tokens({$3, $5, $6}); ACT(serout_a0_head)($1, $2, $4); } ser_list ')'
         { free_node($9); ACT(ser_end)(); }
 
-    | T_SEROUT cccvvv ',' cccvvv ',' '(' { release_tokens({$3, $5, $6}); serout_head($1, $2, $4); } ser_list ')'
+    | T_SEROUT cccvvv ',' cccvvv ',' '(' { release_tokens({$3, $5, $6}); ACT(serout_head)($1, $2, $4); } ser_list ')'
         { free_node($9); ACT(ser_end)(); }
 
     | T_SERTXD '(' { free_node($2); ACT(sertxd_head)($1); } ser_list ')'  { free_node($5); ACT(ser_end)(); }
 
-    | T_HSEROUT cccvvv ',' '(' { release_tokens({$3, $4}); hserout_head($1, $2); } ser_list ')'  { free_node($7); ACT(ser_end)(); }
+    | T_HSEROUT cccvvv ',' '(' { release_tokens({$3, $4}); ACT(hserout_head)($1, $2); } ser_list ')'  { free_node($7); ACT(ser_end)(); }
 
     | T_RFOUT cccvvv ',' '(' { release_tokens({$3, $4}); ACT(rfout_head)($1, $2); } rfout_list ')'  { free_node($7); ACT(rfout_end)(); }
 
@@ -1004,15 +1004,15 @@ assign
 
     | T_DEC T_VAR  { ACT(assign_dec)($1, $2); }
 
-    | T_BCDTOASCII T_VAR ',' T_VAR ',' T_VAR  { c_bcdtoascii($1, {$2, $4, $6}, {$3, $5}); }
+    | T_BCDTOASCII T_VAR ',' T_VAR ',' T_VAR  { ACT(c_bcdtoascii)($1, {$2, $4, $6}, {$3, $5}); }
 
     | T_BCDTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR
-        { c_bcdtoascii($1, {$2, $4, $6, $8, $10}, {$3, $5, $7, $9}); }
+        { ACT(c_bcdtoascii)($1, {$2, $4, $6, $8, $10}, {$3, $5, $7, $9}); }
 
-    | T_BINTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR  { c_bintoascii($1, {$2, $4, $6, $8}, {$3, $5, $7}); }
+    | T_BINTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR  { ACT(c_bintoascii)($1, {$2, $4, $6, $8}, {$3, $5, $7}); }
 
     | T_BINTOASCII T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR
-        { c_bintoascii($1, {$2, $4, $6, $8, $10, $12}, {$3, $5, $7, $9, $11}); }
+        { ACT(c_bintoascii)($1, {$2, $4, $6, $8, $10, $12}, {$3, $5, $7, $9, $11}); }
 
     | T_LET T_VAR '=' unary_operator cccvvv { ACT(assign_unary)($1, $2); } op_list  { ACT(assign_chain_end)(); }
 
