@@ -181,26 +181,39 @@ std::string directive_argument(std::string_view rest) {
   return arg;
 }
 
+// The messages of a #slot or #revision number that cannot be read.
+constexpr const char *kSlotBinary = "#slot - invalid binary number!\n";
+constexpr const char *kSlotHex = "#slot - hex values not currently supported!\n";
+constexpr const char *kRevisionBinary = "#revision - invalid binary number!\n";
+constexpr const char *kRevisionHex = "#revision - hex values not currently supported!\n";
+
+// The number of a #slot or #revision line: binary after '%' (up to the line
+// end, with stop_at_cr a carriage return too, or the end of a last line),
+// refused after '$', else decimal. Nullptr, or the line's message.
+const char *directive_number(std::string_view rest, bool stop_at_cr, const char *invalid_binary,
+                             const char *hex, DirectiveNumber &number) {
+  std::string arg = directive_argument(rest);
+  if (!arg.empty() && arg[0] == '%')
+    return binary_value(arg, number, stop_at_cr) ? nullptr : invalid_binary;
+  if (!arg.empty() && arg[0] == '$') return hex;
+  number = decimal_value(arg);
+  return nullptr;
+}
+
+// #slot may be given once: a second line's message replaces any other.
+const char *slot_once(Preprocessor &p, const char *message) {
+  return p.slot_used++ > 0 ? "#slot can only be used once!\n" : message;
+}
+
 // #slot: the program slot, 0 up to the chip's last slot (99 stands for 1),
 // set once. The whole value is checked, so a number that is a slot only in
 // its low 8 bits is refused as well.
 void on_slot(Preprocessor &p, std::string_view rest, std::string &out) {
-  std::string arg = directive_argument(rest);
-  const char *message = nullptr;
   DirectiveNumber number;
-  bool have_value = true;
-  if (!arg.empty() && arg[0] == '%') {
-    have_value = binary_value(arg, number);
-    if (!have_value) message = "#slot - invalid binary number!\n";
-  } else if (!arg.empty() && arg[0] == '$') {
-    have_value = false;
-    message = "#slot - hex values not currently supported!\n";
-  } else {
-    number = decimal_value(arg);
-  }
+  const char *message = directive_number(rest, false, kSlotBinary, kSlotHex, number);
+  bool have_value = !message;
   long value = number.value;
-  if (p.slot_used > 0) message = "#slot can only be used once!\n";
-  p.slot_used++;
+  message = slot_once(p, message);
   if (have_value) {
     if (value == 99) value = 1;
     if (value < 0 || value > front_chip->last_slot) message = front_chip->slot_range_message;
@@ -211,28 +224,14 @@ void on_slot(Preprocessor &p, std::string_view rest, std::string &out) {
     slot = static_cast<int8_t>(value);
 }
 
-// The number of an extended #slot or #revision line: binary after '%' (up to
-// the line end, a carriage return or the end of a last line), refused after
-// '$', else decimal. Nullptr, or the line's message.
-const char *extended_number(std::string_view rest, const char *invalid_binary, const char *hex,
-                            DirectiveNumber &number) {
-  std::string arg = directive_argument(rest);
-  if (!arg.empty() && arg[0] == '%') return binary_value(arg, number, true) ? nullptr : invalid_binary;
-  if (!arg.empty() && arg[0] == '$') return hex;
-  number = decimal_value(arg);
-  return nullptr;
-}
-
 // #slot of the extended generation: once only; the chip's profile refuses
 // the values it has no slot for, on the whole value (a value whose low 8
 // bits alone would fit is refused as well).
 void on_slot_extended(Preprocessor &p, std::string_view rest, std::string &out) {
   DirectiveNumber number;
-  const char *message = extended_number(rest, "#slot - invalid binary number!\n",
-                                        "#slot - hex values not currently supported!\n", number);
+  const char *message = directive_number(rest, true, kSlotBinary, kSlotHex, number);
   bool have_value = !message;
-  if (p.slot_used > 0) message = "#slot can only be used once!\n";
-  p.slot_used++;
+  message = slot_once(p, message);
   if (have_value && front_chip->slot_refusal)
     if (const char *refusal = front_chip->slot_refusal(number.value)) message = refusal;
   if (message)
@@ -245,9 +244,7 @@ void on_slot_extended(Preprocessor &p, std::string_view rest, std::string &out) 
 // later line overrides an earlier one.
 void on_revision_extended(Preprocessor &, std::string_view rest, std::string &out) {
   DirectiveNumber number;
-  const char *message = extended_number(rest, "#revision - invalid binary number!\n",
-                                        "#revision - hex values not currently supported!\n", number);
-  if (message)
+  if (const char *message = directive_number(rest, true, kRevisionBinary, kRevisionHex, number))
     out = message;
   else
     revision = number.low8;
@@ -398,20 +395,11 @@ void on_slot_zero_only(Preprocessor &p, std::string_view rest, std::string &out)
   out = "#slot not supported by this part\n";
   out.insert(0, "rem ");
   if (!p.active()) return;
-  std::string arg = directive_argument(rest);
   DirectiveNumber number;
-  if (!arg.empty() && arg[0] == '%') {
-    if (!binary_value(arg, number)) {
-      out = "#slot - invalid binary number!\n";
-      return;
-    }
-  } else if (!arg.empty() && arg[0] == '$') {
-    out = "#slot - hex values not currently supported!\n";
-    return;
-  } else {
-    number = decimal_value(arg);
-  }
-  if (number.value != 0) out = "#slot - only slot 0 supported!\n";
+  if (const char *message = directive_number(rest, false, kSlotBinary, kSlotHex, number))
+    out = message;
+  else if (number.value != 0)
+    out = "#slot - only slot 0 supported!\n";
 }
 
 // #undefine where the chip's own name (the first row) cannot be undefined:
