@@ -17,27 +17,14 @@ void install_layers(const FrontProfile &front, const EmitterProfile &emitter, co
   generation = &gen;
 }
 
-void install(const MultitaskChip &chip) {
-  install_layers(chip.front, chip.emitter, chip.link, mt::generation);
-  mt::chip = &chip.statements;
-}
+void install(const MultitaskChip &chip) { install_build(chip, mt::generation, mt::chip); }
 
 void run_multitask(const MultitaskChip &chip, int argc, char **argv) {
-  install(chip);
-  run(mt::generation, multitask_link_steps, argc, argv);
+  run_build(chip, multitask_link_steps, argc, argv);
 }
 
-void install(const LegacyChip &chip) {
-  front_chip = &chip.front;
-  scan_rules = chip.front.scan;
-  emit_chip = &chip.emitter;
-  leg::chip = &chip.statements;
-  link_chip = &chip.link;
-  next = chip.emitter.program_start_bit;
-  generation = &leg::generation;
-}
+void install(const LegacyChip &chip) { install_build(chip, leg::generation, leg::chip); }
 
 void run_legacy(const LegacyChip &chip, int argc, char **argv) {
-  install(chip);
-  run(leg::generation, shared_image_link_steps, argc, argv);
+  run_build(chip, shared_image_link_steps, argc, argv);
 }

@@ -38,6 +38,22 @@ void install(const ExtendedChip &chip);
 void install_layers(const FrontProfile &front, const EmitterProfile &emitter, const LinkProfile &link,
                     const Generation &gen);
 
+// What every install() does: the layers below the generations, then the
+// generation's pointer to its statement profile.
+template <class Chip, class Statements>
+void install_build(const Chip &chip, const Generation &gen, const Statements *&statements) {
+  install_layers(chip.front, chip.emitter, chip.link, gen);
+  statements = &chip.statements;
+}
+
+// What every run_*() does: installs the chip, then runs one compilation of
+// the generation it installed, with that generation's link steps.
+template <class Chip>
+[[noreturn]] void run_build(const Chip &chip, const LinkSteps &steps, int argc, char **argv) {
+  install(chip);
+  run(*generation, steps, argc, argv);
+}
+
 // The profile of a chip of the legacy generation.
 struct LegacyChip {
   FrontProfile front;

@@ -4,12 +4,8 @@
 #include "extended/generation.h"
 #include "link/link.h"
 
-void install(const ExtendedChip &chip) {
-  install_layers(chip.front, chip.emitter, chip.link, ext::generation);
-  ext::chip = &chip.statements;
-}
+void install(const ExtendedChip &chip) { install_build(chip, ext::generation, ext::chip); }
 
 void run_extended(const ExtendedChip &chip, int argc, char **argv) {
-  install(chip);
-  run(ext::generation, extended_link_steps, argc, argv);
+  run_build(chip, extended_link_steps, argc, argv);
 }
