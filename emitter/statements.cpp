@@ -117,6 +117,31 @@ void sim_var(node *var) {
   ass_var(var);
 }
 
+void sim_operands(node *keyword, const char *mnemonic, std::initializer_list<node *> operands) {
+  sim_start(keyword, mnemonic);
+  bool first = true;
+  for (node *operand : operands) {
+    if (!first) ass_text("\t");
+    first = false;
+    ass_convar(operand);
+  }
+}
+
+void token_command(node *keyword, const char *mnemonic, int code) {
+  sim_start(keyword, mnemonic);
+  emit_token_as(keyword, code);
+}
+
+void operand_command(node *keyword, const char *mnemonic, node *operand, int code) {
+  sim_start(keyword, mnemonic);
+  ass_convar(operand);
+  if (code == kKeywordToken)
+    emit_token(keyword);
+  else
+    emit_token_as(keyword, code);
+  emit_convar(operand);
+}
+
 void note_at(node *keyword, const char *text) {
   firmware_text(text);
   firmware_text(position("line # %ld, char # %d", keyword).c_str());
@@ -150,10 +175,7 @@ void c_gosub(node *keyword, node *label) {
   store_gosub_return(next);
 }
 
-void c_return(node *keyword) {
-  sim_start(keyword, "\treturn\t");
-  emit_token_as(keyword, kReturnCode);
-}
+void c_return(node *keyword) { token_command(keyword, "\treturn\t", kReturnCode); }
 
 void c_stop(node *keyword) {
   sim_start(keyword, "\tstop");
@@ -379,12 +401,7 @@ void motor_commands(node *keyword, const PinCommand &first, const PinCommand &se
 
 // ---- Pause and wait ----
 
-void c_pause(node *keyword, node *time) {
-  sim_start(keyword, "\tpause\t");
-  ass_convar(time);
-  emit_token(keyword);
-  emit_convar(time);
-}
+void c_pause(node *keyword, node *time) { operand_command(keyword, "\tpause\t", time); }
 
 void c_wait(node *keyword, node *seconds) {
   constexpr int kMilliseconds = 1000;

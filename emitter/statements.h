@@ -43,11 +43,24 @@ void sim_start_at(int64_t line, const char *mnemonic);
 void sim_operand(node *n);
 // "\t" and a variable.
 void sim_var(node *var);
+// A statement's line of operands: the mnemonic, the first operand, then "\t"
+// and each further one.
+void sim_operands(node *keyword, const char *mnemonic, std::initializer_list<node *> operands);
 // A firmware note text followed by "line # %ld, char # %d" of the keyword.
 void note_at(node *keyword, const char *text);
 
 // The bytes of a string constant (one NUL byte for a string without text).
 std::string_view string_bytes(const node *s);
+
+// ---- Commands of one shape ----
+
+// A command of its token alone: its line (the mnemonic) and the token of
+// `code` through the keyword.
+void token_command(node *keyword, const char *mnemonic, int code);
+// A command of one operand: its line (the mnemonic and the operand), the
+// command token (the keyword's own, or that of `code`) and the operand's field.
+constexpr int kKeywordToken = -1;
+void operand_command(node *keyword, const char *mnemonic, node *operand, int code = kKeywordToken);
 
 // ---- Working state ----
 // Pending next-branch jumps of if and select blocks: above 0, the statement

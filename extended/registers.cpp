@@ -26,4 +26,13 @@ void patch_next_address() {
   push3 = kNoHole;
 }
 
+void sim_timeout(node *timeout, node *label) {
+  ass_convar(timeout);
+  ass_text("\t");
+  if (label)
+    ass_label(label);
+  else
+    ass_text("????");
+}
+
 }  // namespace ext

@@ -26,5 +26,8 @@ extern int current_cmd;
 void jump_field(node *label);
 // Fills the open jump hole, if any, with the bit cursor.
 void patch_next_address();
+// The time-out and its label in a timed input's simulation line: T "\t" L,
+// or T "\t????" without a label.
+void sim_timeout(node *timeout, node *label);
 
 }  // namespace ext

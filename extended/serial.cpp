@@ -61,16 +61,6 @@ void flag(int value) { emit_bits(value, 1); }
 
 int label_bits() { return emit_chip->label_bits; }
 
-// The timeout and its label: T "\t" L, or T "\t????" without a label.
-void sim_timeout(node *timeout, node *label) {
-  ass_convar(timeout);
-  ass_text("\t");
-  if (label)
-    ass_label(label);
-  else
-    ass_text("????");
-}
-
 // The timeout part: 0 without a timeout; else 1, the timeout and the jump
 // field (the label, or a hole filled at the end of the statement).
 void timeout_part(node *timeout, node *label) {

@@ -56,11 +56,26 @@ constexpr int kUnitI2c = 0, kUnitSpi = 1, kUnitSerial = 2, kUnitTimer = 3;
 constexpr int kHserOutDisable = 8;  // hsersetup mode bits whose notes the chip may have
 constexpr int kHserInDisable = 16;
 constexpr int64_t kAddressBit0 = 1;
+// The form bits after a unit: the timer's preload or count, I2C's master or
+// slave.
+constexpr int kTimerPreload = 0, kTimerCount = 1;
+constexpr int kI2cMaster = 0, kI2cSlave = 1;
+
+// The servo command's form bits: servo (then whether a period follows) or servopos.
+constexpr int kServoStart = 0, kServoPosition = 1;
+constexpr int kNoPeriod = 0, kPeriod = 1;
 
 void flag(int value) { emit_bits(value, 1); }
 
 // The operand field of the constant 0.
 void zero() { emit_constant_operand(0); }
+
+// Refused after its simulation line, which a simulation file keeps.
+void refused_after_line(node *keyword, const char *mnemonic, const char *refusal) {
+  sim_start(keyword, mnemonic);
+  free_node(keyword);
+  yyerror(refusal);
+}
 
 // sleep and doze: command 29, the period and the form bit.
 void sleep_command(node *keyword, node *period, const char *mnemonic, int form) {
@@ -89,9 +104,13 @@ void setup_head(node *keyword, node *first) {
   emit_convar(first);
 }
 
-void setup_head_zero(node *keyword) {
+// The off form of a set-up statement: its fixed line, the head with 0 and
+// the unit.
+void setup_off(node *keyword, const char *line, int unit) {
+  sim_start(keyword, line);
   emit_token_as(keyword, kSetupCode);
   zero();
+  emit_bits(unit, kUnitBits);
 }
 
 // The simulation line of a set-up statement: the mnemonic, then each operand
@@ -110,10 +129,26 @@ void check_i2c_address(const node *address) {
     yyerror("Please use full 8 bit slave address (with bit0 clear)");
 }
 
-void i2c_master_fields(node *keyword, node *address, node *speed, node *mode) {
+// The timer's set-up: its line, the value, the unit and the form bit.
+void timer_setup(node *keyword, node *value, const char *mnemonic, int form) {
+  setup_line(keyword, mnemonic, {value});
+  setup_head(keyword, value);
+  emit_bits(kUnitTimer, kUnitBits);
+  flag(form);
+}
+
+// An I2C master set-up (hi2csetup master and i2cslave): the chip may refuse
+// the address before the line and after it; then the address check and the
+// fields.
+void i2c_master(Act action, node *keyword, const char *mnemonic, node *address, node *speed,
+                node *mode) {
+  refuse_operand(action, Stage::Before, address);
+  setup_line(keyword, mnemonic, {address, speed, mode});
+  refuse_operand(action, Stage::AfterLine, address);
+  check_i2c_address(address);
   setup_head(keyword, address);
   emit_bits(kUnitI2c, kUnitBits);
-  flag(0);
+  flag(kI2cMaster);
   emit_convar(speed);
   emit_convar(mode);
 }
@@ -131,6 +166,14 @@ void servo_line(node *keyword, node *pin, node *value) {
   check_servo_pin(pin);
 }
 
+// The servo command's token, pin, value and its form bit.
+void servo_fields(node *keyword, node *pin, node *value, int form) {
+  emit_token_as(keyword, kServoCode);
+  emit_convar_pin(pin);
+  emit_convar(value);
+  flag(form);
+}
+
 // servo P, off and servopos P, off: a low command on the pin.
 void servo_off(node *keyword, node *pin) {
   sim_start(keyword, "\tlow\t");
@@ -144,12 +187,7 @@ void servo_off(node *keyword, node *pin) {
 
 // ---- Timing, power and clock ----
 
-void c_pauseus(node *keyword, node *time) {
-  sim_start(keyword, "\tpauseu\t");
-  ass_convar(time);
-  emit_token(keyword);
-  emit_convar(time);
-}
+void c_pauseus(node *keyword, node *time) { stmt::operand_command(keyword, "\tpauseu\t", time); }
 
 void c_sleep(node *keyword, node *period) {
   if (period->tok == T_CONST && period->value == 0) write_note(chip->notes.sleep_zero, keyword);
@@ -162,10 +200,7 @@ void c_setfreq(node *keyword, node *freq) {
   if (freq->tok == T_CONST)
     for (size_t i = 0; i < chip->notes.setfreq_count; i++)
       if (freq->value == chip->notes.setfreq[i].value) write_note(chip->notes.setfreq[i].note, keyword);
-  sim_start(keyword, "\tsetfreq\t");
-  ass_convar(freq);
-  emit_token_as(keyword, kSetfreqCode);
-  emit_convar(freq);
+  stmt::operand_command(keyword, "\tsetfreq\t", freq, kSetfreqCode);
 }
 
 // The value into the calibration register, then a pause of 2.
@@ -193,17 +228,12 @@ void c_calibfreq_minus(node *keyword, node *value) {
   calib_pause();
 }
 
-// Refused after their simulation line, which a simulation file keeps.
 void c_enabletime(node *keyword) {
-  sim_start(keyword, "\tenabletime");
-  free_node(keyword);
-  yyerror("'enabletime' command not supported by this chip!");
+  refused_after_line(keyword, "\tenabletime", "'enabletime' command not supported by this chip!");
 }
 
 void c_disabletime(node *keyword) {
-  sim_start(keyword, "\tdisabletime");
-  free_node(keyword);
-  yyerror("'disabletime' command not supported by this chip!");
+  refused_after_line(keyword, "\tdisabletime", "'disabletime' command not supported by this chip!");
 }
 
 // ---- System commands ----
@@ -226,24 +256,16 @@ void c_srreset(node *keyword) {
 // ---- Peripheral set-up ----
 
 void c_settimer(node *keyword, node *value) {
-  setup_line(keyword, "\tsetuptimer\t", {value});
-  setup_head(keyword, value);
-  emit_bits(kUnitTimer, kUnitBits);
-  flag(0);
+  timer_setup(keyword, value, "\tsetuptimer\t", kTimerPreload);
 }
 
 void c_settimer_count(node *keyword, node *value) {
-  setup_line(keyword, "\tsetuptimercount\t", {value});
-  setup_head(keyword, value);
-  emit_bits(kUnitTimer, kUnitBits);
-  flag(1);
+  timer_setup(keyword, value, "\tsetuptimercount\t", kTimerCount);
 }
 
 void c_settimer_off(node *keyword) {
-  sim_start(keyword, "\tsetuptimer\t0\t");
-  setup_head_zero(keyword);
-  emit_bits(kUnitTimer, kUnitBits);
-  flag(0);
+  setup_off(keyword, "\tsetuptimer\t0\t", kUnitTimer);
+  flag(kTimerPreload);
 }
 
 // A constant mode with a pin-disable bit set gets the chip's note, at the
@@ -269,9 +291,7 @@ void c_hsersetup(node *keyword, node *baud, node *mode) {
 }
 
 void c_hsersetup_off(node *keyword) {
-  sim_start(keyword, "\tsetupserial\t0\t0");
-  setup_head_zero(keyword);
-  emit_bits(kUnitSerial, kUnitBits);
+  setup_off(keyword, "\tsetupserial\t0\t0", kUnitSerial);
   zero();
 }
 
@@ -286,17 +306,11 @@ void c_hspisetup(node *keyword, node *speed, node *mode) {
 }
 
 void c_hspisetup_off(node *keyword) {
-  sim_start(keyword, "\tsetupspi\t0\t0");
-  setup_head_zero(keyword);
-  emit_bits(kUnitSpi, kUnitBits);
+  setup_off(keyword, "\tsetupspi\t0\t0", kUnitSpi);
   zero();
 }
 
-void c_hi2csetup_off(node *keyword) {
-  sim_start(keyword, "\tsetupi2c\toff\t");
-  setup_head_zero(keyword);
-  emit_bits(kUnitI2c, kUnitBits);
-}
+void c_hi2csetup_off(node *keyword) { setup_off(keyword, "\tsetupi2c\toff\t", kUnitI2c); }
 
 // No address check in this form.
 void c_hi2csetup_slave(node *keyword, node *address) {
@@ -304,44 +318,30 @@ void c_hi2csetup_slave(node *keyword, node *address) {
   ass_convar(address);
   setup_head(keyword, address);
   emit_bits(kUnitI2c, kUnitBits);
-  flag(1);
+  flag(kI2cSlave);
 }
 
 void c_hi2csetup_master(node *keyword, node *address, node *speed, node *mode) {
-  refuse_operand(Act::c_hi2csetup_master, Stage::Before, address);
-  setup_line(keyword, "\tsetupi2c\tmaster\t", {address, speed, mode});
-  refuse_operand(Act::c_hi2csetup_master, Stage::AfterLine, address);
-  check_i2c_address(address);
-  i2c_master_fields(keyword, address, speed, mode);
+  i2c_master(Act::c_hi2csetup_master, keyword, "\tsetupi2c\tmaster\t", address, speed, mode);
 }
 
 void c_i2cslave(node *keyword, node *address, node *speed, node *mode) {
-  refuse_operand(Act::c_i2cslave, Stage::Before, address);
-  setup_line(keyword, "\ti2cslave\t", {address, speed, mode});
-  refuse_operand(Act::c_i2cslave, Stage::AfterLine, address);
-  check_i2c_address(address);
-  i2c_master_fields(keyword, address, speed, mode);
+  i2c_master(Act::c_i2cslave, keyword, "\ti2cslave\t", address, speed, mode);
 }
 
 // ---- servo, servopos and readowsn ----
 
 void c_servo(node *keyword, node *pin, node *value) {
   servo_line(keyword, pin, value);
-  emit_token_as(keyword, kServoCode);
-  emit_convar_pin(pin);
-  emit_convar(value);
-  flag(0);
-  flag(0);
+  servo_fields(keyword, pin, value, kServoStart);
+  flag(kNoPeriod);
 }
 
 // The period is not shown in the simulation line.
 void c_servo_preload(node *keyword, node *period, node *pin, node *value) {
   servo_line(keyword, pin, value);
-  emit_token_as(keyword, kServoCode);
-  emit_convar_pin(pin);
-  emit_convar(value);
-  flag(0);
-  flag(1);
+  servo_fields(keyword, pin, value, kServoStart);
+  flag(kPeriod);
   emit_convar(period);
 }
 
@@ -351,10 +351,7 @@ void c_servopos(node *keyword, node *pin, node *value) {
   ass_const(pin);
   sim_operand(value);
   check_servo_pin(pin);
-  emit_token_as(keyword, kServoCode);
-  emit_convar_pin(pin);
-  emit_convar(value);
-  flag(1);
+  servo_fields(keyword, pin, value, kServoPosition);
 }
 
 void c_servo_off(node *keyword, node *pin) { servo_off(keyword, pin); }

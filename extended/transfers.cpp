@@ -67,17 +67,6 @@ void timed_jump(int own, node *timeout, node *label) {
   jump_field(label);
 }
 
-// The bracket of a key or infrared input in its simulation line: T, then the
-// label or "????".
-void sim_bracket(node *timeout, node *label) {
-  ass_convar(timeout);
-  ass_text("\t");
-  if (label)
-    ass_label(label);
-  else
-    ass_text("????");
-}
-
 // The head of hi2cin and hi2cout: the mnemonic by form, the slave address
 // and the register address as given.
 void i2c_line(node *keyword, node *slave, node *reg, const char *plain, const char *with_slave,
@@ -137,7 +126,7 @@ void c_kbin(node *keyword, node *timeout, node *label, node *var) {
   int own = next;
   if (timeout) {
     sim_start(keyword, "\tkbin\t");
-    sim_bracket(timeout, label);
+    sim_timeout(timeout, label);
   } else {
     sim_start(keyword, "\tkbin_2");
   }
@@ -149,10 +138,7 @@ void c_kbin(node *keyword, node *timeout, node *label, node *var) {
 }
 
 void c_keyled(node *keyword, node *value) {
-  sim_start(keyword, "\tkeyled\t");
-  ass_convar(value);
-  emit_token_as(keyword, kKeyledCode);
-  emit_convar(value);
+  stmt::operand_command(keyword, "\tkeyled\t", value, kKeyledCode);
 }
 
 // The pin comes first in the image, the bracket first in the source.
@@ -160,7 +146,7 @@ void c_irin(node *keyword, node *timeout, node *label, node *pin, node *var) {
   int own = next;
   if (timeout) {
     sim_start(keyword, "\tirin\t");
-    sim_bracket(timeout, label);
+    sim_timeout(timeout, label);
     ass_text("\t");
   } else {
     sim_start(keyword, "\tirin_2\t");
@@ -207,15 +193,9 @@ void writei2c_head(node *keyword, node *slave, node *reg) {
   flag(kFlagOn);
 }
 
-void hspiout_head(node *keyword) {
-  sim_start(keyword, "\thspiout\t");
-  emit_token_as(keyword, kHspioutCode);
-}
+void hspiout_head(node *keyword) { stmt::token_command(keyword, "\thspiout\t", kHspioutCode); }
 
-void hspiin_head(node *keyword) {
-  sim_start(keyword, "\thspiin\t");
-  emit_token_as(keyword, kHspiinCode);
-}
+void hspiin_head(node *keyword) { stmt::token_command(keyword, "\thspiin\t", kHspiinCode); }
 
 // ---- shiftin and shiftout ----
 
