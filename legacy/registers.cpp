@@ -28,4 +28,9 @@ void selected_command_at(int64_t line, int function) {
   stmt::emit_constant_operand(function);
 }
 
+void selected_operands(node *keyword, int function, std::initializer_list<node *> operands) {
+  selected_command(keyword, function);
+  for (node *operand : operands) emit_convar(operand);
+}
+
 }  // namespace leg

@@ -4,6 +4,7 @@
 // selects its function (a constant sub-code).
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 #include "emitter/chain.h"
 
@@ -33,5 +34,7 @@ void register_write(node *keyword, int reg, const stmt::Operand &value);
 void selected_command(node *keyword, int function);
 // The same as a further command of a statement, recording `line`.
 void selected_command_at(int64_t line, int function);
+// Token 7 through the keyword and its function, then each operand's field.
+void selected_operands(node *keyword, int function, std::initializer_list<node *> operands);
 
 }  // namespace leg

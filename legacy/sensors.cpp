@@ -136,10 +136,8 @@ node *readtemp12(node **v) {
 // The pin is a plain operand field: the pin encoder is not used.
 node *readowsn(node **v) {
   refuse_one_wire_pin(v[1], "Invalid readowsn pin!");
-  sim_start(v[0], "\treadowsn\t");
-  ass_convar(v[1]);
-  selected_command(v[0], kReadowsnFunction);
-  emit_convar(v[1]);
+  stmt::sim_operands(v[0], "\treadowsn\t", {v[1]});
+  selected_operands(v[0], kReadowsnFunction, {v[1]});
   return nullptr;
 }
 

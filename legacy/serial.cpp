@@ -24,7 +24,7 @@ namespace {
 
 using leaf::T_CONST;
 using leaf::T_VAR;
-using stmt::sim_operand;
+using stmt::sim_operands;
 using stmt::sim_start;
 
 constexpr int kSeroutCode = stmt::command_code(19);
@@ -71,9 +71,7 @@ void write_mode_note(const ModeNote &note) {
 // tok 20 · pin P · cv B. Returns the mode's note, written by the caller.
 ModeNote serin_command(node *keyword, node *pin, node *mode) {
   firmware_clear();
-  sim_start(keyword, "\tserin\t");
-  ass_convar(pin);
-  sim_operand(mode);
+  sim_operands(keyword, "\tserin\t", {pin, mode});
   ModeNote note = mode_note(mode);
   stmt::emit_token_as(keyword, kSerinCode);
   emit_convar_pin(pin);
@@ -128,9 +126,7 @@ node *serout_head(node **v) {
   firmware_clear();
   stmt::current_tok = pin->tok;
   stmt::current_val = static_cast<int>(pin->value);
-  sim_start(keyword, "\tserout\t");
-  ass_convar(pin);
-  sim_operand(mode);
+  sim_operands(keyword, "\tserout\t", {pin, mode});
   ass_text("\t");
   stmt::emit_token_as(keyword, kSeroutCode);
   emit_convar_pin(pin);
@@ -306,12 +302,8 @@ node *infrain2(node **v) {
 node *infraout(node **v) {
   node *keyword = v[0], *device = v[1], *data = v[3];
   free_node(v[2]);
-  sim_start(keyword, "\tinfraout\t");
-  ass_convar(device);
-  sim_operand(data);
-  selected_command(keyword, kInfraoutFunction);
-  emit_convar(device);
-  emit_convar(data);
+  sim_operands(keyword, "\tinfraout\t", {device, data});
+  selected_operands(keyword, kInfraoutFunction, {device, data});
   return nullptr;
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 using leaf::T_CONST;
 using leaf::T_VAR;
-using stmt::sim_operand;
+using stmt::sim_operands;
 using stmt::sim_start;
 
 constexpr int kServoCode = stmt::command_code(5);
@@ -75,14 +75,8 @@ void check_pwmout_pin(const node *pin) {
 
 // tok 7 · 1 · const 132 · cv P · cv X · cv Y.
 void pwmout_command(node *keyword, node *pin, node *period, node *duty) {
-  sim_start(keyword, "\tpwmout\t");
-  ass_convar(pin);
-  sim_operand(period);
-  sim_operand(duty);
-  selected_command(keyword, kPwmoutFunction);
-  emit_convar(pin);
-  emit_convar(period);
-  emit_convar(duty);
+  sim_operands(keyword, "\tpwmout\t", {pin, period, duty});
+  selected_operands(keyword, kPwmoutFunction, {pin, period, duty});
 }
 
 // pwmout with a divider word: P, X, Y after it, then the divider's write.
@@ -120,14 +114,11 @@ node *hpwm_command(node **v, int first, int divider) {
   node *a = v[first], *b = v[first + 2], *c = v[first + 4], *d = v[first + 6], *e = v[first + 8];
   for (int i = first + 1; i < first + 8; i += 2) free_node(v[i]);
   current_line = static_cast<int>(keyword->line);
-  sim_start(keyword, "\thpwm\t");
-  ass_convar(a);
-  for (node *n : {b, c, d, e}) sim_operand(n);
+  sim_operands(keyword, "\thpwm\t", {a, b, c, d, e});
   stmt::command_at(current_line, kRegisterWriteCode);
   stmt::emit_constant_operand(kHpwmPeriodRegister);
   hpwm_period_operand(c);
-  selected_command(keyword, kHpwmFunction);
-  for (node *n : {a, b, c, d, e}) emit_convar(n);
+  selected_operands(keyword, kHpwmFunction, {a, b, c, d, e});
   divider_write(divider);
   return nullptr;
 }
@@ -161,9 +152,7 @@ void spell_tune(node *keyword, node *pin, const Tune &tune) {
 node *servo(node **v) {
   node *keyword = v[0], *pin = v[1], *value = v[3];
   free_node(v[2]);
-  sim_start(keyword, "\tservo\t");
-  ass_convar(pin);
-  sim_operand(value);
+  sim_operands(keyword, "\tservo\t", {pin, value});
   stmt::emit_token_as(keyword, kServoCode);
   emit_convar_pin(pin);
   emit_convar(value);
@@ -181,9 +170,7 @@ node *servo_off(node **v) {
 node *servopos(node **v) {
   node *keyword = v[0], *number = v[1], *value = v[3];
   free_node(v[2]);
-  sim_start(keyword, "\tservo\t");
-  ass_convar(number);
-  sim_operand(value);
+  sim_operands(keyword, "\tservo\t", {number, value});
   stmt::emit_token_as(keyword, kRegisterWriteCode);
   if (static_cast<uint64_t>(number->value) > kLastServo) yyerror("'servopos' pin must be 0-7!");
   stmt::emit_constant_operand(kServoRegisterBase + number->value);
@@ -253,30 +240,22 @@ node *hpwm_off(node **v) {
 node *play(node **v) {
   node *keyword = v[0], *pin = v[1], *number = v[3];
   free_node(v[2]);
-  sim_start(keyword, "\tplay\t");
-  ass_convar(pin);
-  sim_operand(number);
+  sim_operands(keyword, "\tplay\t", {pin, number});
   if (const Tune *tune = spelled_tune(number)) {
     free_node(number);
     spell_tune(keyword, pin, *tune);
     return nullptr;
   }
-  selected_command(keyword, kPlayFunction);
-  emit_convar(pin);
-  emit_convar(number);
+  selected_operands(keyword, kPlayFunction, {pin, number});
   return nullptr;
 }
 
 node *tune_head(node **v) {
   node *keyword = v[0], *pin = v[1], *tempo = v[3];
   stmt::release_tokens({v[2], v[4], v[5]});
-  sim_start(keyword, "\ttune\t");
-  ass_convar(pin);
-  sim_operand(tempo);
+  sim_operands(keyword, "\ttune\t", {pin, tempo});
   ass_text("\t");
-  selected_command(keyword, kTuneFunction);
-  emit_convar(pin);
-  emit_convar(tempo);
+  selected_operands(keyword, kTuneFunction, {pin, tempo});
   return nullptr;
 }
 

@@ -77,10 +77,8 @@ node *sleep_cmd(node **v) {
 }
 
 node *setfreq(node **v) {
-  sim_start(v[0], "\tsetfreq\t");
-  ass_convar(v[1]);
-  selected_command(v[0], kSetfreqFunction);
-  emit_convar(v[1]);
+  stmt::sim_operands(v[0], "\tsetfreq\t", {v[1]});
+  selected_operands(v[0], kSetfreqFunction, {v[1]});
   return nullptr;
 }
 
