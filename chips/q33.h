@@ -71,6 +71,7 @@ inline constexpr LegacyChip q33 = {
             .gosub_limit_refusal = "Only 16 gosub commands allowed!",
             .bracket_first_code = 0,
             .bracket_levels = 0,
+            .branch_subcode_bits = 0,  // the branch token is the command's own
             .var_names = leg::legacy_var_names,
             .var_name_count = leg::kLegacyVarCodes,
             .word_vars = nullptr,

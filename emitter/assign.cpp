@@ -28,8 +28,11 @@ void fix_up(const AssignRules &rules) {
   if (rules.need_fix) do_need_fix();
 }
 
-// The let command of the negated forms and its first element, dest = -a.
-void negated_load(node *first, node *dest, node *equals, node *minus, node *a) {
+// The let command of the negated forms and its first element, dest = -a,
+// after the destination's fix-up check.
+void negated_load(const AssignRules &rules, node *first, node *dest, node *equals, node *minus,
+                  node *a) {
+  mark(rules, dest);
   open_command(first, dest, dest->line, kLetCode);
   release_tokens({equals, minus});
   chain_first(node_operand(a), dest, kOpNegLoad);
@@ -118,8 +121,7 @@ void assign_negate(const AssignRules &rules, node *first, node *dest, node *equa
                    node *src) {
   rules.dest_prefix(first, dest, "\tassign_1\t");
   sim_operand(src);
-  mark(rules, dest);
-  negated_load(first, dest, equals, minus, src);
+  negated_load(rules, first, dest, equals, minus, src);
   chain_end();
   free_node(dest);
   fix_up(rules);
@@ -145,8 +147,7 @@ void assign_neg_math_head(const AssignRules &rules, node *first, node *dest, nod
                           node *minus, node *a, node *op, node *b) {
   rules.dest_prefix(first, dest, "\tlet_1\t");
   sim_math_operands(a, op, b);
-  mark(rules, dest);
-  negated_load(first, dest, equals, minus, a);
+  negated_load(rules, first, dest, equals, minus, a);
   chain_next(node_operand(b), op->tok);
   free_node(op);
   free_node(dest);

@@ -3,9 +3,6 @@
 
 namespace leg {
 
-std::vector<int32_t> ongosub;
-int ongosub_idx = 0;
-int64_t saveline = 0;
 int current_cmd = 0;
 int push = 0;
 int next_ee = 255;

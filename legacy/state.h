@@ -2,20 +2,11 @@
 // the wrap-up reads are the emitter's (emitter/records.h).
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "emitter/records.h"
 #include "emitter/statements.h"
 
 namespace leg {
-
-// on ... gosub: element 0 the bit address of the leading jump's label field,
-// elements 1 to ongosub_idx the start of each generated gosub (grows as
-// needed, so a list of any length fits).
-extern std::vector<int32_t> ongosub;
-extern int ongosub_idx;
-// 0-based source line of the statement whose generated commands are written.
-extern int64_t saveline;
 
 // A pin list: the kind of command its first pin set (0 high, 1 low, 2 input,
 // 3 output, 4 toggle, 5 reverse, 133 high portc, 134 low portc), which each
