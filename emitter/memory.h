@@ -25,12 +25,15 @@ namespace stmt {
 constexpr int kNoWrap = -1;
 using LastAddress = int (*)();
 
+// The sub-code of a command that has none.
+constexpr int kNoSubCode = -1;
+
 // One memory command: the token (and sub-code), then the address, `before`,
 // the item (a bare variable code when it reads, an operand field when it
 // writes) and `after` (fixed bits written as '0' and '1').
 struct MemCommand {
   int keyword_code;      // code whose low bits are the command token
-  int sub_code;          // written after the token in sub_code_bits; -1: none
+  int sub_code;          // written after the token in sub_code_bits; kNoSubCode: none
   int sub_code_bits;
   bool reads;
   const char *mnemonic;  // simulation text, tabs included
@@ -47,6 +50,23 @@ struct MemCommand {
   // the command's last bit is written (0: none).
   int next_field_bits = 0;
 };
+
+// A command without a sub-code whose constant addresses all wrap at one
+// memory's end: a read into a variable, or a write of a value.
+constexpr MemCommand memory_read(int code, const char *mnemonic, const char *before,
+                                 const char *after, LastAddress last,
+                                 void (*check_address)(const node *) = nullptr,
+                                 int next_field_bits = 0) {
+  return {code, kNoSubCode, 0, true, mnemonic, before, after,
+          last, last, last, check_address, next_field_bits};
+}
+constexpr MemCommand memory_write(int code, const char *mnemonic, const char *before,
+                                  const char *after, LastAddress last,
+                                  void (*check_address)(const node *) = nullptr,
+                                  int next_field_bits = 0) {
+  return {code, kNoSubCode, 0, false, mnemonic, before, after,
+          last, last, last, check_address, next_field_bits};
+}
 
 // A word operand's byte halves, low byte first.
 struct WordHalves {

@@ -24,6 +24,8 @@ namespace {
 
 using stmt::command_code;
 using stmt::MemCommand;
+using stmt::memory_read;
+using stmt::memory_write;
 
 constexpr int kPeekCode = command_code(46);      // peek and get
 constexpr int kPokeCode = command_code(47);      // poke and put
@@ -61,24 +63,17 @@ void check_pokesfr(const node *address) {
 // its lines too.
 constexpr stmt::MemoryRules kRules = {.word_line_on_address = true, .item_merge_lines = true};
 
-constexpr MemCommand kPeek = {kPeekCode, -1, 0, true, "\tpeek\t", "", "0",
-                              memory_last, memory_last, memory_last};
-constexpr MemCommand kGet = {kPeekCode, -1, 0, true, "\tget\t", "", "1",
-                             store_last, store_last, store_last};
-constexpr MemCommand kPeeksfr = {kRegisterCode, -1, 0, true, "\tpeeksfr\t", "0", "",
-                                 memory_last, memory_last, memory_last, check_peeksfr};
-constexpr MemCommand kRead = {kReadCode, -1, 0, true, "\tread\t", "", "0",
-                              memory_last, memory_last, memory_last};
-constexpr MemCommand kReadtable = {kReadCode, -1, 0, true, "\treadtable\t", "", "1",
-                                   memory_last, memory_last, memory_last};
-constexpr MemCommand kPoke = {kPokeCode, -1, 0, false, "\tpoke\t", "", "0",
-                              memory_last, memory_last, memory_last};
-constexpr MemCommand kPut = {kPokeCode, -1, 0, false, "\tput\t", "", "1",
-                             store_last, store_last, store_last};
-constexpr MemCommand kPokesfr = {kRegisterCode, -1, 0, false, "\tpokesfr\t", "1", "",
-                                 memory_last, memory_last, memory_last, check_pokesfr};
-constexpr MemCommand kWrite = {kWriteCode, -1, 0, false, "\twrite\t", "", "",
-                               memory_last, memory_last, memory_last};
+constexpr MemCommand kPeek = memory_read(kPeekCode, "\tpeek\t", "", "0", memory_last);
+constexpr MemCommand kGet = memory_read(kPeekCode, "\tget\t", "", "1", store_last);
+constexpr MemCommand kPeeksfr =
+    memory_read(kRegisterCode, "\tpeeksfr\t", "0", "", memory_last, check_peeksfr);
+constexpr MemCommand kRead = memory_read(kReadCode, "\tread\t", "", "0", memory_last);
+constexpr MemCommand kReadtable = memory_read(kReadCode, "\treadtable\t", "", "1", memory_last);
+constexpr MemCommand kPoke = memory_write(kPokeCode, "\tpoke\t", "", "0", memory_last);
+constexpr MemCommand kPut = memory_write(kPokeCode, "\tput\t", "", "1", store_last);
+constexpr MemCommand kPokesfr =
+    memory_write(kRegisterCode, "\tpokesfr\t", "1", "", memory_last, check_pokesfr);
+constexpr MemCommand kWrite = memory_write(kWriteCode, "\twrite\t", "", "", memory_last);
 
 void head(const MemCommand &c, node *keyword, node *address, node *item, bool word) {
   stmt::memory_head(kRules, c, keyword, address, word, item);

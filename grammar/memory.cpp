@@ -21,6 +21,8 @@ namespace {
 
 using stmt::kNoWrap;
 using stmt::MemCommand;
+using stmt::memory_read;
+using stmt::memory_write;
 
 constexpr int kSubCodeBits = 4;
 constexpr int kReadtableSubCode = 14;
@@ -36,23 +38,19 @@ int no_wrap() { return kNoWrap; }
 // merges without simulation lines.
 constexpr stmt::MemoryRules kRules = {.word_line_on_address = false, .item_merge_lines = false};
 
-constexpr MemCommand kRead = {kPeekCode, -1, 0, true, "\tread\t", "", "0",
-                              data_last, data_last, data_last};
-constexpr MemCommand kPeek = {kPeekCode, -1, 0, true, "\tpeek\t", "", "10",
-                              ram_last, ram_last, ram_last};
-constexpr MemCommand kSecretPeek = {kPeekCode, -1, 0, true, "\tpeek\t", "", "11",
-                                    ram_last, ram_last, ram_last};
-constexpr MemCommand kPeeksfr = {kRegisterCode, -1, 0, true, "\tpeeksfr\t", "0", "",
+constexpr MemCommand kRead = memory_read(kPeekCode, "\tread\t", "", "0", data_last);
+constexpr MemCommand kPeek = memory_read(kPeekCode, "\tpeek\t", "", "10", ram_last);
+constexpr MemCommand kSecretPeek = memory_read(kPeekCode, "\tpeek\t", "", "11", ram_last);
+// The head's word wraps nowhere, a list item at the register memory's end.
+constexpr MemCommand kPeeksfr = {kRegisterCode, stmt::kNoSubCode, 0, true, "\tpeeksfr\t", "0", "",
                                  no_wrap, sfr_last, no_wrap};
 constexpr MemCommand kReadtable = {kEscapeCode, kReadtableSubCode, kSubCodeBits, true,
                                    "\treadtable\t", "1", "", table_last, table_last, table_last};
-constexpr MemCommand kWrite = {kPokeCode, -1, 0, false, "\twrite\t", "", "0",
-                               data_last, data_last, data_last};
-constexpr MemCommand kPoke = {kPokeCode, -1, 0, false, "\tpoke\t", "", "10",
-                              ram_last, ram_last, ram_last};
-constexpr MemCommand kSecretPoke = {kPokeCode, -1, 0, false, "\tpoke\t", "", "11",
-                                    ram_last, ram_last, ram_last};
-constexpr MemCommand kPokesfr = {kRegisterCode, -1, 0, false, "\tpokesfr\t", "1", "",
+constexpr MemCommand kWrite = memory_write(kPokeCode, "\twrite\t", "", "0", data_last);
+constexpr MemCommand kPoke = memory_write(kPokeCode, "\tpoke\t", "", "10", ram_last);
+constexpr MemCommand kSecretPoke = memory_write(kPokeCode, "\tpoke\t", "", "11", ram_last);
+// Only a word list item wraps, at the register memory's end.
+constexpr MemCommand kPokesfr = {kRegisterCode, stmt::kNoSubCode, 0, false, "\tpokesfr\t", "1", "",
                                  no_wrap, no_wrap, sfr_last};
 
 // The register addresses are tested before anything of the statement.

@@ -73,14 +73,12 @@ constexpr stmt::MemoryRules kRules = {
 // the command that follows.
 constexpr int kNextFieldBits = 11;
 
-constexpr MemCommand kPeek = {kRegisterReadCode, -1, 0, true, "\tpeek\t", "", "",
-                              last_address, last_address, last_address};
-constexpr MemCommand kRead = {kReadCode, -1, 0, true, "\tread\t", "", "",
-                              last_address, last_address, last_address, nullptr, kNextFieldBits};
-constexpr MemCommand kPoke = {kRegisterWriteCode, -1, 0, false, "\tpoke\t", "", "",
-                              last_address, last_address, last_address};
-constexpr MemCommand kWrite = {kWriteCode, -1, 0, false, "\twrite\t", "", "",
-                               last_address, last_address, last_address, nullptr, kNextFieldBits};
+constexpr MemCommand kPeek = stmt::memory_read(kRegisterReadCode, "\tpeek\t", "", "", last_address);
+constexpr MemCommand kRead =
+    stmt::memory_read(kReadCode, "\tread\t", "", "", last_address, nullptr, kNextFieldBits);
+constexpr MemCommand kPoke = stmt::memory_write(kRegisterWriteCode, "\tpoke\t", "", "", last_address);
+constexpr MemCommand kWrite =
+    stmt::memory_write(kWriteCode, "\twrite\t", "", "", last_address, nullptr, kNextFieldBits);
 
 // keyword A ',' item: the byte form.
 node *byte_form(const MemCommand &c, node **v) {
