@@ -269,3 +269,19 @@ constexpr bool valid_rules(const ScanRules &rules) {
   }
   return true;
 }
+
+// The rules, once valid_rules has passed them (where they are not valid,
+// its throw makes the constant that holds them a compile error).
+constexpr ScanRules checked_rules(const ScanRules &rules) {
+  valid_rules(rules);
+  return rules;
+}
+
+// A generation's scanner rules: its word rows sorted into a table at compile
+// time (held here, so that the rules may point into it), given to the
+// generation's rules_with and checked. A generation's keywords.cpp writes
+//   constinit const ScanRules mt_scan_rules = generation_rules<mt_words, mt_rules_with>;
+template <const auto &Words>
+inline constexpr auto generation_words = make_word_table(Words);
+template <const auto &Words, ScanRules (*RulesWith)(WordIndex)>
+inline constexpr ScanRules generation_rules = checked_rules(RulesWith(generation_words<Words>.index()));
