@@ -12,8 +12,8 @@ namespace ext {
 // which has a message of its own when it cannot be made, stays open through
 // the displays.
 const DriverRules driver_rules = {
-    .help_common = help_text::kCommon,
-    .help_advanced = help_text::kAdvanced,
+    .help_common = help_text::kCommon.data(),
+    .help_advanced = help_text::kAdvanced.data(),
     .help_examples = "Examples:\n"
                      "   Q72 chip on USB with KVB418 USB cable\n"
                      "      ./korvelq72 -c/dev/tty.usbserial-0000101D test.bas\n"

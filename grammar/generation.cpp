@@ -9,11 +9,12 @@
 namespace mt {
 
 namespace {
-constexpr auto kAdvancedWithG = help_text::join(help_text::kAdvanced, help_text::kGSwitch);
+using namespace help_text;
+constexpr auto kAdvancedWithG = join(kAdvancedTitle, kBinarySwitch, kFileSwitches, kGSwitch);
 }  // namespace
 
 const DriverRules driver_rules = {
-    .help_common = help_text::kCommon,
+    .help_common = help_text::kCommon.data(),
     .help_advanced = kAdvancedWithG.data(),
     .help_examples = "Examples:\n"
                      "   Q54 chip on USB with KVB418 USB cable\n"
