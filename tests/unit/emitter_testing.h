@@ -13,6 +13,7 @@
 #include "frontend/globals.h"
 #include "frontend/node.h"
 #include "grammar/state.h"
+#include "tests/unit/sim_capture.h"
 
 using namespace mt;
 
@@ -75,35 +76,3 @@ inline node *constant(int64_t value) {
 
 // A variable node referring to the name.
 inline node *var(const char *name) { return sym_ref(name, leaf::T_VAR); }
-
-// The value's low `width` bits as a text of '0' and '1', most significant first.
-inline std::string bits(uint32_t value, int width) {
-  std::string text;
-  for (int i = width - 1; i >= 0; i--) text += ((value >> i) & 1) ? '1' : '0';
-  return text;
-}
-
-// The simulation file of a test: a temporary file behind ofp.
-class SimCapture {
- public:
-  SimCapture() {
-    use_ofp_file = 1;
-    ofp = tmpfile();
-  }
-  ~SimCapture() {
-    if (ofp) fclose(ofp);
-    ofp = nullptr;
-    use_ofp_file = 0;
-  }
-  // Everything written so far.
-  std::string text() const {
-    fflush(ofp);
-    long end = ftell(ofp);
-    std::string all(static_cast<size_t>(end), '\0');
-    rewind(ofp);
-    size_t got = fread(all.data(), 1, all.size(), ofp);
-    all.resize(got);
-    fseek(ofp, 0, SEEK_END);
-    return all;
-  }
-};

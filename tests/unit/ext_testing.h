@@ -16,6 +16,7 @@
 #include "frontend/globals.h"
 #include "frontend/node.h"
 #include "tests/unit/scan_helpers.h"
+#include "tests/unit/sim_capture.h"
 
 namespace ext_test {
 
@@ -29,12 +30,7 @@ inline std::string image_bits(int from, int to) {
   return bits;
 }
 
-// The value's low `width` bits as a text of '0' and '1', most significant first.
-inline std::string bits(uint32_t value, int width) {
-  std::string text;
-  for (int i = width - 1; i >= 0; i--) text += ((value >> i) & 1) ? '1' : '0';
-  return text;
-}
+using ::bits;
 
 // The Q74 build with a whole image of zeros and no records, the cursor
 // after the program header.
@@ -78,28 +74,6 @@ inline node *constant(int64_t value) {
 // with its kind and value.
 inline node *named(const char *name) { return sym_ref(name, leaf::T_VAR); }
 
-// The simulation file of a test: a temporary file behind ofp.
-class SimCapture {
- public:
-  SimCapture() {
-    use_ofp_file = 1;
-    ofp = tmpfile();
-  }
-  ~SimCapture() {
-    if (ofp) fclose(ofp);
-    ofp = nullptr;
-    use_ofp_file = 0;
-  }
-  std::string text() const {
-    fflush(ofp);
-    long end = ftell(ofp);
-    std::string all(static_cast<size_t>(end), '\0');
-    rewind(ofp);
-    size_t got = fread(all.data(), 1, all.size(), ofp);
-    all.resize(got);
-    fseek(ofp, 0, SEEK_END);
-    return all;
-  }
-};
+using ::SimCapture;
 
 }  // namespace ext_test

@@ -1,0 +1,42 @@
+// Helpers that every generation's emitter tests share: the simulation file
+// of a test captured in a temporary file, and a value as a text of bits.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "frontend/globals.h"
+
+// The value's low `width` bits as a text of '0' and '1', most significant first.
+inline std::string bits(uint32_t value, int width) {
+  std::string text;
+  for (int i = width - 1; i >= 0; i--) text += ((value >> i) & 1) ? '1' : '0';
+  return text;
+}
+
+// The simulation file of a test: a temporary file behind ofp.
+class SimCapture {
+ public:
+  SimCapture() {
+    use_ofp_file = 1;
+    ofp = tmpfile();
+  }
+  ~SimCapture() {
+    if (ofp) fclose(ofp);
+    ofp = nullptr;
+    use_ofp_file = 0;
+  }
+  SimCapture(const SimCapture &) = delete;
+  SimCapture &operator=(const SimCapture &) = delete;
+  // Everything written so far.
+  std::string text() const {
+    fflush(ofp);
+    long end = ftell(ofp);
+    std::string all(static_cast<size_t>(end), '\0');
+    rewind(ofp);
+    size_t got = fread(all.data(), 1, all.size(), ofp);
+    all.resize(got);
+    fseek(ofp, 0, SEEK_END);
+    return all;
+  }
+};
