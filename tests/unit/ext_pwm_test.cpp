@@ -13,19 +13,6 @@ namespace {
 
 using namespace ext_fields;
 
-struct Case {
-  const char *source;
-  std::string fields;
-};
-
-template <size_t N>
-void expect_fields(const Case (&cases)[N]) {
-  for (const Case &test : cases) {
-    SCOPED_TRACE(test.source);
-    EXPECT_EQ(compile(test.source), test.fields);
-  }
-}
-
 // Register accesses: a write of a constant, a write of a variable code, a
 // read into a variable code.
 std::string reg_write(int reg, int value) { return tok(28) + k(reg) + "1" + k(value); }
@@ -190,10 +177,6 @@ TEST_F(ExtPwm, SimulationLinesAndNotes) {
 }
 
 TEST_F(ExtPwm, Refusals) {
-  struct Refused {
-    const char *source;
-    const char *message;
-  };
   constexpr char kInvalidPin[] = "Invalid pwmout pin (use C.1, C.2, B.0, B.5)!";
   constexpr char kDiv64[] = "'pwmdiv64' not supported by this chip";
   const Refused cases[] = {
@@ -214,11 +197,7 @@ TEST_F(ExtPwm, Refusals) {
       {"pulsout 32, 1\n", "This command requires the pin number in format PORT.PIN!"},
       {"play pinB.1, 2\n", "This command requires the pin number in format PORT.PIN!"},
   };
-  for (const Refused &test : cases) {
-    SCOPED_TRACE(test.source);
-    EXPECT_EXIT(compile(test.source), testing::ExitedWithCode(1),
-                scan_test::literally(std::string("Error: ") + test.message + "\n"));
-  }
+  expect_refusals(cases);
 }
 
 }  // namespace

@@ -14,23 +14,6 @@ namespace {
 
 using namespace ext_fields;
 
-struct Case {
-  const char *source;
-  std::string fields;
-};
-
-void expect_fields(const Case *begin, const Case *end) {
-  for (const Case *test = begin; test != end; test++) {
-    SCOPED_TRACE(test->source);
-    EXPECT_EQ(compile(test->source), test->fields);
-  }
-}
-
-template <size_t N>
-void expect_fields(const Case (&cases)[N]) {
-  expect_fields(cases, cases + N);
-}
-
 // A register write of a constant address and a read into a variable.
 std::string reg_write(int reg) { return tok(28) + k(reg) + "1"; }
 std::string reg_read(int reg, int var) { return tok(28) + k(reg) + "0" + v(var); }
@@ -224,10 +207,6 @@ TEST_F(ExtTiming, NotePositionsOfAnySize) {
 }
 
 TEST_F(ExtTiming, Refusals) {
-  struct Refused {
-    const char *source;
-    const char *message;
-  };
   const Refused cases[] = {
       {"wait 66\n", "Time must be less than 65"},
       {"readadc B.6, b0\n", "Pin B.6 has no ADC channel!"},
@@ -248,11 +227,7 @@ TEST_F(ExtTiming, Refusals) {
       {"touch B.1, b0 - 5\n", "'touch' command not supported in this format by this chip!"},
       {"readportc b0\n", "'readportc' command not supported by this chip, use pinsC!"},
   };
-  for (const Refused &test : cases) {
-    SCOPED_TRACE(test.source);
-    EXPECT_EXIT(compile(test.source), testing::ExitedWithCode(1),
-                scan_test::literally(std::string("Error: ") + test.message + "\n"));
-  }
+  expect_refusals(cases);
 }
 
 }  // namespace
