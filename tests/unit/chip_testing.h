@@ -1,7 +1,7 @@
 // Helpers of the chip profile tests: a fresh emitter with a chip installed,
 // the predefined symbols as loaded, the five pin operand checks run over a
-// table of cases, the download image header, and downloads to a scripted chip
-// that answers with a firmware byte.
+// table of cases, the download image header, and what a scripted chip that
+// answers with a firmware byte receives.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "frontend/node.h"
 #include "link/link.h"
 #include "tests/tools/link_fakes.h"
+#include "tests/unit/link_testing.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace chip_test {
@@ -176,15 +177,7 @@ inline void expect_header(const HeaderBytes &fixed) {
 
 // ---- Firmware window ----
 
-// A download of the image as it stands to a scripted chip that answers with
-// the firmware byte, the chip set up further by `tune`.
-inline ChildRun download_to(int firmware, void (*tune)(FakeChip &) = nullptr) {
-  FakeClock clock;
-  FakeChip chip{clock};
-  chip.firmware = firmware;
-  if (tune) tune(chip);
-  return run_in_child(chip, clock, [] { program_KORVEL(); });
-}
+using link_test::download_to;
 
 // The download began: the command byte sent first.
 inline void expect_download_begun(const ChildRun &r, int firmware) {
