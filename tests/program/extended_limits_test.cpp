@@ -11,50 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "tests/program/extended_run.h"
 #include "tests/program/program_run.h"
-#include "tests/tools/read_file.h"
 
 namespace fs = std::filesystem;
+using namespace extended_run;
+using program_test::kTimeLimitSeconds;
+using program_test::repeat;
 using program_test::run_fault;
 
 namespace {
 
-constexpr int kTimeLimitSeconds = 60;
-constexpr int kProgramStart = 23;  // the bit after the program header
-
-std::string repeat(const std::string &piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; i++) out += piece;
-  return out;
-}
-
 std::string banner() {
   return "\nKORVEL-Q74 (Q77) Compiler\nVersion 4.0\nBASIC compiler and downloader for KORVEL parts.\n"
          "Use -h for the list of switches.\n\n";
-}
-
-// A run of korvelq74 on `source` (as prog.bas) with the switches before it.
-struct Compiled {
-  RunResult result;
-  std::string object;
-};
-
-Compiled compile(const std::string &source, std::vector<std::string> switches) {
-  fs::path dir = make_temp_dir();
-  std::ofstream(dir / "prog.bas", std::ios::binary) << source;
-  switches.push_back("prog.bas");
-  Compiled run{run_program(KV_PROGRAM_Q74, switches, "", dir, "", kTimeLimitSeconds), ""};
-  if (fs::exists(dir / "prog.obj")) run.object = read_file(dir / "prog.obj");
-  fs::remove_all(dir);
-  return run;
-}
-
-// Bits [from, from + width) of the object file, most significant first.
-uint32_t field(const std::string &object, int from, int width) {
-  uint32_t value = 0;
-  for (int p = from; p < from + width; p++)
-    value = value << 1 | ((static_cast<unsigned char>(object[static_cast<size_t>(p / 8)]) >> (7 - p % 8)) & 1u);
-  return value;
 }
 
 TEST(ExtendedLimits, TwoHundredFiftyFiveGosubs) {

@@ -1,7 +1,8 @@
 // Helpers of the chip profile tests: a fresh emitter with a chip installed,
-// the predefined symbols as loaded, the five pin operand checks run over a
-// table of cases, the download image header, and what a scripted chip that
-// answers with a firmware byte receives.
+// the predefined symbols as loaded, the statement forms a build refuses and
+// those it compiles, the five pin operand checks run over a table of cases,
+// the download image header, and what a scripted chip that answers with a
+// firmware byte receives.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 
 #include "emitter_testing.h"
 #include "frontend/node.h"
+#include "frontend/refusals.h"
+#include "grammar/action_table.h"
 #include "link/link.h"
 #include "tests/tools/link_fakes.h"
 #include "tests/unit/link_testing.h"
@@ -74,6 +77,25 @@ inline void expect_not_loaded(std::initializer_list<const char *> names) {
   for (const char *gone : names) EXPECT_EQ(sym_lookup(gone), nullptr) << gone;
 }
 
+// ---- Refused statement forms ----
+
+// A statement form and the message the build refuses it with.
+struct RefusedForm {
+  mt::Act action;
+  const char *message;
+};
+
+template <size_t N>
+void expect_refused(const RefusalTable<N> &table, std::span<const RefusedForm> forms) {
+  for (const RefusedForm &f : forms) EXPECT_STREQ(table.message[mt::key(f.action)], f.message) << mt::key(f.action);
+}
+
+// The forms the table does not refuse.
+template <size_t N>
+void expect_not_refused(const RefusalTable<N> &table, std::initializer_list<mt::Act> actions) {
+  for (mt::Act action : actions) EXPECT_EQ(table.message[mt::key(action)], nullptr) << mt::key(action);
+}
+
 // ---- Pin operand checks ----
 
 using Encoder = void (*)(node *);
@@ -101,7 +123,7 @@ struct PinCase {
 
 // How a case's refusal is matched: the whole error line ("Error: " and the
 // message, literally), or a pattern found in the output.
-enum class Refusal { error_line, pattern };
+enum class RefusalMatch { error_line, pattern };
 
 // A pin operand: a pin name (a constant symbol) or a bare number.
 inline node *pin_operand(const char *name, int number) {
@@ -121,11 +143,11 @@ inline std::string constant_operand(int value) {
 
 // The case's check on its operand: the refusal, or the constant field of the
 // pin written with the node left unused.
-inline void expect_pin_case(const PinCase &c, Refusal match = Refusal::error_line) {
+inline void expect_pin_case(const PinCase &c, RefusalMatch match = RefusalMatch::error_line) {
   std::string label = std::string(c.check.name) + " " + (c.name ? c.name : std::to_string(c.number));
   if (c.refusal) {
     std::string pattern =
-        match == Refusal::error_line ? scan_test::literally(std::string("Error: ") + c.refusal) : c.refusal;
+        match == RefusalMatch::error_line ? scan_test::literally(std::string("Error: ") + c.refusal) : c.refusal;
     EXPECT_EXIT(c.check.write(pin_operand(c.name, c.number)), testing::ExitedWithCode(1), pattern) << label;
     return;
   }
@@ -137,7 +159,7 @@ inline void expect_pin_case(const PinCase &c, Refusal match = Refusal::error_lin
   EXPECT_FALSE(operand->flags & F_USED) << label;
 }
 
-inline void expect_pin_cases(std::span<const PinCase> cases, Refusal match = Refusal::error_line) {
+inline void expect_pin_cases(std::span<const PinCase> cases, RefusalMatch match = RefusalMatch::error_line) {
   for (const PinCase &c : cases) expect_pin_case(c, match);
 }
 

@@ -65,7 +65,7 @@ const PinCase kCases[] = {
     {kAny, nullptr, 15, 15, nullptr},
 };
 
-TEST_F(EmitterPins, PinCapabilitiesAndBareNumbers) { expect_pin_cases(kCases, Refusal::pattern); }
+TEST_F(EmitterPins, PinCapabilitiesAndBareNumbers) { expect_pin_cases(kCases, RefusalMatch::pattern); }
 
 TEST_F(EmitterPins, InputAndAnalogueOperandsShowTheMappedPin) {
   SimCapture sim;

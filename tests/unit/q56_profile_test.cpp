@@ -48,15 +48,15 @@ TEST(Q56Profile, LoadedSymbols) {
 // The forms the build refuses against the master's, and those it compiles.
 TEST(Q56Profile, RefusedAndLiftedForms) {
   using mt::Act;
-  using mt::key;
-  const auto &refused = q56_refusals.message;
-  EXPECT_STREQ(refused[key(Act::c_pwm)], "'pwm' command not supported by this chip!");
-  EXPECT_STREQ(refused[key(Act::c_pullup_b)], "'pullup x,B' command not supported by this chip - use 'pullup x'");
-  for (Act lifted : {Act::c_inputtype, Act::c_hpwm, Act::c_hpwm_off, Act::c_hpwmduty, Act::c_high_a0,
-                     Act::c_switch_on_a0, Act::c_low_a0, Act::c_switch_off_a0, Act::c_toggle_a0,
-                     Act::serout_a0_head, Act::c_forward_b, Act::c_halt_b})
-    EXPECT_EQ(refused[key(lifted)], nullptr) << key(lifted);
-  EXPECT_STREQ(refused[key(Act::c_pullup_a)], "'pullup A' command not supported by this chip!");
+  const RefusedForm refused[] = {
+      {Act::c_pwm, "'pwm' command not supported by this chip!"},
+      {Act::c_pullup_b, "'pullup x,B' command not supported by this chip - use 'pullup x'"},
+      {Act::c_pullup_a, "'pullup A' command not supported by this chip!"},
+  };
+  expect_refused(q56_refusals, refused);
+  expect_not_refused(q56_refusals, {Act::c_inputtype, Act::c_hpwm, Act::c_hpwm_off, Act::c_hpwmduty, Act::c_high_a0,
+                                    Act::c_switch_on_a0, Act::c_low_a0, Act::c_switch_off_a0, Act::c_toggle_a0,
+                                    Act::serout_a0_head, Act::c_forward_b, Act::c_halt_b});
 }
 
 // ---- Download image header ----
