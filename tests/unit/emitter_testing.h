@@ -13,7 +13,7 @@
 #include "frontend/globals.h"
 #include "frontend/node.h"
 #include "grammar/state.h"
-#include "tests/unit/sim_capture.h"
+#include "tests/unit/emitter_shared.h"
 
 using namespace mt;
 
@@ -39,23 +39,12 @@ inline std::string written_since(int from) { return stream_text(from, next); }
 // A whole program image of zeros, the cursor after the header, no records.
 inline void reset_emitter() {
   next = 22;
-  memset(MEM, 0, sizeof MEM);
-  memset(MEM2, 0, sizeof MEM2);
-  memset(LINE, 0, sizeof LINE);
-  memory_full_flag = 0;
+  reset_images_and_fixups();
   disable_data_force_off = 0;
-  lab_fix.clear();
-  next_fix = 0;
-  lab_fix_int.clear();
-  next_fix_int = 0;
   for (int t = 0; t < 8; t++) {
     lab_fix_start[t].clear();
     next_fix_start[t] = 0;
   }
-  clash_value = 0;
-  bracket_original = 0;
-  current_line = 0;
-  shift_line_numbers = 1;
 }
 
 // A test that starts from a fresh emitter and the predefined symbols.

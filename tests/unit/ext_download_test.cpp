@@ -256,10 +256,7 @@ TEST_F(ExtDownload, PassOnlyOnceTheLastByteHasLeft) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "Searching for hardware on /dev/fake.\n<drain><close>\nPASS - firmware KORVEL-Q74 (Q77) vB.3\n");
 
-  r = firmware_check_of(0xB3, [](FakeChip &stuck) { stuck.drain_fails = true; });
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, error_text("Can't write to port /dev/fake.\n (err=5: Input/output error)"));
-  EXPECT_EQ(r.out.find("PASS"), std::string::npos);
+  expect_failed_write(firmware_check_of(0xB3, [](FakeChip &stuck) { stuck.drain_fails = true; }));
 }
 
 // A port that cannot take a byte yet is tried again; one that takes nothing

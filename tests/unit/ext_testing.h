@@ -16,7 +16,7 @@
 #include "frontend/globals.h"
 #include "frontend/node.h"
 #include "tests/unit/scan_helpers.h"
-#include "tests/unit/sim_capture.h"
+#include "tests/unit/emitter_shared.h"
 
 namespace ext_test {
 
@@ -36,22 +36,14 @@ using ::bits;
 // after the program header.
 inline void reset() {
   install(q74);
-  memset(MEM, 0, sizeof MEM);
-  memset(MEM2, 0, sizeof MEM2);
+  reset_images_and_fixups();
   memset(MEMT, 0, sizeof MEMT);
-  memset(LINE, 0, sizeof LINE);
-  memory_full_flag = 0;
   table_used = next_table = next_ee2 = 0;
   memset(data_taken, 0, sizeof data_taken);
   memset(table_taken, 0, sizeof table_taken);
   next_gosub = 1;
   use_interrupt = 0;
-  lab_fix.clear();
-  next_fix = 0;
-  lab_fix_int.clear();
-  next_fix_int = 0;
-  clash_value = bracket_original = need_fix = current_line = 0;
-  shift_line_numbers = 1;
+  need_fix = 0;
   stmt::if_idx = 0;
 }
 

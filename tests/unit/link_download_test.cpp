@@ -380,10 +380,7 @@ TEST_F(LinkDownload, SlotOneFirmwareCheckWhoseA9CannotLeave) {
   chip_.drain_fails = true;
   firmware_only = 1;
   slot = 1;
-  ChildRun r = firmware();
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, error_text("Can't write to port /dev/fake.\n (err=5: Input/output error)"));
-  EXPECT_EQ(r.out.find("PASS"), std::string::npos);
+  expect_failed_write(firmware());
 }
 
 // A port that cannot take a byte yet (a full output queue) is tried again;

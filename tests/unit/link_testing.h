@@ -28,6 +28,14 @@ inline std::string error_text(const std::string &message) { return "line# 0, col
 // The progress dots of so many blocks.
 inline std::string dots(int n) { return std::string(static_cast<size_t>(n), '.'); }
 
+// The run ended on a port that failed to take or send a byte: the system's
+// error number in the report and no success line.
+inline void expect_failed_write(const ChildRun &r) {
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, error_text("Can't write to port /dev/fake.\n (err=5: Input/output error)"));
+  EXPECT_EQ(r.out.find("PASS"), std::string::npos);
+}
+
 // Runs `body` in a child against a new scripted chip that answers with the
 // firmware byte, the chip set up further by `tune`.
 inline ChildRun run_against(int firmware, const std::function<void(FakeChip &)> &tune,

@@ -1,11 +1,31 @@
-// Helpers that every generation's emitter tests share: the simulation file
-// of a test captured in a temporary file, and a value as a text of bits.
+// Helpers that every generation's emitter tests share: the images, line
+// records and fix-ups cleared, the simulation file of a test captured in a
+// temporary file, and a value as a text of bits.
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "emitter/emitter.h"
 #include "frontend/globals.h"
+
+// The program and data images and the line records all zeros, no label
+// fix-ups, no clash or bracket left over, line numbers counted from 1.
+inline void reset_images_and_fixups() {
+  memset(MEM, 0, sizeof MEM);
+  memset(MEM2, 0, sizeof MEM2);
+  memset(LINE, 0, sizeof LINE);
+  memory_full_flag = 0;
+  lab_fix.clear();
+  next_fix = 0;
+  lab_fix_int.clear();
+  next_fix_int = 0;
+  clash_value = 0;
+  bracket_original = 0;
+  current_line = 0;
+  shift_line_numbers = 1;
+}
 
 // The value's low `width` bits as a text of '0' and '1', most significant first.
 inline std::string bits(uint32_t value, int width) {
