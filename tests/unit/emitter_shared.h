@@ -1,7 +1,10 @@
 // Helpers that every generation's emitter tests share: the images, line
 // records and fix-ups cleared, the simulation file of a test captured in a
-// temporary file, and a value as a text of bits.
+// temporary file, a value as a text of bits, and the wrap-up's side files
+// with one of them on a full disk.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -60,3 +63,30 @@ class SimCapture {
     return all;
   }
 };
+
+// Each side file of the wrap-up in turn on a full disk, the others on
+// /dev/null, and the report its failed write ends the run with.
+struct FullDisk {
+  const char *name;
+  FILE **full;
+  const char *message;
+};
+
+inline const FullDisk kFullDisks[] = {
+    {"object", &obj, "Can't write to object file !"},
+    {"eeprom", &eee, "Can't write to eeprom file !"},
+    {"list", &lst, "Can't write to list file !"},
+    {"simulation", &ofp, "Can't write to simulation file !"},
+};
+
+inline std::string full_disk_name(const testing::TestParamInfo<FullDisk> &info) { return info.param.name; }
+
+// Every side file open, the case's file on the full disk.
+inline void open_side_files(const FullDisk &disk) {
+  use_obj_file = use_lst_file = use_ofp_file = 1;
+  for (FILE **f : {&obj, &eee, &lst, &ofp}) *f = fopen(f == disk.full ? "/dev/full" : "/dev/null", "wb");
+}
+
+// The pattern of the report: the message with the system's error number of
+// a full disk.
+inline std::string full_disk_report(const FullDisk &disk) { return std::string(disk.message) + " \\(err=28: "; }
