@@ -70,9 +70,7 @@ TEST(ExtendedLimits, TableDataNeverTakesProgramBytes) {
 // label field of one branch list is filled in.
 TEST(ExtendedLimits, ThousandsOfForwardLabels) {
   constexpr int kLabels = 2010;
-  std::string list = "z";
-  for (int i = 1; i < kLabels; i++) list += ", z";
-  Compiled run = compile("branch b0, (" + list + ")\nz: return\n", {"-s", "-o"});
+  Compiled run = compile("branch b0, (z" + repeat(", z", kLabels - 1) + ")\nz: return\n", {"-s", "-o"});
   ASSERT_EQ(run_fault(run.result), "");
   ASSERT_EQ(run.result.status, 0) << run.result.err;
   // token 26, the operand (0 and 8 bits), then label, (1, label)...
@@ -86,9 +84,7 @@ TEST(ExtendedLimits, ThousandsOfForwardLabels) {
 // branch reaches every generated gosub.
 TEST(ExtendedLimits, OnGosubWithThreeHundredLabels) {
   constexpr int kLabels = 300;
-  std::string list = "s";
-  for (int i = 1; i < kLabels; i++) list += ", s";
-  Compiled run = compile("on b0 gosub " + list + "\ns: return\n", {"-s", "-o"});
+  Compiled run = compile("on b0 gosub s" + repeat(", s", kLabels - 1) + "\ns: return\n", {"-s", "-o"});
   ASSERT_EQ(run_fault(run.result), "");
   ASSERT_EQ(run.result.status, 0) << run.result.err;
   constexpr int kGosubBits = 6 + 8 + 15;
@@ -115,11 +111,7 @@ TEST(ExtendedTokens, TheToolDumpsTheExtendedWords) {
 // A pin list is read by the parser's stack: a thousand pins compile as a
 // thousand high commands, four thousand exhaust the stack.
 TEST(ExtendedLimits, PinLists) {
-  auto pins = [](int count) {
-    std::string list = "high B.1";
-    for (int i = 1; i < count; i++) list += ", B.1";
-    return list + "\n";
-  };
+  auto pins = [](int count) { return "high B.1" + repeat(", B.1", count - 1) + "\n"; };
   Compiled thousand = compile(pins(1000), {"-s", "-o"});
   EXPECT_EQ(thousand.result.status, 0) << thousand.result.err;
   constexpr uint32_t kHighB1 = 0b000000'1'00'1;  // high, then the constant 1

@@ -1,7 +1,7 @@
 // The fields of the extended generation's program bits as texts of '0' and
 // '1', for tests that build a statement's expected bits from the command
 // layouts, the compile of a source in memory, and the checks of a table of
-// sources and their fields or refusals.
+// sources and their fields, simulation lines or refusals.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -68,6 +68,23 @@ inline void expect_fields(const Case &test) {
 
 inline void expect_fields(std::span<const Case> cases) {
   for (const Case &test : cases) expect_fields(test);
+}
+
+// A source and the simulation lines it writes.
+struct Noted {
+  const char *source;
+  std::string sim;
+};
+
+// Each source compiled from a fresh image writes its lines to the
+// simulation file.
+inline void expect_sim_lines(std::span<const Noted> cases) {
+  for (const Noted &test : cases) {
+    SCOPED_TRACE(test.source);
+    ext_test::SimCapture sim;
+    compile(test.source);
+    EXPECT_EQ(sim.text(), test.sim);
+  }
 }
 
 // A source and the message it is refused with.

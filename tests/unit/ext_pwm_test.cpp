@@ -136,10 +136,6 @@ TEST_F(ExtPwm, PlayAndTune) {
 }
 
 TEST_F(ExtPwm, SimulationLinesAndNotes) {
-  struct Noted {
-    const char *source;
-    std::string sim;
-  };
   const std::string b3 = "\n#FIRM B3 pwmout not supported on this pin in this firmware version ";
   const std::string b4 = "\n#FIRM B4 pwmout not supported on this pin in this firmware version ";
   const Noted cases[] = {
@@ -168,12 +164,7 @@ TEST_F(ExtPwm, SimulationLinesAndNotes) {
       {"readtemp12 C.1, w0\n", "\n0\treadtemp12\t9\tW0"},
       {"random b1\n", "\n0\trandom\tB1"},
   };
-  for (const Noted &test : cases) {
-    SCOPED_TRACE(test.source);
-    ext_test::SimCapture sim;
-    compile(test.source);
-    EXPECT_EQ(sim.text(), test.sim);
-  }
+  expect_sim_lines(cases);
 }
 
 TEST_F(ExtPwm, Refusals) {

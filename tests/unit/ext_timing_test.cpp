@@ -156,10 +156,6 @@ TEST_F(ExtTiming, SimulationLines) {
 }
 
 TEST_F(ExtTiming, FirmwareNotes) {
-  struct Noted {
-    const char *source;
-    std::string sim;
-  };
   const std::string sleep0 = "Permanent sleep (sleep 0) not supported by this firmware version line # 0, char # 0";
   const std::string k31 =
       "On this firmware version use pokesfr $D3,2 instead of setfreq k31 line # 0, char # 0";
@@ -184,12 +180,7 @@ TEST_F(ExtTiming, FirmwareNotes) {
       {"calibadc10 w1\n",
        "\n#FIRM B3 calibadc10 not supported on this firmware version line # 0, char # 0\n0\tcalibadc10\tW1"},
   };
-  for (const Noted &test : cases) {
-    SCOPED_TRACE(test.source);
-    ext_test::SimCapture sim;
-    compile(test.source);
-    EXPECT_EQ(sim.text(), test.sim);
-  }
+  expect_sim_lines(cases);
 }
 
 // A note's position text is written whole for any line and column.
