@@ -19,17 +19,15 @@ namespace {
 
 using namespace link_test;
 
-const char *const kPort = "/dev/fake";
 constexpr int kPage = 256;
 constexpr int kTablePage = 3840;
 constexpr uint8_t kFirmwareQuery = 0x64;  // 'd'
 
-class ExtDownload : public testing::Test {
+class ExtDownload : public DownloadTest {
  protected:
   void SetUp() override {
     install(q74);
-    device = kPort;
-    membin_header_constants();
+    DownloadTest::SetUp();
     chip_.firmware = 0xB0;
     chip_.not_echoed = 3;  // command, slot and page count
   }
@@ -47,9 +45,6 @@ class ExtDownload : public testing::Test {
     correctArray();
   }
 
-  ChildRun download() { return run_in_child(chip_, clock_, [] { program_KORVEL(); }); }
-  ChildRun firmware() { return run_in_child(chip_, clock_, [] { KORVEL_firmware(); }); }
-
   // What the chip must receive: the three handshake bytes, the program pages
   // highest first, then the table page and the data with the final byte.
   std::vector<uint8_t> expected(int pages, bool table, bool data) {
@@ -66,10 +61,6 @@ class ExtDownload : public testing::Test {
     }
     return v;
   }
-
-  FakeClock clock_;
-  FakeChip chip_{clock_};
-  uint8_t natural_[4096];
 };
 
 TEST_F(ExtDownload, EmptyProgramProgramTableAndData) {

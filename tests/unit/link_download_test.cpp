@@ -19,22 +19,14 @@ namespace {
 
 const char *const kPort = "/dev/fake";
 
-class LinkDownload : public testing::Test {
+class LinkDownload : public DownloadTest {
  protected:
-  void SetUp() override {
-    device = kPort;
-    membin_header_constants();
-  }
-
   // A program image of the given pages (natural order), then the page ordering.
   void program(int pages) {
     for (int i = 0; i < pages * 512; i++) MEM[i] = static_cast<uint8_t>(i % 251 + 1);
     memcpy(natural_, MEM, sizeof natural_);
     correctArray();
   }
-
-  ChildRun download() { return run_in_child(chip_, clock_, [] { program_KORVEL(); }); }
-  ChildRun firmware() { return run_in_child(chip_, clock_, [] { KORVEL_firmware(); }); }
 
   // What the chip must receive for a download of the given pages.
   std::vector<uint8_t> expected(uint8_t command, int pages, bool data) {
@@ -51,10 +43,6 @@ class LinkDownload : public testing::Test {
     }
     return v;
   }
-
-  FakeClock clock_;
-  FakeChip chip_{clock_};
-  uint8_t natural_[4096];
 };
 
 }  // namespace

@@ -86,6 +86,24 @@ class FakePortTest : public testing::Test {
   FakeChip chip_{clock_};
 };
 
+// A test that runs the link in a child against the fixture's scripted chip
+// on the port /dev/fake, the header bytes of the installed build in place;
+// `natural_` keeps the program image as it stood before the page ordering.
+class DownloadTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    device = "/dev/fake";
+    membin_header_constants();
+  }
+
+  ChildRun download() { return run_in_child(chip_, clock_, [] { program_KORVEL(); }); }
+  ChildRun firmware() { return run_in_child(chip_, clock_, [] { KORVEL_firmware(); }); }
+
+  FakeClock clock_;
+  FakeChip chip_{clock_};
+  uint8_t natural_[4096];
+};
+
 // A test that writes the binary file in a temporary folder of its own.
 class BinaryFileTest : public testing::Test {
  protected:
