@@ -1,10 +1,13 @@
-// Helpers of the tests that pin a grammar's rule numbering: a rule by its
-// number and both sides, checked against the report that bison writes.
+// Helpers of the tests of a grammar: a rule by its number and both sides,
+// checked against the report that bison writes, and the names that a pattern
+// finds in the grammar's text.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <map>
+#include <regex>
+#include <set>
 #include <span>
 #include <string>
 
@@ -31,6 +34,15 @@ inline void expect_rules_in_report(const std::string &xml_path, size_t count, st
     EXPECT_EQ(lhs[r.number], r.lhs);
     EXPECT_EQ(rhs[r.number], r.rhs);
   }
+}
+
+// What the pattern's first group captures, at every match in the text.
+inline std::set<std::string> matches(const std::string &text, const char *pattern) {
+  std::set<std::string> names;
+  std::regex re(pattern);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+    names.insert((*it)[1]);
+  return names;
 }
 
 }  // namespace grammar_test
