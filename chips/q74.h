@@ -153,6 +153,13 @@ inline constexpr ExtendedChip q74 = {
             .tunes = q74_statements::tunes,
             .tune_count = std::size(q74_statements::tunes),
             .notes = q74_statements::notes,
+            .operand_refusals = {},
+            .setint_ports_refused = 0,
+            .setint_port_refusal = nullptr,
+            .hserout_disable_refusal = nullptr,
+            .hserin_disable_refusal = nullptr,
+            .srlatch = {.first_register = 71, .second_register = 70, .second_recorded = true},
+            .store_last_address = 1023,
         },
     .link =
         {

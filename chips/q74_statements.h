@@ -79,6 +79,14 @@ inline constexpr ext::FirmwareNotes notes = {
     .srreset = {"\n#FIRM B3 srreset not supported on this firmware version "},
     .hserout_disable = {"\n#FIRM B2 Disable hserout pin (bit3 = 1) not supported by this firmware version!"},
     .hserin_disable = {"\n#FIRM B2 Disable hserin pin (bit4 = 1) not supported by this firmware version!"},
+    .peek_high = {"\n#FIRM B1 Peek address values > 255 not supported by this firmware version, use x=@ptr ",
+                  "\n#BUG BA Peek address values > 255 not supported by this firmware version, use x=@ptr "},
+    .poke_high = {"\n#FIRM B1 Poke address values > 255 not supported by this firmware version, use @ptr=x ",
+                  "\n#BUG BA Poke address values > 255 not supported by this firmware version, use @ptr=x "},
+    .popram = {"\n#FIRM B1 popram not supported on firmware B.0 ", "\n#BUG BA popram not supported on firmware B.0 "},
+    .atan = {"\n#FIRM B1 ATAN not supported by this firmware version ",
+             "\n#BUG BA ATAN not supported by this firmware version "},
+    .shift_idle_high = {"\n#FIRM B4 'idle high' modes not supported by this firmware version "},
 };
 
 }  // namespace q74_statements

@@ -79,6 +79,11 @@ void store_image_data_byte(int address, uint8_t value) {
   MEMCOPY[b] = 1;
 }
 
+bool program_bits_reach_byte(int b) {
+  int first = std::max(b * kByteBits, emit_chip->program_start_bit);
+  return first < next && first < (b + 1) * kByteBits;
+}
+
 // The program's bytes up to the end of its tables and the data bytes.
 int claimed_image_bytes() {
   int used = std::min(program_bytes_reached(), image_bytes());

@@ -41,6 +41,9 @@ void emit_bit_shared_image(int value);
 // there (MEMCOPY marks it).
 bool image_data_byte_free(int address);
 void store_image_data_byte(int address, uint8_t value);
+// Whether the program's bits, from the first after its header up to the
+// cursor, reach image byte b (the bits it left 0 included).
+bool program_bits_reach_byte(int b);
 // The image bytes that program (up to the end of its tables) and data claim.
 int claimed_image_bytes();
 // The finished shared image: nothing beyond it, and the data image the same.

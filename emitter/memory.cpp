@@ -21,6 +21,8 @@ namespace {
 // The statement whose list is being read.
 const MemCommand *list_cmd = nullptr;
 const MemoryRules *list_rules = nullptr;
+// Bit address of the command's open next-command field.
+int next_field_at = 0;
 
 void emit_fixed(const char *bits) {
   for (; *bits; bits++) emit_bits(*bits == '1' ? 1 : 0, 1);
@@ -77,8 +79,18 @@ void advance(LastAddress last_address) {
 
 // ---- Command fields ----
 
+// The sub-code, then the reserved next-command field.
 void sub_code(const MemCommand &c) {
   if (c.sub_code >= 0) emit_bits(c.sub_code, c.sub_code_bits);
+  if (c.next_field_bits <= 0) return;
+  next_field_at = next;
+  emit_bits(0, c.next_field_bits);
+}
+
+// The command's fixed bits after its item, then its next-command field.
+void command_close(const MemCommand &c) {
+  emit_fixed(c.after);
+  if (c.next_field_bits > 0) insert_bits(next_field_at, next, c.next_field_bits);
 }
 
 void head_line(const MemCommand &c, node *at, node *address) {
@@ -107,7 +119,7 @@ void emit_byte_item(const MemCommand &c, int code) {
     emit_var_code(code);
   else
     emit_operand(code_operand(code));
-  emit_fixed(c.after);
+  command_close(c);
 }
 
 void emit_node_item(const MemCommand &c, node *item) {
@@ -115,7 +127,7 @@ void emit_node_item(const MemCommand &c, node *item) {
     emit_var(item);
   else
     emit_convar(item);
-  emit_fixed(c.after);
+  command_close(c);
 }
 
 void sim_node_item(const MemCommand &c, node *item) {
@@ -151,6 +163,12 @@ const WordVar *word_var(int code) {
 // Checks the word against the address variable; a word with byte halves
 // moves them, one without sends its high byte through H_W0.
 WordBytes word_bytes(node *word_node) {
+  if (list_rules->word_halves) {
+    WordHalves halves = list_rules->word_halves(word_node, address_is_variable() ? current_val : -1);
+    int code = static_cast<int>(word_node->value);
+    free_node(word_node);
+    return {halves.low, halves.high, code, false};
+  }
   check_clash(word_node, address_is_variable() ? current_val : 0);
   int code = static_cast<int>(word_node->value);
   free_node(word_node);

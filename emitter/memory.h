@@ -42,6 +42,16 @@ struct MemCommand {
   // A check of the address, made after the head's simulation line in a byte
   // form (nullptr: none).
   void (*check_address)(const node *address) = nullptr;
+  // A field of these bits right after the token (and sub-code), reserved
+  // for the bit address of the command that follows and filled as soon as
+  // the command's last bit is written (0: none).
+  int next_field_bits = 0;
+};
+
+// A word operand's byte halves, low byte first.
+struct WordHalves {
+  int low;
+  int high;
 };
 
 // What a generation's memory statements do differently.
@@ -51,6 +61,10 @@ struct MemoryRules {
   bool word_line_on_address;
   // The merge of a word list item writes its two simulation lines too.
   bool item_merge_lines;
+  // Checks a word operand against the address variable (its code, -1 for a
+  // constant address) and gives the word's byte halves; the node stays with
+  // the caller. nullptr: check_clash and the profile's word variables.
+  WordHalves (*word_halves)(node *word, int address_var) = nullptr;
 };
 
 // List state: set by the head, read and changed by the items and the ends.

@@ -38,8 +38,10 @@ void check_pin_var(node *n) {
 }
 
 void pin_constant(node *n) {
-  if (static_cast<uint64_t>(n->value) >= static_cast<uint64_t>(emit_chip->numbered_pins.count))
-    nerr(n, "%s", emit_chip->numbered_pins.range_refusal);
+  const NumberedPins &pins = emit_chip->numbered_pins;
+  auto value = static_cast<uint64_t>(n->value);
+  if (value >= static_cast<uint64_t>(pins.count)) nerr(n, "%s", pins.range_refusal);
+  if (pins.absent_refusal && value >= static_cast<uint64_t>(pins.first_absent)) nerr(n, "%s", pins.absent_refusal);
 }
 
 // The channel of an analogue constant: the channel of its pin name, else the
@@ -53,8 +55,10 @@ void adc_constant(node *n) {
     n->value = row->channel;
     return;
   }
-  if (static_cast<uint64_t>(n->value) > static_cast<uint64_t>(emit_chip->numbered_pins.last_channel))
-    nerr(n, "%s", emit_chip->numbered_pins.channel_refusal);
+  const NumberedPins &pins = emit_chip->numbered_pins;
+  if (pins.channel_below_refusal && n->value >= 0 && n->value < pins.first_channel)
+    nerr(n, "%s", pins.channel_below_refusal);
+  if (static_cast<uint64_t>(n->value) > static_cast<uint64_t>(pins.last_channel)) nerr(n, "%s", pins.channel_refusal);
 }
 
 }  // namespace

@@ -59,8 +59,15 @@ struct NumberedPins {
   const char *range_refusal;     // a constant pin beyond them
   const AdcPin *adc_pins;        // every name of every pin, with or without a channel
   size_t adc_pin_count;
-  int last_channel;              // channels 0 .. last_channel
+  int last_channel;              // channels first_channel .. last_channel
   const char *channel_refusal;   // a channel beyond them
+  // Pin numbers from first_absent to count-1 that the part does not have,
+  // refused with absent_refusal (nullptr: every pin number exists).
+  int first_absent = 0;
+  const char *absent_refusal = nullptr;
+  // The first channel, and the refusal of a channel below it.
+  int first_channel = 0;
+  const char *channel_below_refusal = nullptr;
 };
 
 // The task start table and the gosub limit of a program that runs tasks.

@@ -348,7 +348,13 @@ void pin_subcode(const PinCommand &command) {
 }  // namespace
 
 void pin_command_fields(node *keyword, const PinCommand &command, node *pin) {
-  emit_token_as(keyword, command.code);
+  pin_command_token(keyword, command);
+  pin_command_operand(command, pin);
+}
+
+void pin_command_token(node *keyword, const PinCommand &command) { emit_token_as(keyword, command.code); }
+
+void pin_command_operand(const PinCommand &command, node *pin) {
   command.first(pin);
   pin_subcode(command);
 }
@@ -400,6 +406,12 @@ void register_head(node *keyword, int code, int reg, int direction) {
 
 void register_head_at(int64_t line, int code, int reg, int direction) {
   command_at(line, code);
+  emit_const_operand(static_cast<uint32_t>(reg));
+  emit_bits(direction, 1);
+}
+
+void register_head_unrecorded(int code, int reg, int direction) {
+  emit_bits(code, emit_chip->token_bits);
   emit_const_operand(static_cast<uint32_t>(reg));
   emit_bits(direction, 1);
 }

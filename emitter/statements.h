@@ -126,6 +126,10 @@ void pin_command_line(node *at, const PinCommand &command, node *pin);
 // The first pin's fields: the command token through the statement's keyword
 // (its line recorded, the node consumed), the pin and the sub-code.
 void pin_command_fields(node *keyword, const PinCommand &command, node *pin);
+// The same in two steps, for a statement that tests its pin in between: the
+// command token, then the pin and the sub-code.
+void pin_command_token(node *keyword, const PinCommand &command);
+void pin_command_operand(const PinCommand &command, node *pin);
 // A further pin of the list, a complete command of its own: its simulation
 // line at the comma (released), a line record of current_line, the command
 // token, the pin and the sub-code.
@@ -155,6 +159,9 @@ constexpr int kRegisterWrite = 1;
 void register_head(node *keyword, int code, int reg, int direction);
 // Its head, with a line record of `line` before the token.
 void register_head_at(int64_t line, int code, int reg, int direction);
+// Its head without a line record: a further command of a statement that the
+// line number lookup file does not list.
+void register_head_unrecorded(int code, int reg, int direction);
 // A statement that writes its operand into a register: the simulation line
 // (mnemonic and the value), then the write of the value.
 void register_statement(node *keyword, const char *mnemonic, int code, int reg, node *value);

@@ -52,8 +52,6 @@ constexpr int kTmr3SetupRegister = 177;
 constexpr int kRevisionRegister = 14;
 constexpr int kFirmwareRegister = 15;
 constexpr int kSiliconRegister = 9;
-constexpr int kSrLatchRegister1 = 71;
-constexpr int kSrLatchRegister2 = 70;
 constexpr int kPullupOn = 255;
 
 // A read of a channel operand (a pin's channel) into a variable.
@@ -103,6 +101,18 @@ void touch(node *keyword, node *config, node *channel, node *var, const char *mn
 void register_value(node *keyword, node *value, const char *mnemonic, int reg, const Note &note) {
   write_note(note, keyword);
   stmt::register_statement(keyword, mnemonic, kRegisterCode, reg, value);
+}
+
+// The same for a statement whose operand the chip may refuse: its
+// simulation line, the head of the write and the value, tested in between.
+void checked_register_value(Act action, node *keyword, node *value, const char *mnemonic, int reg) {
+  refuse_operand(action, Stage::Before, value);
+  sim_start(keyword, mnemonic);
+  ass_convar(value);
+  refuse_operand(action, Stage::AfterLine, value);
+  stmt::register_head(keyword, kRegisterCode, reg, kRegisterWrite);
+  refuse_operand(action, Stage::AfterToken, value);
+  emit_convar(value);
 }
 
 // A register written with a constant; the simulation line is `text`.
@@ -193,20 +203,25 @@ void c_dacsetup_off(node *keyword) {
 }
 
 // Two register writes; the note names the position of the second operand.
+// The second write records the statement's line where the chip does so.
 void c_srlatch(node *keyword, node *first, node *second) {
+  const SrLatch &latch = chip->srlatch;
   write_note(chip->notes.srlatch, second);
   sim_start(keyword, "\tsrlatch\t");
   ass_convar(first);
   stmt::sim_operand(second);
   int64_t line = keyword->line;
-  stmt::register_head(keyword, kRegisterCode, kSrLatchRegister1, kRegisterWrite);
+  stmt::register_head(keyword, kRegisterCode, latch.first_register, kRegisterWrite);
   emit_convar(first);
-  stmt::register_head_at(line, kRegisterCode, kSrLatchRegister2, kRegisterWrite);
+  if (latch.second_recorded)
+    stmt::register_head_at(line, kRegisterCode, latch.second_register, kRegisterWrite);
+  else
+    stmt::register_head_unrecorded(kRegisterCode, latch.second_register, kRegisterWrite);
   emit_convar(second);
 }
 
 void c_srlatch_off(node *keyword) {
-  register_constant(keyword, "\tsrlatch\t0\t0", kSrLatchRegister1, 0, chip->notes.srlatch_off);
+  register_constant(keyword, "\tsrlatch\t0\t0", chip->srlatch.first_register, 0, chip->notes.srlatch_off);
 }
 
 void c_pullup(node *keyword, node *mask) { register_value(keyword, mask, "\tpullupb\t", kPullupRegister, {}); }
@@ -218,11 +233,11 @@ void c_pullup_on(node *keyword) { register_constant(keyword, "\tpullup\t255", kP
 void c_pullup_off(node *keyword) { register_constant(keyword, "\tpullup\t0", kPullupRegister, 0, {}); }
 
 void c_booti2c(node *keyword, node *value) {
-  register_value(keyword, value, "\tbooti2c\t", kBootI2cRegister, {});
+  checked_register_value(Act::c_booti2c, keyword, value, "\tbooti2c\t", kBootI2cRegister);
 }
 
 void c_hintsetup(node *keyword, node *value) {
-  register_value(keyword, value, "\thintsetup\t", kHintSetupRegister, {});
+  checked_register_value(Act::c_hintsetup, keyword, value, "\thintsetup\t", kHintSetupRegister);
 }
 
 void c_tmr3setup(node *keyword, node *value) {

@@ -16,6 +16,8 @@
 #include "emitter/emitter.h"
 #include "emitter/statements.h"
 #include "extended/actions.h"
+#include "extended/notes.h"
+#include "extended/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 
@@ -115,13 +117,10 @@ void assign_not_head(node *let_word, node *dest, node *equals, node *a) {
 }
 
 // V = u A: the unary command, whose chain the op_list items continue. atan
-// compiles after two notes at the statement's first token.
+// compiles after the chip's notes at the statement's first token.
 void assign_unary(node *let_word, node *dest, node *equals, node *op, node *a) {
   node *first = first_of(let_word, dest);
-  if (op->tok == UNARY_ATAN) {
-    stmt::note_at(first, "\n#FIRM B1 ATAN not supported by this firmware version ");
-    stmt::note_at(first, "\n#BUG BA ATAN not supported by this firmware version ");
-  }
+  if (op->tok == UNARY_ATAN) write_note(chip->notes.atan, first);
   stmt::plain_dest_prefix(first, dest, "\tunary\t");
   ass_text("\t");
   ass_unary(op);

@@ -4,6 +4,7 @@
 #include "emitter/emitter.h"
 #include "emitter/statements.h"
 #include "extended/actions.h"
+#include "extended/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 
@@ -38,11 +39,14 @@ void c_reset(node *keyword) {
   emit_bits(kResetBit, 1);
 }
 
-// No check of the slot in this build.
+// The slot is checked only as the chip's operand refusals say.
 void c_run(node *keyword, node *slot) {
+  refuse_operand(Act::c_run, Stage::Before, slot);
   sim_start(keyword, "\trun\t");
   ass_convar(slot);
+  refuse_operand(Act::c_run, Stage::AfterLine, slot);
   stmt::emit_token_as(keyword, kRunCode);
+  refuse_operand(Act::c_run, Stage::AfterToken, slot);
   emit_convar(slot);
 }
 

@@ -1,9 +1,9 @@
 // Memory access and stack statements of the extended generation: the
 // unrolled memory statements of emitter/memory.h with this generation's
-// command layouts (every memory steps up to its last address, 255, or 1023
-// for get and put), the notes of peek and poke above address 255, the
-// register addresses that peeksfr and pokesfr refuse, and the stack
-// commands of the system command.
+// command layouts (every memory steps up to its last address, 255, or the
+// chip's last address for get and put), the chip's notes of peek and poke
+// above address 255, the register addresses that peeksfr and pokesfr refuse,
+// and the stack commands of the system command.
 #include <cstdint>
 
 #include "emitter/emitter.h"
@@ -11,6 +11,8 @@
 #include "emitter/memory.h"
 #include "emitter/statements.h"
 #include "extended/actions.h"
+#include "extended/notes.h"
+#include "extended/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 
@@ -33,9 +35,8 @@ constexpr int kSystemCode = command_code(44);    // system command: 1, then a su
 // Where a constant address steps back to 0.
 constexpr int64_t kLastByteAddress = 255;
 constexpr int kLastMemoryAddress = 255;
-constexpr int kLastStoreAddress = 1023;  // get and put
 int memory_last() { return kLastMemoryAddress; }
-int store_last() { return kLastStoreAddress; }
+int store_last() { return chip->store_last_address; }  // get and put
 
 // The register addresses that peeksfr and pokesfr may not reach: from 217
 // on, and 166 to 168.
@@ -83,13 +84,11 @@ void head(const MemCommand &c, node *keyword, node *address, node *item, bool wo
   stmt::memory_head(kRules, c, keyword, address, word, item);
 }
 
-// The two notes of a byte form of peek or poke at a constant address above
-// 255, before its simulation line.
-void high_address_notes(node *keyword, const node *address, bool word, const char *firm,
-                        const char *bug) {
+// The notes of a byte form of peek or poke at a constant address above 255,
+// before its simulation line.
+void high_address_notes(node *keyword, const node *address, bool word, const Note &note) {
   if (word || address->tok != T_CONST || address->value <= kLastByteAddress) return;
-  stmt::note_at(keyword, firm);
-  stmt::note_at(keyword, bug);
+  write_note(note, keyword);
 }
 
 // The system command with a stack sub-code: its line, then its fields.
@@ -108,9 +107,7 @@ constexpr int kPushSub = 16, kPopSub = 20, kPushramSub = 24, kPushramClearSub = 
 // ---- Read statements ----
 
 void peek_head(node *keyword, node *address, node *target, bool word) {
-  high_address_notes(keyword, address, word,
-                     "\n#FIRM B1 Peek address values > 255 not supported by this firmware version, use x=@ptr ",
-                     "\n#BUG BA Peek address values > 255 not supported by this firmware version, use x=@ptr ");
+  high_address_notes(keyword, address, word, chip->notes.peek_high);
   head(kPeek, keyword, address, target, word);
 }
 
@@ -133,9 +130,7 @@ void readtable_head(node *keyword, node *address, node *target, bool word) {
 // ---- Write statements ----
 
 void poke_head(node *keyword, node *address, node *value, bool word) {
-  high_address_notes(keyword, address, word,
-                     "\n#FIRM B1 Poke address values > 255 not supported by this firmware version, use @ptr=x ",
-                     "\n#BUG BA Poke address values > 255 not supported by this firmware version, use @ptr=x ");
+  high_address_notes(keyword, address, word, chip->notes.poke_high);
   head(kPoke, keyword, address, value, word);
 }
 
@@ -177,10 +172,9 @@ void c_pushram_clr_pop(node *keyword) {
   system_command(keyword, "\tpushvar_clr_pop\t", kPushramClearPopSub);
 }
 
-// Both notes before the simulation line.
+// The chip's notes before the simulation line.
 void c_popram(node *keyword) {
-  stmt::note_at(keyword, "\n#FIRM B1 popram not supported on firmware B.0 ");
-  stmt::note_at(keyword, "\n#BUG BA popram not supported on firmware B.0 ");
+  write_note(chip->notes.popram, keyword);
   system_command(keyword, "\tpopvar\t", kPopramSub);
 }
 

@@ -74,12 +74,16 @@ void interrupt_fields(node *keyword, node *value, node *mask, int form, bool inv
   emit_bits(form, 1);
 }
 
-void setint_form(node *keyword, node *value, node *mask, SetintPort port, const char *mnemonic, int form,
-                 bool inverted) {
+// The chip may refuse the port, and test the mask, once the line is written.
+void setint_form(Act action, node *keyword, node *value, node *mask, SetintPort port, const char *mnemonic,
+                 int form, bool inverted) {
+  refuse_operand(action, Stage::Before, mask);
   sim_start(keyword, mnemonic);
   ass_convar(value);
   sim_operand(mask);
   ass_text(kPortText[port]);
+  if (chip->setint_ports_refused & (1u << port)) yyerror(chip->setint_port_refusal);
+  refuse_operand(action, Stage::AfterLine, mask);
   interrupt_fields(keyword, value, mask, form, inverted);
   emit_bits(kSetintBit, 1);
   emit_constant_operand(port);
@@ -104,11 +108,15 @@ void interrupt_off(node *keyword, node *off) {
 }
 
 // The first pin of a pin statement, whose keyword's line every command of
-// its list records.
-void pin_first(node *keyword, node *pin, const PinCommand &command) {
+// its list records, tested at each stage as the chip says.
+void pin_first(Act action, node *keyword, node *pin, const PinCommand &command) {
+  refuse_operand(action, Stage::Before, pin);
   current_line = static_cast<int>(keyword->line);
   stmt::pin_command_line(keyword, command, pin);
-  stmt::pin_command_fields(keyword, command, pin);
+  refuse_operand(action, Stage::AfterLine, pin);
+  stmt::pin_command_token(keyword, command);
+  refuse_operand(action, Stage::AfterToken, pin);
+  stmt::pin_command_operand(command, pin);
   current_cmd = command.code;
 }
 
@@ -131,15 +139,15 @@ void c_setint_off(node *keyword, node *off) {
 }
 
 void c_setint(node *keyword, node *value, node *mask, SetintPort port) {
-  setint_form(keyword, value, mask, port, "\tsetint\t", kPlainForm, false);
+  setint_form(Act::c_setint, keyword, value, mask, port, "\tsetint\t", kPlainForm, false);
 }
 
 void c_setint_not(node *keyword, node *value, node *mask, SetintPort port) {
-  setint_form(keyword, value, mask, port, "\tsetintnot\t", kNotForm, false);
+  setint_form(Act::c_setint_not, keyword, value, mask, port, "\tsetintnot\t", kNotForm, false);
 }
 
 void c_setint_or(node *keyword, node *value, node *mask, SetintPort port) {
-  setint_form(keyword, value, mask, port, "\tsetintor\t", kNotForm, true);
+  setint_form(Act::c_setint_or, keyword, value, mask, port, "\tsetintor\t", kNotForm, true);
 }
 
 void c_setintflags_off(node *keyword, node *off) {
@@ -162,23 +170,23 @@ void c_setintflags_or(node *keyword, node *flags, node *mask) {
 
 // ---- Pin statements ----
 
-void c_high(node *keyword, node *pin) { pin_first(keyword, pin, kHigh); }
-void c_high_portb(node *keyword, node *pin) { pin_first(keyword, pin, kHigh); }
-void c_switch_on(node *keyword, node *pin) { pin_first(keyword, pin, kHigh); }
-void c_switch_off(node *keyword, node *pin) { pin_first(keyword, pin, kLow); }
-void c_low(node *keyword, node *pin) { pin_first(keyword, pin, kLow); }
-void c_low_portb(node *keyword, node *pin) { pin_first(keyword, pin, kLow); }
-void c_output(node *keyword, node *pin) { pin_first(keyword, pin, kOutput); }
-void c_toggle(node *keyword, node *pin) { pin_first(keyword, pin, kToggle); }
+void c_high(node *keyword, node *pin) { pin_first(Act::c_high, keyword, pin, kHigh); }
+void c_high_portb(node *keyword, node *pin) { pin_first(Act::c_high_portb, keyword, pin, kHigh); }
+void c_switch_on(node *keyword, node *pin) { pin_first(Act::c_switch_on, keyword, pin, kHigh); }
+void c_switch_off(node *keyword, node *pin) { pin_first(Act::c_switch_off, keyword, pin, kLow); }
+void c_low(node *keyword, node *pin) { pin_first(Act::c_low, keyword, pin, kLow); }
+void c_low_portb(node *keyword, node *pin) { pin_first(Act::c_low_portb, keyword, pin, kLow); }
+void c_output(node *keyword, node *pin) { pin_first(Act::c_output, keyword, pin, kOutput); }
+void c_toggle(node *keyword, node *pin) { pin_first(Act::c_toggle, keyword, pin, kToggle); }
 
 void c_input(node *keyword, node *pin) {
   refuse_input_pin(pin);
-  pin_first(keyword, pin, kInput);
+  pin_first(Act::c_input, keyword, pin, kInput);
 }
 
 void c_reverse(node *keyword, node *pin) {
   refuse_input_pin(pin);
-  pin_first(keyword, pin, kReverse);
+  pin_first(Act::c_reverse, keyword, pin, kReverse);
 }
 
 void pin_list_item(node *comma, node *pin) {

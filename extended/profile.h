@@ -6,8 +6,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "extended/action_table.h"
+
+struct node;
 
 namespace ext {
 
@@ -51,6 +54,9 @@ struct PwmPins {
   int hpwm_divider_register;     // hpwm pwmdivN
   int hpwm_control_register;     // hpwmduty
   int hpwm_duty_register;
+  // pwmout pwmdiv4, P: the pin is looked up once its line has begun with the
+  // mnemonic (false: before anything is written, as in every other form).
+  bool div4_pin_after_mnemonic = false;
 };
 
 // A tune that play writes out as a tune command: its number, tempo and notes.
@@ -59,6 +65,40 @@ struct BuiltInTune {
   int tempo;
   const uint8_t *notes;
   size_t count;
+};
+
+// The stages of a statement at which a chip tests a constant operand: before
+// anything is written, once its simulation-file line is written (before its
+// command token), and once its command token is written.
+enum class Stage : uint8_t { Before, AfterLine, AfterToken };
+
+// A constant operand that one statement refuses at one stage: a value from
+// `low` to `high`, or one with any of `bits` set, the value taken as its low
+// 32 bits without sign. An operand held in a variable is never refused.
+struct OperandRefusal {
+  Act action;
+  Stage stage;
+  uint32_t low, high;  // low > high: no range
+  uint32_t bits;       // 0: no bits
+  const char *message;
+};
+
+constexpr OperandRefusal refuse_values(Act action, Stage stage, uint32_t low, uint32_t high, const char *message) {
+  return {action, stage, low, high, 0, message};
+}
+constexpr OperandRefusal refuse_value(Act action, Stage stage, uint32_t value, const char *message) {
+  return refuse_values(action, stage, value, value, message);
+}
+constexpr OperandRefusal refuse_bits(Act action, Stage stage, uint32_t bits, const char *message) {
+  return {action, stage, 1, 0, bits, message};
+}
+
+// The two registers of srlatch X, Y (srlatch off clears the first), and
+// whether the second write records the statement's line of its own.
+struct SrLatch {
+  int first_register;
+  int second_register;
+  bool second_recorded;
 };
 
 // The firmware notes of the statements (text nullptr: none).
@@ -73,6 +113,10 @@ struct FirmwareNotes {
   Note srset, srreset;
   Note hserout_disable;        // hsersetup, mode bit 3: at the mode
   Note hserin_disable;         // hsersetup, mode bit 4: at the mode
+  Note peek_high, poke_high;   // peek, poke of a constant address above 255
+  Note popram;
+  Note atan;                   // an assignment with ATAN: at its first word
+  Note shift_idle_high;        // shiftin, shiftout in an idle-high mode
 };
 
 struct StatementProfile {
@@ -90,7 +134,25 @@ struct StatementProfile {
   const BuiltInTune *tunes;
   size_t tune_count;
   FirmwareNotes notes;
+  // Constant operands that statements refuse, each at its stage, in order.
+  std::span<const OperandRefusal> operand_refusals;
+  // setint on the ports of these bits (1 << SetintPort) is refused once its
+  // simulation-file line is written (0: none).
+  unsigned setint_ports_refused;
+  const char *setint_port_refusal;
+  // hsersetup: the statement refused after the note of a pin-disable bit of
+  // its mode (nullptr: compiled).
+  const char *hserout_disable_refusal;
+  const char *hserin_disable_refusal;
+  SrLatch srlatch;
+  // get and put: the last address, after which a constant address that a
+  // list or word advances goes on at 0.
+  int store_last_address;
 };
+
+// Ends the run with the message of the first of the chip's refusals of the
+// operand at this stage of the statement, when there is one.
+void refuse_operand(Act action, Stage stage, const node *operand);
 
 // The profile of the running program, set before anything else.
 extern const StatementProfile *chip;

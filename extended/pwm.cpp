@@ -228,20 +228,26 @@ void c_count(node *keyword, node *pin, node *time, node *var) {
 }
 
 void c_pulsout(node *keyword, node *pin, node *time) {
+  refuse_operand(Act::c_pulsout, Stage::Before, pin);
   sim_start(keyword, "\tpulsout\t");
   ass_convar(pin);
   sim_operand(time);
+  refuse_operand(Act::c_pulsout, Stage::AfterLine, pin);
   emit_token_as(keyword, kPulsoutCode);
+  refuse_operand(Act::c_pulsout, Stage::AfterToken, pin);
   emit_convar_pin(pin);
   emit_convar(time);
 }
 
 void c_pwm(node *keyword, node *pin, node *duty, node *cycles) {
+  refuse_operand(Act::c_pwm, Stage::Before, pin);
   sim_start(keyword, "\tpwm\t");
   ass_convar(pin);
   sim_operand(duty);
   sim_operand(cycles);
+  refuse_operand(Act::c_pwm, Stage::AfterLine, pin);
   emit_token(keyword);
+  refuse_operand(Act::c_pwm, Stage::AfterToken, pin);
   emit_convar_pin(pin);
   emit_convar(duty);
   emit_convar(cycles);
@@ -249,11 +255,14 @@ void c_pwm(node *keyword, node *pin, node *duty, node *cycles) {
 
 namespace {
 
-void read_temperature(node *keyword, node *pin, node *var, const char *mnemonic, int form) {
+void read_temperature(Act action, node *keyword, node *pin, node *var, const char *mnemonic, int form) {
+  refuse_operand(action, Stage::Before, pin);
   sim_start(keyword, mnemonic);
   ass_convar(pin);
   sim_var(var);
+  refuse_operand(action, Stage::AfterLine, pin);
   emit_token_as(keyword, kTempCode);
+  refuse_operand(action, Stage::AfterToken, pin);
   emit_convar_pin(pin);
   flag(form);
   emit_var(var);
@@ -261,10 +270,12 @@ void read_temperature(node *keyword, node *pin, node *var, const char *mnemonic,
 
 }  // namespace
 
-void c_readtemp(node *keyword, node *pin, node *var) { read_temperature(keyword, pin, var, "\treadtemp\t", kTemp); }
+void c_readtemp(node *keyword, node *pin, node *var) {
+  read_temperature(Act::c_readtemp, keyword, pin, var, "\treadtemp\t", kTemp);
+}
 
 void c_readtemp12(node *keyword, node *pin, node *var) {
-  read_temperature(keyword, pin, var, "\treadtemp12\t", kTemp12);
+  read_temperature(Act::c_readtemp12, keyword, pin, var, "\treadtemp12\t", kTemp12);
 }
 
 void c_random(node *keyword, node *var) {
@@ -305,11 +316,14 @@ void c_pwmout(node *keyword, node *pin, node *period, node *duty, PwmDivider div
 }
 
 // The divider write alone; the line names the register and the value, with
-// the pin's note between them.
+// the pin's note between them. The pin is looked up before anything is
+// written, or (pwmdiv4 on a chip that says so) once the mnemonic is.
 void c_pwmout_divider(node *keyword, node *pin, PwmDivider divider) {
   int value = divider_value(divider);
-  const PwmPin &row = pwm_pin(pin);
+  bool late = divider == PWM_DIV_4 && chip->pwm.div4_pin_after_mnemonic;
+  const PwmPin *looked_up = late ? nullptr : &pwm_pin(pin);
   sim_start(keyword, "\tpokesfr\t");
+  const PwmPin &row = looked_up ? *looked_up : pwm_pin(pin);
   ass_number(row.divider_register);
   ass_text("\t");
   write_note(divider == PWM_DIV_16 ? row.div16_note : row.pwmout_note, pin);
@@ -363,10 +377,13 @@ void c_pwmduty(node *keyword, node *pin, node *duty) {
 
 // ---- ultra ----
 
-// A pulsout of 2 on the trigger pin, then the measure on the echo pin.
+// A pulsout of 2 on the trigger pin, then the measure on the echo pin. The
+// chip may refuse the echo pin; the line is then begun with the trigger.
 void c_ultra(node *keyword, node *trigger, node *echo, node *var) {
+  refuse_operand(Act::c_ultra, Stage::Before, echo);
   sim_start(keyword, "\tultra\t");
   ass_convar(trigger);
+  refuse_operand(Act::c_ultra, Stage::AfterLine, echo);
   current_line = static_cast<int>(keyword->line);
   command_at(current_line, kPulsoutCode);
   trigger_operand(trigger);
@@ -377,8 +394,10 @@ void c_ultra(node *keyword, node *trigger, node *echo, node *var) {
 
 // One pin: a high on it, then the measure on it.
 void c_ultra_single(node *keyword, node *pin, node *var) {
+  refuse_operand(Act::c_ultra_single, Stage::Before, pin);
   sim_start(keyword, "\tultra\t");
   ass_convar(pin);
+  refuse_operand(Act::c_ultra_single, Stage::AfterLine, pin);
   current_line = static_cast<int>(keyword->line);
   command_at(current_line, kHighCode);
   trigger_operand(pin);

@@ -205,11 +205,14 @@ void c_hserin(node *keyword, node *timeout, node *label, node *a, node *b, node 
 // ---- Serial output ----
 
 void serout_head(node *keyword, node *pin, node *mode) {
+  refuse_operand(Act::serout_head, Stage::Before, pin);
   sim_start(keyword, "\tserout\t");
   ass_convar(pin);
   sim_operand(mode);
   ass_text("\t");
+  refuse_operand(Act::serout_head, Stage::AfterLine, pin);
   emit_token_as(keyword, kSeroutCode);
+  refuse_operand(Act::serout_head, Stage::AfterToken, pin);
   emit_convar_pin(pin);
   emit_convar(mode);
 }

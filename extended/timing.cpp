@@ -15,6 +15,7 @@
 #include "extended/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+#include "frontend/refusals.h"
 
 using leaf::T_CONST;
 
@@ -245,18 +246,25 @@ void c_settimer_off(node *keyword) {
   flag(0);
 }
 
-// A constant mode with a pin-disable bit set gets the chip's notes, at the
-// mode's position, after the simulation line.
+// A constant mode with a pin-disable bit set gets the chip's note, at the
+// mode's position, after the unit; a chip that has no such pin refuses the
+// statement after the note.
 void c_hsersetup(node *keyword, node *baud, node *mode) {
   sim_start(keyword, "\tsetupserial\t");
   ass_convar(baud);
   sim_operand(mode);
-  if (mode->tok == T_CONST) {
-    if (mode->value & kHserOutDisable) write_note(chip->notes.hserout_disable, mode);
-    if (mode->value & kHserInDisable) write_note(chip->notes.hserin_disable, mode);
-  }
   setup_head(keyword, baud);
   emit_bits(kUnitSerial, kUnitBits);
+  if (mode->tok == T_CONST) {
+    if (mode->value & kHserOutDisable) {
+      write_note(chip->notes.hserout_disable, mode);
+      refuse_if(chip->hserout_disable_refusal);
+    }
+    if (mode->value & kHserInDisable) {
+      write_note(chip->notes.hserin_disable, mode);
+      refuse_if(chip->hserin_disable_refusal);
+    }
+  }
   emit_convar(mode);
 }
 
@@ -300,13 +308,17 @@ void c_hi2csetup_slave(node *keyword, node *address) {
 }
 
 void c_hi2csetup_master(node *keyword, node *address, node *speed, node *mode) {
+  refuse_operand(Act::c_hi2csetup_master, Stage::Before, address);
   setup_line(keyword, "\tsetupi2c\tmaster\t", {address, speed, mode});
+  refuse_operand(Act::c_hi2csetup_master, Stage::AfterLine, address);
   check_i2c_address(address);
   i2c_master_fields(keyword, address, speed, mode);
 }
 
 void c_i2cslave(node *keyword, node *address, node *speed, node *mode) {
+  refuse_operand(Act::c_i2cslave, Stage::Before, address);
   setup_line(keyword, "\ti2cslave\t", {address, speed, mode});
+  refuse_operand(Act::c_i2cslave, Stage::AfterLine, address);
   check_i2c_address(address);
   i2c_master_fields(keyword, address, speed, mode);
 }
@@ -350,9 +362,12 @@ void c_servo_off(node *keyword, node *pin) { servo_off(keyword, pin); }
 void c_servopos_off(node *keyword, node *pin) { servo_off(keyword, pin); }
 
 void c_readowsn(node *keyword, node *pin) {
+  refuse_operand(Act::c_readowsn, Stage::Before, pin);
   sim_start(keyword, "\treadowsn\t");
   ass_convar(pin);
+  refuse_operand(Act::c_readowsn, Stage::AfterLine, pin);
   emit_token_as(keyword, kOneWireSerialCode);
+  refuse_operand(Act::c_readowsn, Stage::AfterToken, pin);
   emit_convar_pin(pin);
 }
 

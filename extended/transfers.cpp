@@ -9,6 +9,8 @@
 #include "emitter/profile.h"
 #include "emitter/statements.h"
 #include "extended/actions.h"
+#include "extended/notes.h"
+#include "extended/profile.h"
 #include "extended/registers.h"
 #include "frontend/node.h"
 
@@ -100,8 +102,7 @@ void slave_part(node *slave) {
 }
 
 void shift_head(node *keyword, node *clock, node *data, node *mode, const char *mnemonic, int code) {
-  if (mode->tok == T_CONST && (mode->value & kIdleHighMode))
-    stmt::note_at(keyword, "\n#FIRM B4 'idle high' modes not supported by this firmware version ");
+  if (mode->tok == T_CONST && (mode->value & kIdleHighMode)) write_note(chip->notes.shift_idle_high, keyword);
   sim_start(keyword, mnemonic);
   for (node *operand : {clock, data, mode}) {
     ass_convar(operand);

@@ -44,6 +44,17 @@ constexpr RefusalTable<N> refusal_table(std::span<const Refusal> refused,
   return table;
 }
 
+// The table with other messages for forms it refuses already; a form that it
+// does not refuse stops the compile of the table.
+template <size_t N>
+constexpr RefusalTable<N> refusal_messages_changed(RefusalTable<N> table, std::span<const Refusal> changed) {
+  for (const Refusal &r : changed) {
+    if (r.key < 0 || static_cast<size_t>(r.key) >= N || !table.message[r.key]) throw "changed form is not refused";
+    table.message[r.key] = r.message;
+  }
+  return table;
+}
+
 // Lists of refusals joined into one, in order: a chip names the lists it
 // shares with other chips rather than repeating their entries.
 template <size_t... N>

@@ -26,6 +26,10 @@ extern const LegacyActionTable legacy_master_actions;
 // the run first, so it runs only where a build lifts the refusal without
 // giving the rule an action, and then stops with an internal error.
 node *refused(node **v);
+// The action of a rule that only a form the master refuses leads to (the
+// rest of its statement, its list): it fails loudly in the same way, should
+// a build lift that refusal without giving the rule an action.
+node *after_refusal(node **v);
 
 // Runs rule n for the running build: the refusal in force for the rule ends
 // the run; else the build's action for the rule runs.

@@ -25,7 +25,10 @@ static void (*const report_error)(const char *message) = yyerror;
 #include <cstdio>
 #include <cstdlib>
 
+#include "frontend/parse_trace.h"
 #include "legacy/actions.h"
+// The trace (off unless leg_debug is set) goes through trace_fprintf.
+#define YYFPRINTF trace_fprintf
 int leg_lex();
 static void leg_error(const char *message) { report_error(message); }
 

@@ -160,6 +160,8 @@ node *switch_off_first(node **v) {
   return nullptr;
 }
 
+void low_command(node *keyword, node *pin) { first_pin(keyword, pin, kLow); }
+
 // A further pin: its own simulation line at the comma, its command recording
 // the first pin's line.
 node *pin_list_item(node **v) {

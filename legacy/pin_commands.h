@@ -21,6 +21,9 @@ node *switch_on_first(node **v);   // after T_SWITCH T_ON cccvvv
 node *switch_off_first(node **v);  // after T_SWITCH T_OFF cccvvv
 node *pin_list_item(node **v);     // high_list: ',' cccvvv, before the rest of the list
 
+// A single low command on the pin, as `low P` writes it (servo P, off).
+void low_command(node *keyword, node *pin);
+
 // portc, dirsc and trisc = X, with or without let.
 node *assign_portc(node **v);      // T_PORTC '=' cccvvv
 node *let_portc(node **v);         // T_LET T_PORTC '=' cccvvv

@@ -1,49 +1,27 @@
 // The actions of the legacy grammar's rules in the master build (korvelq33),
 // one per rule number. Actions that pass a value on, release nodes or give an
 // operator its code are written out here, the frame and flow statements in
-// flow.cpp; a form the master refuses outright is refused by the refusal
-// table (profile.h) before its action. Every other action that compiles
-// something is a stand-in that stops the run with an internal error naming
-// its statement, until that statement is built.
-#include <algorithm>
-#include <cstddef>
-#include <cstdio>
-
+// flow.cpp and the files of the other statements; a form the master refuses
+// outright is refused by the refusal table (profile.h) before its action.
 #include "frontend/diag.h"
 #include "legacy/actions.h"
 #include "legacy/assign.h"
 #include "legacy/blocks.h"
+#include "legacy/data.h"
 #include "legacy/flow.h"
 #include "legacy/loops.h"
 #include "legacy/pin_commands.h"
 #include "legacy/profile.h"
 #include "legacy/sensors.h"
+#include "legacy/serial.h"
+#include "legacy/sound.h"
 #include "legacy/timing.h"
 
 namespace leg {
 namespace {
 
-[[noreturn]] void not_built(const char *statement) {
-  fprintf(stderr, "Internal error: the '%s' statement is not built yet\n", statement);
-  die(1);
-}
-
-// The rule whose action is running (for the stand-in of refused forms).
+// The rule whose action is running (for the stand-ins of refused forms).
 int running_rule = 0;
-
-// A text as a template argument, so that each stand-in below is a routine
-// of its own.
-template <size_t N>
-struct Text {
-  char s[N];
-  constexpr Text(const char (&text)[N]) { std::copy_n(text, N, s); }
-};
-
-template <Text Statement>
-node *stand_in(node **) {
-  not_built(Statement.s);
-}
-
 
 // Operator and comparison rules: the operator's node carries the code in its
 // token and stands for the operator from then on.
@@ -54,6 +32,10 @@ node *with_code(node **v) {
 }
 
 }  // namespace
+
+node *after_refusal(node **) {
+  fatal("Internal error: legacy rule %d follows a form this build refuses and has no action in it", running_rule);
+}
 
 node *refused(node **) {
   fatal("Internal error: this build refuses no statement of legacy rule %d and has no action for it",
@@ -97,91 +79,6 @@ node *eeprom_address_end(node **v) {
   free_node(v[6]);
   return nullptr;
 }
-
-// Statements not built yet.
-constexpr LegacyAction debug = stand_in<"debug">;
-constexpr LegacyAction debug_var = stand_in<"debug">;
-constexpr LegacyAction flowcell = stand_in<"#flowcell">;
-constexpr LegacyAction flowline = stand_in<"#flowline">;
-constexpr LegacyAction flowbreak_pair = stand_in<"#flowbreak">;
-constexpr LegacyAction flowbreak = stand_in<"#flowbreak">;
-constexpr LegacyAction title = stand_in<"#title">;
-constexpr LegacyAction asmstring = stand_in<"#asmstring">;
-constexpr LegacyAction simspeed = stand_in<"#simspeed">;
-constexpr LegacyAction terminal = stand_in<"#terminal">;
-constexpr LegacyAction terminal_off = stand_in<"#terminal">;
-constexpr LegacyAction eeprom_end = stand_in<"eeprom">;
-constexpr LegacyAction eeprom_start = stand_in<"eeprom">;
-constexpr LegacyAction eeprom_byte = stand_in<"eeprom">;
-constexpr LegacyAction eeprom_string = stand_in<"eeprom">;
-constexpr LegacyAction rfout_end = stand_in<"rfout">;
-constexpr LegacyAction rfout_separator = stand_in<"rfout">;
-constexpr LegacyAction rfout_item = stand_in<"rfout">;
-constexpr LegacyAction infrain2 = stand_in<"infrain2">;
-constexpr LegacyAction infraout = stand_in<"infraout">;
-constexpr LegacyAction i2c_list_end = stand_in<"readi2c or writei2c">;
-constexpr LegacyAction readi2c_bare_head = stand_in<"readi2c">;
-constexpr LegacyAction i2cin_item = stand_in<"readi2c">;
-constexpr LegacyAction servo = stand_in<"servo">;
-constexpr LegacyAction servo_off = stand_in<"servo">;
-constexpr LegacyAction servopos = stand_in<"servopos">;
-constexpr LegacyAction servopos_off = stand_in<"servopos">;
-constexpr LegacyAction peek_first = stand_in<"peek">;
-constexpr LegacyAction peek_word_first = stand_in<"peek">;
-constexpr LegacyAction memory_word_end = stand_in<"read, write, peek or poke">;
-constexpr LegacyAction read_item = stand_in<"read, write, peek or poke">;
-constexpr LegacyAction memory_item_end = stand_in<"read, write, peek or poke">;
-constexpr LegacyAction read_word_item = stand_in<"read, write, peek or poke">;
-constexpr LegacyAction write_item = stand_in<"read, write, peek or poke">;
-constexpr LegacyAction write_word_item = stand_in<"read, write, peek or poke">;
-constexpr LegacyAction poke_first = stand_in<"poke">;
-constexpr LegacyAction poke_word_first = stand_in<"poke">;
-constexpr LegacyAction pwmout_off = stand_in<"pwmout">;
-constexpr LegacyAction pwmout = stand_in<"pwmout">;
-constexpr LegacyAction pwmout_div4 = stand_in<"pwmout">;
-constexpr LegacyAction pwmout_div16 = stand_in<"pwmout">;
-constexpr LegacyAction pwmout_portc = stand_in<"pwmout">;
-constexpr LegacyAction hpwm = stand_in<"hpwm">;
-constexpr LegacyAction hpwm_div4 = stand_in<"hpwm">;
-constexpr LegacyAction hpwm_div16 = stand_in<"hpwm">;
-constexpr LegacyAction hpwm_off = stand_in<"hpwm">;
-constexpr LegacyAction play = stand_in<"play">;
-constexpr LegacyAction tune_head = stand_in<"tune">;
-constexpr LegacyAction tune_end = stand_in<"tune">;
-constexpr LegacyAction read_first = stand_in<"read">;
-constexpr LegacyAction read_word_first = stand_in<"read">;
-constexpr LegacyAction serin_head = stand_in<"serin">;
-constexpr LegacyAction serin_end = stand_in<"serin">;
-constexpr LegacyAction serin_qualifier_head = stand_in<"serin">;
-constexpr LegacyAction serin_string_head = stand_in<"serin">;
-constexpr LegacyAction qualifiers_end = stand_in<"serin or serrxd">;
-constexpr LegacyAction serin_variables_after_qualifiers = stand_in<"serin or serrxd">;
-constexpr LegacyAction serin_variable_separator = stand_in<"serin or serrxd">;
-constexpr LegacyAction serin_variable = stand_in<"serin or serrxd">;
-constexpr LegacyAction serin_variable_hash = stand_in<"serin or serrxd">;
-constexpr LegacyAction qualifier_field_fill = stand_in<"serin or serrxd">;
-constexpr LegacyAction more_qualifiers_after_field = stand_in<"serin or serrxd">;
-constexpr LegacyAction more_qualifiers = stand_in<"serin or serrxd">;
-constexpr LegacyAction serin_qualifier = stand_in<"serin or serrxd">;
-constexpr LegacyAction serrxd_head = stand_in<"serrxd">;
-constexpr LegacyAction serrxd_end = stand_in<"serrxd">;
-constexpr LegacyAction serrxd_qualifier_head = stand_in<"serrxd">;
-constexpr LegacyAction serrxd_string_head = stand_in<"serrxd">;
-constexpr LegacyAction serout_head = stand_in<"serout">;
-constexpr LegacyAction serout_end = stand_in<"serout">;
-constexpr LegacyAction sertxd_head = stand_in<"sertxd">;
-constexpr LegacyAction sertxd_end = stand_in<"sertxd">;
-constexpr LegacyAction sound_head = stand_in<"sound">;
-constexpr LegacyAction sound_end = stand_in<"sound">;
-constexpr LegacyAction sound_separator = stand_in<"sound">;
-constexpr LegacyAction sound_note = stand_in<"sound">;
-constexpr LegacyAction write_first = stand_in<"write">;
-constexpr LegacyAction write_word_first = stand_in<"write">;
-constexpr LegacyAction ser_separator = stand_in<"serout or sertxd">;
-constexpr LegacyAction ser_item = stand_in<"serout or sertxd">;
-constexpr LegacyAction ser_item_hash = stand_in<"serout or sertxd">;
-constexpr LegacyAction i2c_separator = stand_in<"data list">;
-constexpr LegacyAction i2c_item = stand_in<"data list">;
 
 // Maths operator codes (4 bits) and comparison codes (3 bits).
 constexpr LegacyAction op_minus = with_code<2>;
@@ -344,7 +241,7 @@ constexpr void fill_commands(LegacyActionTable &t) {
   t.rule[125] = refused;  // cmd: T_SUSPEND cccvvv
   t.rule[126] = refused;  // cmd: T_RUN cccvvv
   t.rule[127] = refused;  // $@31
-  t.rule[128] = rfout_end;  // cmd: T_RFOUT cccvvv ',' '(' $@31 rfout_list ')'
+  t.rule[128] = after_refusal;  // cmd: T_RFOUT cccvvv ',' '(' $@31 rfout_list ')'
   t.rule[129] = refused;  // cmd: T_RFIN cccvvv ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR ',' T_VAR
   t.rule[130] = refused;  // cmd: T_READDAC10 T_VAR
   t.rule[131] = refused;  // cmd: T_READDAC T_VAR
@@ -366,13 +263,13 @@ constexpr void fill_commands(LegacyActionTable &t) {
   t.rule[147] = refused;  // cmd: T_KEYIN
   t.rule[148] = refused;  // cmd: T_KEYLED cccvvv
   t.rule[149] = refused;  // $@32
-  t.rule[150] = i2c_list_end;  // cmd: T_I2CREAD cccvvv ',' '(' $@32 i2cin_list ')'
-  t.rule[151] = readi2c_bare_head;  // $@33
-  t.rule[152] = i2c_list_end;  // cmd: T_I2CREAD '(' $@33 i2cin_list ')'
+  t.rule[150] = after_refusal;  // cmd: T_I2CREAD cccvvv ',' '(' $@32 i2cin_list ')'
+  t.rule[151] = readi2c_bare_refused;  // $@33
+  t.rule[152] = after_refusal;  // cmd: T_I2CREAD '(' $@33 i2cin_list ')'
   t.rule[153] = refused;  // $@34
-  t.rule[154] = i2c_list_end;  // cmd: T_I2CWRITE cccvvv ',' '(' $@34 i2c_list ')'
+  t.rule[154] = after_refusal;  // cmd: T_I2CWRITE cccvvv ',' '(' $@34 i2c_list ')'
   t.rule[155] = refused;  // $@35
-  t.rule[156] = i2c_list_end;  // cmd: T_I2CWRITE '(' $@35 i2c_list ')'
+  t.rule[156] = after_refusal;  // cmd: T_I2CWRITE '(' $@35 i2c_list ')'
   t.rule[157] = refused;  // cmd: T_I2CFAMILY cccvvv ',' cccvvv ',' cccvvv
   t.rule[158] = refused;  // cmd: T_HI2CSETUP T_I2CMASTER ',' cccvvv ',' cccvvv ',' cccvvv
   t.rule[159] = refused;  // cmd: T_HI2CSETUP T_I2CFAMILY ',' cccvvv ',' cccvvv ',' cccvvv
@@ -382,7 +279,7 @@ constexpr void fill_commands(LegacyActionTable &t) {
   t.rule[163] = servo;  // cmd: T_SERVO cccvvv ',' cccvvv
   t.rule[164] = servo_off;  // cmd: T_SERVO cccvvv ',' T_OFF
   t.rule[165] = servopos;  // cmd: T_SERVOPOS T_CONST ',' cccvvv
-  t.rule[166] = servopos_off;  // cmd: T_SERVOPOS cccvvv ',' T_OFF
+  t.rule[166] = servo_off;  // cmd: T_SERVOPOS cccvvv ',' T_OFF
   t.rule[167] = peek_first;  // $@36
   t.rule[168] = nothing;  // cmd: T_PEEK cccvvv ',' T_VAR $@36 read_list
   t.rule[169] = peek_word_first;  // $@37
@@ -424,18 +321,18 @@ constexpr void fill_commands(LegacyActionTable &t) {
   t.rule[205] = serin_head;  // $@44
   t.rule[206] = serin_end;  // cmd: T_SERIN cccvvv ',' cccvvv ',' $@44 serv_list
   t.rule[207] = serin_qualifier_head;  // $@45
-  t.rule[208] = qualifiers_end;  // $@46
+  t.rule[208] = serin_qualifiers_end;  // $@46
   t.rule[209] = serin_end;  // cmd: T_SERIN cccvvv ',' cccvvv ',' '(' cccvvv $@45 serq_list ')' $@46 serv2_list
   t.rule[210] = serin_string_head;  // $@47
-  t.rule[211] = qualifiers_end;  // $@48
+  t.rule[211] = serin_qualifiers_end;  // $@48
   t.rule[212] = serin_end;  // cmd: T_SERIN cccvvv ',' cccvvv ',' '(' T_STRING $@47 serq3_list ')' $@48 serv2_list
   t.rule[213] = serrxd_head;  // $@49
   t.rule[214] = serrxd_end;  // cmd: T_SERRXD $@49 serv_list
   t.rule[215] = serrxd_qualifier_head;  // $@50
-  t.rule[216] = qualifiers_end;  // $@51
+  t.rule[216] = serrxd_qualifiers_end;  // $@51
   t.rule[217] = serrxd_end;  // cmd: T_SERRXD '(' cccvvv $@50 serq_list ')' $@51 serv2_list
   t.rule[218] = serrxd_string_head;  // $@52
-  t.rule[219] = qualifiers_end;  // $@53
+  t.rule[219] = serrxd_qualifiers_end;  // $@53
   t.rule[220] = serrxd_end;  // cmd: T_SERRXD '(' T_STRING $@52 serq3_list ')' $@53 serv2_list
   t.rule[221] = serout_head;  // $@54
   t.rule[222] = serout_end;  // cmd: T_SEROUT cccvvv ',' cccvvv ',' '(' $@54 ser_list ')'
@@ -536,10 +433,10 @@ constexpr void fill_shared_lists(LegacyActionTable &t) {
   t.rule[309] = op_min;  // math_operator: T_MIN
   t.rule[310] = op_max;  // math_operator: T_MAX
   t.rule[311] = pass_value;  // rfout_list: rfout_expr
-  t.rule[312] = rfout_separator;  // $@68
+  t.rule[312] = after_refusal;  // $@68
   t.rule[313] = drop_marked_list_comma;  // rfout_list: rfout_list $@68 ',' rfout_expr
-  t.rule[314] = rfout_item;  // rfout_expr: cccvvv
-  t.rule[315] = rfout_item;  // rfout_expr: T_STRING
+  t.rule[314] = after_refusal;  // rfout_expr: cccvvv
+  t.rule[315] = after_refusal;  // rfout_expr: T_STRING
   t.rule[316] = pass_value;  // ser_list: ser_expr
   t.rule[317] = ser_separator;  // $@69
   t.rule[318] = drop_marked_list_comma;  // ser_list: ser_list $@69 ',' ser_expr
@@ -554,7 +451,7 @@ constexpr void fill_shared_lists(LegacyActionTable &t) {
   t.rule[327] = pass_value;  // i2cin_list: i2cin_expr
   t.rule[328] = i2c_separator;  // $@71
   t.rule[329] = drop_marked_list_comma;  // i2cin_list: i2cin_list $@71 ',' i2cin_expr
-  t.rule[330] = i2cin_item;  // i2cin_expr: T_VAR
+  t.rule[330] = after_refusal;  // i2cin_expr: T_VAR
   t.rule[331] = nothing;  // read_list: %empty
   t.rule[332] = read_item;  // $@72
   t.rule[333] = memory_item_end;  // read_list: ',' T_VAR $@72 read_list

@@ -30,6 +30,10 @@ extern int push;
 // inside an if block (the shared block routines keep it).
 using stmt::if_idx;
 
+// The data memory that shares the program's image: the image byte of the
+// next data byte (255 - its address); below 0 once address 255 is taken.
+extern int next_ee;
+
 // Firmware notes: the pending condition of the statement being compiled (a
 // flag, or a count of items) and the position of the item that last set it.
 extern int firmware_bug;

@@ -134,12 +134,19 @@ TEST(LegacyActions, ALiftedRefusalWithoutActionFailsLoudly) {
               "Internal error: this build refuses no statement of legacy rule 120 and has no action for it");
 }
 
-TEST(LegacyActions, StatementsNotBuiltYetStopWithAnInternalError) {
-  Values values;
-  EXPECT_EXIT(legacy_master_actions.rule[163](values.v), testing::ExitedWithCode(1),
-              "Internal error: the 'servo' statement is not built yet");
-  EXPECT_EXIT(legacy_master_actions.rule[234](values.v), testing::ExitedWithCode(1),
-              "Internal error: the 'sound' statement is not built yet");
+// The rest of a statement that the master refuses as soon as its first
+// words are read (the lists of rfout, readi2c and writei2c, their ends) is
+// never reached in this build; should a build lift the refusal without
+// giving those rules actions, they stop with an internal error naming them.
+TEST(LegacyActions, RulesAfterARefusalFailLoudly) {
+  leg::chip = &q33.statements;
+  for (int rule : {128, 150, 152, 154, 156, 312, 314, 315, 330}) {
+    SCOPED_TRACE(rule);
+    Values values;
+    EXPECT_EQ(legacy_master_actions.rule[rule], &leg::after_refusal);
+    EXPECT_EXIT(leg::run_rule(rule, values.v), testing::ExitedWithCode(1),
+                "Internal error: legacy rule " + std::to_string(rule) + " follows a form this build refuses");
+  }
 }
 
 // The operator rules, found by their left side in the report, give the node
@@ -213,10 +220,9 @@ TEST(LegacyParser, ReducesThroughTheTable) {
 }
 
 TEST(LegacyParser, ReachesTheActionsOfItsStatements) {
-  EXPECT_EXIT(run_parser("servo 1, 2\n"), testing::ExitedWithCode(1), "the 'servo' statement is not built yet");
+  run_parser("servo 1, 2\nsound 1, (2, 3)\n");
   EXPECT_EXIT(run_parser("pot 1, 2, b0\n"), testing::ExitedWithCode(1),
               "'Pot' command not supported by this chip!");
-  EXPECT_EXIT(run_parser("sound 1, (2, 3)\n"), testing::ExitedWithCode(1), "the 'sound' statement is not built yet");
 }
 
 // A refusal in a mid-rule action comes as soon as the words before it are

@@ -1,0 +1,166 @@
+// Data and memory statements of the legacy generation.
+#include "legacy/data.h"
+
+#include <cstdint>
+
+#include "emitter/emitter.h"
+#include "emitter/memory.h"
+#include "emitter/statements.h"
+#include "frontend/diag.h"
+#include "frontend/node.h"
+#include "legacy/registers.h"
+#include "legacy/state.h"
+
+namespace leg {
+
+namespace {
+
+using leaf::T_STRING;
+using leaf::T_VAR;
+using stmt::MemCommand;
+
+// ---- Data bytes ----
+
+// The last data address: data address a is image byte 255 - a.
+constexpr int64_t kLastDataAddress = 255;
+constexpr int kByteMask = 0xFF;
+
+void refuse_in_if_block() {
+  if (if_idx > 0) yyerror("EEPROM cannot be used within If blocks");
+}
+
+// A data byte at next_ee, which then moves to the next address. Beyond
+// address 255 there is no data memory; a byte that program bits have reached
+// (zeros included) or an earlier data byte holds is taken.
+void store_data_byte(int byte) {
+  if (next_ee < 0) yyerror("Invalid EEPROM location!");
+  if (MEM[next_ee] != 0 || MEMCOPY[next_ee] || program_bits_reach_byte(next_ee))
+    yyerror("EEPROM location already used by program!");
+  MEM[next_ee] = static_cast<uint8_t>(byte);
+  MEMCOPY[next_ee] = 1;
+  next_ee--;
+}
+
+// ---- Memory commands ----
+
+constexpr int kReadCode = stmt::command_code(11);
+constexpr int kWriteCode = stmt::command_code(12);
+
+// Word variables w0 to w6 and their byte halves: wk is b(2k) and b(2k+1).
+constexpr int kFirstWord = 50, kLastWord = 62;
+constexpr int kFirstByte = 34;
+
+// A constant address steps from 255 to 0.
+int last_address() { return static_cast<int>(kLastDataAddress); }
+
+// The word must not be the address variable or hold it, and must be a word.
+stmt::WordHalves word_halves(node *word, int address_var) {
+  int code = static_cast<int>(word->value);
+  bool is_word = word->tok == T_VAR && code >= kFirstWord && code <= kLastWord && code % 2 == 0;
+  int low = kFirstByte + (code - kFirstWord), high = low + 1;
+  if (address_var >= 0 && (address_var == code || (is_word && (address_var == low || address_var == high))))
+    yyerror("Address and word variable are the same!");
+  if (!is_word) yyerror("'word' must be used with a word variable!");
+  return {low, high};
+}
+
+// The head line of a word form, and every further command's, names the
+// address operand's line.
+constexpr stmt::MemoryRules kRules = {
+    .word_line_on_address = true, .item_merge_lines = false, .word_halves = word_halves};
+
+// read and write reserve an 11-bit field after the token for the address of
+// the command that follows.
+constexpr int kNextFieldBits = 11;
+
+constexpr MemCommand kPeek = {kRegisterReadCode, -1, 0, true, "\tpeek\t", "", "",
+                              last_address, last_address, last_address};
+constexpr MemCommand kRead = {kReadCode, -1, 0, true, "\tread\t", "", "",
+                              last_address, last_address, last_address, nullptr, kNextFieldBits};
+constexpr MemCommand kPoke = {kRegisterWriteCode, -1, 0, false, "\tpoke\t", "", "",
+                              last_address, last_address, last_address};
+constexpr MemCommand kWrite = {kWriteCode, -1, 0, false, "\twrite\t", "", "",
+                               last_address, last_address, last_address, nullptr, kNextFieldBits};
+
+// keyword A ',' item: the byte form.
+node *byte_form(const MemCommand &c, node **v) {
+  free_node(v[2]);
+  stmt::memory_head(kRules, c, v[0], v[1], false, v[3]);
+  return nullptr;
+}
+
+// keyword A ',' word W: the word form.
+node *word_form(const MemCommand &c, node **v) {
+  stmt::release_tokens({v[2], v[3]});
+  stmt::memory_head(kRules, c, v[0], v[1], true, v[4]);
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- eeprom ----
+
+node *eeprom_start(node **v) {
+  node *start = v[1];
+  refuse_in_if_block();
+  if (static_cast<uint64_t>(start->value) > kLastDataAddress) yyerror("Valid EEPROM start address is 0-255");
+  next_ee = static_cast<int>(kLastDataAddress - start->value);
+  stmt::release_tokens({v[0], start, v[2], v[3]});
+  return nullptr;
+}
+
+node *eeprom_end(node **v) {
+  refuse_in_if_block();
+  stmt::release_tokens({v[0], v[1], v[3]});
+  return nullptr;
+}
+
+node *eeprom_byte(node **v) {
+  store_data_byte(static_cast<int>(v[0]->value & kByteMask));
+  free_node(v[0]);
+  return nullptr;
+}
+
+node *eeprom_string(node **v) {
+  for (char c : stmt::string_bytes(v[0])) store_data_byte(static_cast<unsigned char>(c));
+  free_node(v[0]);
+  return nullptr;
+}
+
+// ---- peek, read, poke and write ----
+
+node *peek_first(node **v) { return byte_form(kPeek, v); }
+node *peek_word_first(node **v) { return word_form(kPeek, v); }
+node *read_first(node **v) { return byte_form(kRead, v); }
+node *read_word_first(node **v) { return word_form(kRead, v); }
+node *poke_first(node **v) { return byte_form(kPoke, v); }
+node *poke_word_first(node **v) { return word_form(kPoke, v); }
+node *write_first(node **v) { return byte_form(kWrite, v); }
+node *write_word_first(node **v) { return word_form(kWrite, v); }
+
+node *read_item(node **v) {
+  free_node(v[0]);
+  stmt::memory_byte_item(v[1]);
+  return nullptr;
+}
+
+node *read_word_item(node **v) {
+  stmt::release_tokens({v[0], v[1]});
+  stmt::memory_word_item(v[2]);
+  return nullptr;
+}
+
+node *write_item(node **v) { return read_item(v); }
+node *write_word_item(node **v) { return read_word_item(v); }
+
+node *memory_item_end(node **) {
+  stmt::memory_list_end();
+  return nullptr;
+}
+
+node *memory_word_end(node **) {
+  stmt::memory_list_end();
+  return nullptr;
+}
+
+}  // namespace leg
