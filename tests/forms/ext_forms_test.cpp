@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/forms/examples.h"
+#include "tests/forms/form_checks.h"
 #include "tests/tools/parser_report.h"
 
 namespace {
@@ -27,27 +28,10 @@ const std::pair<const char *, const char *> kNeverReduced[] = {
     {"assign", "T_DIRSC '=' cccvvv"},
 };
 
-struct Compiled {
-  FormExample example;
-  FormOutcome outcome;
-};
-
 // All examples, compiled once for all the tests of this program.
 const std::vector<Compiled> &compiled() {
-  static const std::vector<Compiled> all = [] {
-    std::vector<FormExample> examples = load_accepted(KV_FORMS_DIR "/accepted");
-    std::vector<FormExample> refused = load_refused(KV_FORMS_DIR "/refused.txt");
-    examples.insert(examples.end(), refused.begin(), refused.end());
-    std::vector<Compiled> result;
-    for (const FormExample &e : examples) result.push_back({e, compile_example(KV_FORMS_TOOL, e)});
-    return result;
-  }();
+  static const std::vector<Compiled> all = compile_examples(KV_FORMS_DIR, KV_FORMS_TOOL);
   return all;
-}
-
-std::string last_line(const std::string &text) {
-  std::string trimmed = text.substr(0, text.find_last_not_of('\n') + 1);
-  return trimmed.substr(trimmed.rfind('\n') + 1);
 }
 
 std::vector<std::string> symbols(const std::string &rhs) {
@@ -59,32 +43,9 @@ std::vector<std::string> symbols(const std::string &rhs) {
 
 }  // namespace
 
-TEST(ExtForms, AcceptedSourcesCompile) {
-  int count = 0;
-  for (const Compiled &c : compiled()) {
-    if (c.example.refused) continue;
-    count++;
-    SCOPED_TRACE(c.example.name);
-    EXPECT_EQ(c.outcome.status, 0) << c.outcome.err;
-    EXPECT_NE(c.outcome.out.find("Compiled successfully."), std::string::npos);
-    EXPECT_EQ(c.outcome.err, "");
-  }
-  EXPECT_GT(count, 0);
-}
+TEST(ExtForms, AcceptedSourcesCompile) { expect_accepted_sources_compile(compiled()); }
 
-TEST(ExtForms, RefusedFormsEndWithTheirMessageOnTheirLine) {
-  int count = 0;
-  for (const Compiled &c : compiled()) {
-    if (!c.example.refused) continue;
-    count++;
-    SCOPED_TRACE(c.example.name + ": " + c.example.source);
-    EXPECT_EQ(c.outcome.status, 1);
-    EXPECT_EQ(last_line(c.outcome.err), "Error: " + c.example.message);
-    std::string at = "line# " + std::to_string(c.example.last_line) + ",";
-    EXPECT_NE(c.outcome.err.find(at), std::string::npos) << c.outcome.err;
-  }
-  EXPECT_GT(count, 0);
-}
+TEST(ExtForms, RefusedFormsEndWithTheirMessageOnTheirLine) { expect_refused_forms_on_their_line(compiled()); }
 
 TEST(ExtForms, NoFormReachesARoutineThatIsNotBuilt) {
   for (const Compiled &c : compiled()) {

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tests/forms/examples.h"
+#include "tests/forms/form_checks.h"
 #include "tests/tools/parser_report.h"
 
 #include "grammar/trace.h"
@@ -103,27 +104,10 @@ const Unreduced kUnreduced[] = {
     {467, "assign", 0, nullptr},
 };
 
-struct Compiled {
-  FormExample example;
-  FormOutcome outcome;
-};
-
 // All examples, compiled once for all the tests of this program.
 const std::vector<Compiled> &compiled() {
-  static const std::vector<Compiled> all = [] {
-    std::vector<FormExample> examples = load_accepted(KV_FORMS_DIR "/accepted");
-    std::vector<FormExample> refused = load_refused(KV_FORMS_DIR "/refused.txt");
-    examples.insert(examples.end(), refused.begin(), refused.end());
-    std::vector<Compiled> result;
-    for (const FormExample &e : examples) result.push_back({e, compile_example(KV_FORMS_TOOL, e)});
-    return result;
-  }();
+  static const std::vector<Compiled> all = compile_examples(KV_FORMS_DIR, KV_FORMS_TOOL);
   return all;
-}
-
-std::string last_line(const std::string &text) {
-  std::string trimmed = text.substr(0, text.find_last_not_of('\n') + 1);
-  return trimmed.substr(trimmed.rfind('\n') + 1);
 }
 
 std::map<int, const Unreduced *> unreduced_by_rule() {
@@ -134,32 +118,9 @@ std::map<int, const Unreduced *> unreduced_by_rule() {
 
 }  // namespace
 
-TEST(Forms, AcceptedSourcesCompile) {
-  int count = 0;
-  for (const Compiled &c : compiled()) {
-    if (c.example.refused) continue;
-    count++;
-    SCOPED_TRACE(c.example.name);
-    EXPECT_EQ(c.outcome.status, 0) << c.outcome.err;
-    EXPECT_NE(c.outcome.out.find("Compiled successfully."), std::string::npos);
-    EXPECT_EQ(c.outcome.err, "");
-  }
-  EXPECT_GT(count, 0);
-}
+TEST(Forms, AcceptedSourcesCompile) { expect_accepted_sources_compile(compiled()); }
 
-TEST(Forms, RefusedFormsEndWithTheirMessageOnTheirLine) {
-  int count = 0;
-  for (const Compiled &c : compiled()) {
-    if (!c.example.refused) continue;
-    count++;
-    SCOPED_TRACE(c.example.name + ": " + c.example.source);
-    EXPECT_EQ(c.outcome.status, 1);
-    EXPECT_EQ(last_line(c.outcome.err), "Error: " + c.example.message);
-    std::string at = "line# " + std::to_string(c.example.last_line) + ",";
-    EXPECT_NE(c.outcome.err.find(at), std::string::npos) << c.outcome.err;
-  }
-  EXPECT_GT(count, 0);
-}
+TEST(Forms, RefusedFormsEndWithTheirMessageOnTheirLine) { expect_refused_forms_on_their_line(compiled()); }
 
 // Every rule is reduced by some example, except the listed ones, which none
 // may reduce (a listed rule that is reduced has been mended: drop it).

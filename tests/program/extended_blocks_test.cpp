@@ -9,47 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/program/extended_run.h"
 #include "tests/program/program_run.h"
-#include "tests/tools/read_file.h"
 
-namespace fs = std::filesystem;
+using namespace extended_run;
+using program_test::repeat;
 using program_test::run_fault;
 
 namespace {
 
-constexpr int kProgramStart = 23;  // the bit after the program header
 constexpr int kLabelBits = 15;
-
-std::string repeat(const std::string &piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; i++) out += piece;
-  return out;
-}
-
-struct Compiled {
-  RunResult result;
-  std::string object;
-};
-
-Compiled compile(const std::string &source) {
-  fs::path dir = make_temp_dir();
-  std::ofstream(dir / "prog.bas", std::ios::binary) << source;
-  RunResult result =
-      run_program(KV_PROGRAM_Q74, {"-s", "-o", "prog.bas"}, "", dir, "", program_test::kTimeLimitSeconds);
-  Compiled run{result, ""};
-  if (fs::exists(dir / "prog.obj")) run.object = read_file(dir / "prog.obj");
-  fs::remove_all(dir);
-  return run;
-}
-
-// Bits [from, from + width) of the object file, most significant first.
-uint32_t field(const std::string &object, int from, int width) {
-  uint32_t value = 0;
-  for (int p = from; p < from + width; p++)
-    value = value << 1 |
-            ((static_cast<unsigned char>(object[static_cast<size_t>(p / 8)]) >> (7 - p % 8)) & 1u);
-  return value;
-}
 
 // The error report of a refusal on `line` (1-based) of `text`, at `column`:
 // the scanner's position, past the line's end once the parser has read the

@@ -11,50 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "tests/program/extended_run.h"
 #include "tests/program/program_run.h"
-#include "tests/tools/read_file.h"
 
 namespace fs = std::filesystem;
+using namespace extended_run;
+using program_test::kTimeLimitSeconds;
+using program_test::repeat;
 using program_test::run_fault;
 
 namespace {
 
-constexpr int kTimeLimitSeconds = 60;
-constexpr int kProgramStart = 23;  // the bit after the program header
-
-std::string repeat(const std::string &piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; i++) out += piece;
-  return out;
-}
-
 std::string banner() {
   return "\nKORVEL-Q74 (Q77) Compiler\nVersion 4.0\nBASIC compiler and downloader for KORVEL parts.\n"
          "Use -h for the list of switches.\n\n";
-}
-
-// A run of korvelq74 on `source` (as prog.bas) with the switches before it.
-struct Compiled {
-  RunResult result;
-  std::string object;
-};
-
-Compiled compile(const std::string &source, std::vector<std::string> switches) {
-  fs::path dir = make_temp_dir();
-  std::ofstream(dir / "prog.bas", std::ios::binary) << source;
-  switches.push_back("prog.bas");
-  Compiled run{run_program(KV_PROGRAM_Q74, switches, "", dir, "", kTimeLimitSeconds), ""};
-  if (fs::exists(dir / "prog.obj")) run.object = read_file(dir / "prog.obj");
-  fs::remove_all(dir);
-  return run;
-}
-
-// Bits [from, from + width) of the object file, most significant first.
-uint32_t field(const std::string &object, int from, int width) {
-  uint32_t value = 0;
-  for (int p = from; p < from + width; p++)
-    value = value << 1 | ((static_cast<unsigned char>(object[static_cast<size_t>(p / 8)]) >> (7 - p % 8)) & 1u);
-  return value;
 }
 
 TEST(ExtendedLimits, TwoHundredFiftyFiveGosubs) {
@@ -100,9 +70,7 @@ TEST(ExtendedLimits, TableDataNeverTakesProgramBytes) {
 // label field of one branch list is filled in.
 TEST(ExtendedLimits, ThousandsOfForwardLabels) {
   constexpr int kLabels = 2010;
-  std::string list = "z";
-  for (int i = 1; i < kLabels; i++) list += ", z";
-  Compiled run = compile("branch b0, (" + list + ")\nz: return\n", {"-s", "-o"});
+  Compiled run = compile("branch b0, (z" + repeat(", z", kLabels - 1) + ")\nz: return\n", {"-s", "-o"});
   ASSERT_EQ(run_fault(run.result), "");
   ASSERT_EQ(run.result.status, 0) << run.result.err;
   // token 26, the operand (0 and 8 bits), then label, (1, label)...
@@ -116,9 +84,7 @@ TEST(ExtendedLimits, ThousandsOfForwardLabels) {
 // branch reaches every generated gosub.
 TEST(ExtendedLimits, OnGosubWithThreeHundredLabels) {
   constexpr int kLabels = 300;
-  std::string list = "s";
-  for (int i = 1; i < kLabels; i++) list += ", s";
-  Compiled run = compile("on b0 gosub " + list + "\ns: return\n", {"-s", "-o"});
+  Compiled run = compile("on b0 gosub s" + repeat(", s", kLabels - 1) + "\ns: return\n", {"-s", "-o"});
   ASSERT_EQ(run_fault(run.result), "");
   ASSERT_EQ(run.result.status, 0) << run.result.err;
   constexpr int kGosubBits = 6 + 8 + 15;
@@ -145,11 +111,7 @@ TEST(ExtendedTokens, TheToolDumpsTheExtendedWords) {
 // A pin list is read by the parser's stack: a thousand pins compile as a
 // thousand high commands, four thousand exhaust the stack.
 TEST(ExtendedLimits, PinLists) {
-  auto pins = [](int count) {
-    std::string list = "high B.1";
-    for (int i = 1; i < count; i++) list += ", B.1";
-    return list + "\n";
-  };
+  auto pins = [](int count) { return "high B.1" + repeat(", B.1", count - 1) + "\n"; };
   Compiled thousand = compile(pins(1000), {"-s", "-o"});
   EXPECT_EQ(thousand.result.status, 0) << thousand.result.err;
   constexpr uint32_t kHighB1 = 0b000000'1'00'1;  // high, then the constant 1

@@ -19,19 +19,13 @@
 namespace fs = std::filesystem;
 using program_test::compiled;
 using program_test::failed;
+using program_test::repeat;
 using program_test::run_fault;
 using program_test::run_in;
 
 namespace {
 
 constexpr size_t kMegabyte = 1 << 20;
-
-std::string repeat(const std::string &piece, size_t times) {
-  std::string out;
-  out.reserve(piece.size() * times);
-  for (size_t i = 0; i < times; i++) out += piece;
-  return out;
-}
 
 std::string bytes(std::initializer_list<int> values) {
   std::string out;

@@ -2,6 +2,8 @@
 // limit, and tells a clean ending from a signal, a hang or a sanitizer report.
 #pragma once
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,30 @@ inline std::filesystem::path program() { return KV_PROGRAM; }
 // Runs the program in `dir` with the given arguments.
 inline RunResult run_in(const std::filesystem::path &dir, const std::vector<std::string> &args) {
   return run_program(program(), args, "", dir, "", kTimeLimitSeconds);
+}
+
+// Runs `program` on `source`, written as prog.bas in a new temporary folder,
+// with the switches before the file name (and a chip double's script);
+// `collect` reads what it needs from the folder before the folder is removed.
+inline RunResult run_on_source(const std::filesystem::path &program, const std::string &source,
+                               std::vector<std::string> switches,
+                               const std::function<void(const std::filesystem::path &dir)> &collect = {},
+                               const std::string &chip_script = "") {
+  std::filesystem::path dir = make_temp_dir();
+  std::ofstream(dir / "prog.bas", std::ios::binary) << source;
+  switches.push_back("prog.bas");
+  RunResult result = run_program(program, switches, "", dir, chip_script, kTimeLimitSeconds);
+  if (collect) collect(dir);
+  std::filesystem::remove_all(dir);
+  return result;
+}
+
+// The piece written so many times over.
+inline std::string repeat(const std::string &piece, size_t times) {
+  std::string out;
+  out.reserve(piece.size() * times);
+  for (size_t i = 0; i < times; i++) out += piece;
+  return out;
 }
 
 // What went wrong with the run itself, or empty when it ended by its own

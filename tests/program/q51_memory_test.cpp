@@ -15,17 +15,12 @@
 namespace fs = std::filesystem;
 using program_test::run_fault;
 
+using program_test::repeat;
+
 namespace {
 
-constexpr int kTimeLimitSeconds = 60;
 constexpr size_t kHeaderBytes = 256;
 constexpr size_t kImageBytes = 4096;
-
-std::string repeat(const std::string &piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; i++) out += piece;
-  return out;
-}
 
 // 650 pauses: the program reaches into its last 256 bytes.
 std::string long_program() { return repeat("pause 1000\n", 650); }
@@ -38,13 +33,12 @@ struct Compiled {
 
 Compiled compile(const fs::path &program, const std::string &source, std::vector<std::string> switches,
                  const std::string &chip_script = "") {
-  fs::path dir = make_temp_dir();
-  std::ofstream(dir / "prog.bas", std::ios::binary) << source;
-  switches.push_back("prog.bas");
-  Compiled run{run_program(program, switches, "", dir, chip_script, kTimeLimitSeconds), "", ""};
-  if (fs::exists(dir / "prog.eee")) run.eeprom = read_file(dir / "prog.eee");
-  if (fs::exists(dir / "prog.kvb")) run.binary = read_file(dir / "prog.kvb");
-  fs::remove_all(dir);
+  Compiled run;
+  auto collect = [&run](const fs::path &dir) {
+    if (fs::exists(dir / "prog.eee")) run.eeprom = read_file(dir / "prog.eee");
+    if (fs::exists(dir / "prog.kvb")) run.binary = read_file(dir / "prog.kvb");
+  };
+  run.result = program_test::run_on_source(program, source, std::move(switches), collect, chip_script);
   return run;
 }
 

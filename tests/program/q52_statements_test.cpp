@@ -110,19 +110,16 @@ const Refused kRefused[] = {
 TEST(Q52Statements, RefusedAtTheirPoints) {
   for (const Refused &r : kRefused) {
     SCOPED_TRACE(r.source);
-    fs::path dir = make_temp_dir();
-    std::ofstream(dir / "prog.bas") << r.source << "\n";
-    RunResult run =
-        run_program(KV_PROGRAM_Q52, {"-s", "-m", "prog.bas"}, "", dir, "", program_test::kTimeLimitSeconds);
+    std::string sim;
+    RunResult run = program_test::run_on_source(KV_PROGRAM_Q52, std::string(r.source) + "\n", {"-s", "-m"},
+                                                [&sim](const fs::path &dir) { sim = read_file(dir / "prog.sim"); });
     ASSERT_EQ(run_fault(run), "");
     EXPECT_EQ(run.status, 1);
     std::string tail = "line# 1, col# " + std::to_string(r.col) + "\n\nError: " + r.message + "\n";
     EXPECT_TRUE(run.err.ends_with(tail)) << run.err;
-    std::string sim = read_file(dir / "prog.sim");
     size_t header_end = sim.find(kSimHeaderEnd);
     ASSERT_NE(header_end, std::string::npos) << sim;
     EXPECT_EQ(sim.substr(header_end + std::strlen(kSimHeaderEnd)), r.sim);
-    fs::remove_all(dir);
   }
 }
 

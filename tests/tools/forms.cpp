@@ -1,19 +1,11 @@
 // kv_forms RULES ARGS...: compiles exactly as korvelq54 ARGS... does (same
 // output, files and exit status) while recording the grammar rules the parser
 // reduces into the file RULES (tests/tools/forms_recorder.h).
-#include <cstdio>
-
 #include "chips/q54.h"
 #include "grammar/trace.h"
 #include "tests/tools/forms_recorder.h"
 
 int main(int argc, char **argv) {
-  if (argc < 2) {
-    fprintf(stderr, "usage: kv_forms RULES [korvelq54 arguments]\n");
-    return 2;
-  }
-  mt::trace_reductions(record_reductions_to(argv[1]));
-  // The compilation sees the arguments after RULES, as korvelq54 sees its own.
-  argv[1] = argv[0];
-  run_multitask(q54, argc - 1, argv + 1);
+  return record_and_compile(argc, argv, "kv_forms", "korvelq54", mt::trace_reductions,
+                            [](int count, char **args) { run_multitask(q54, count, args); });
 }

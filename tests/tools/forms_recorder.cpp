@@ -29,3 +29,16 @@ ReductionHook record_reductions_to(const char *path) {
   atexit(write_rules);
   return record;
 }
+
+int record_and_compile(int argc, char **argv, const char *tool, const char *program,
+                       void (*trace)(ReductionHook), void (*compile)(int argc, char **argv)) {
+  if (argc < 2) {
+    fprintf(stderr, "usage: %s RULES [%s arguments]\n", tool, program);
+    return 2;
+  }
+  trace(record_reductions_to(argv[1]));
+  // The compilation sees the arguments after RULES, as the program sees its own.
+  argv[1] = argv[0];
+  compile(argc - 1, argv + 1);
+  return 0;
+}

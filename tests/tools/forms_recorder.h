@@ -10,3 +10,10 @@
 // Starts the record for the file at `path`; returns the hook that the
 // generation's trace_reductions takes.
 ReductionHook record_reductions_to(const char *path);
+
+// The main of a forms tool: TOOL RULES ARGS... compiles exactly as PROGRAM
+// ARGS... does (same output, files and exit status) through `compile`, the
+// rules that `trace` reports recorded into RULES. Without RULES it shows its
+// usage and returns 2.
+int record_and_compile(int argc, char **argv, const char *tool, const char *program,
+                       void (*trace)(ReductionHook), void (*compile)(int argc, char **argv));

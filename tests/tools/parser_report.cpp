@@ -62,3 +62,12 @@ std::map<int, std::string> parser_report_terminals(const std::string &xml_path) 
   }
   return terminals;
 }
+
+std::set<std::pair<int, std::string>> parser_report_disabled_reductions(const std::string &xml_path) {
+  std::string xml = read_report(xml_path);
+  std::set<std::pair<int, std::string>> disabled;
+  std::regex off_re("<reduction symbol=\"([^\"]*)\" rule=\"(\\d+)\" enabled=\"false\"/>");
+  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), off_re); it != std::sregex_iterator(); ++it)
+    disabled.insert({std::stoi((*it)[2]) + 1, (*it)[1]});
+  return disabled;
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chip_testing.h"
 #include "emitter/emitter.h"
 #include "emitter_testing.h"
 #include "frontend/node.h"
@@ -14,49 +15,12 @@ using leaf::T_VAR;
 
 namespace {
 
+using namespace chip_test;
+
 class EmitterPins : public EmitterTest {};
 
-using Encoder = void (*)(node *);
-
-struct NamedEncoder {
-  const char *name;
-  Encoder write;
-  bool to_sim;
-};
-const NamedEncoder kAny{"any", emit_convar_pin, false};
-const NamedEncoder kOut{"out", emit_convar_pin_out, false};
-const NamedEncoder kIn{"in", emit_convar_pin_in, true};
-const NamedEncoder kAdc{"adc", emit_convar_pin_adc, true};
-const NamedEncoder kPwm{"pwmout", emit_convar_pin_pwmout, false};
-const NamedEncoder kAll[] = {kAny, kOut, kIn, kAdc, kPwm};
-
-// A pin operand: a pin name (a constant symbol) or a bare number.
-node *pin(const char *name, int bare) {
-  if (name) return sym_ref(name, T_CONST);
-  node *n = new_node(T_CONST);
-  n->value = bare;
-  return n;
-}
-
-// The operand field of a constant pin.
-std::string const_field(int value) {
-  int start = next;
-  emit_word(static_cast<uint32_t>(value));
-  std::string field = written_since(start);
-  next = start;
-  memset(MEM, 0, sizeof MEM);
-  return "1" + field;
-}
-
-struct Case {
-  NamedEncoder encoder;
-  const char *name;  // nullptr: the bare number
-  int bare;
-  int written;          // pin number written, when accepted
-  const char *refusal;  // message, when refused
-};
-
-const Case kCases[] = {
+// Refusals are patterns of the message.
+const PinCase kCases[] = {
     // Output pins: C.4 and C.5 are inputs only, named or bare.
     {kOut, "B.0", 0, 0, nullptr},
     {kOut, nullptr, 7, 7, nullptr},
@@ -101,45 +65,25 @@ const Case kCases[] = {
     {kAny, nullptr, 15, 15, nullptr},
 };
 
-TEST_F(EmitterPins, PinCapabilitiesAndBareNumbers) {
-  for (const Case &c : kCases) {
-    std::string label = std::string(c.encoder.name) + " " + (c.name ? c.name : std::to_string(c.bare));
-    if (c.refusal) {
-      EXPECT_EXIT(c.encoder.write(pin(c.name, c.bare)), testing::ExitedWithCode(1), c.refusal)
-          << label;
-      continue;
-    }
-    std::string expected = const_field(c.written);
-    int start = next;
-    node *n = pin(c.name, c.bare);
-    c.encoder.write(n);
-    EXPECT_EQ(written_since(start), expected) << label;
-    EXPECT_FALSE(n->flags & F_USED) << label;
-  }
-}
+TEST_F(EmitterPins, PinCapabilitiesAndBareNumbers) { expect_pin_cases(kCases, RefusalMatch::pattern); }
 
 TEST_F(EmitterPins, InputAndAnalogueOperandsShowTheMappedPin) {
   SimCapture sim;
-  emit_convar_pin_in(pin(nullptr, 4));
+  emit_convar_pin_in(pin_operand(nullptr, 4));
   ass_text("|");
-  emit_convar_pin_adc(pin(nullptr, 1));
+  emit_convar_pin_adc(pin_operand(nullptr, 1));
   ass_text("|");
   emit_convar_pin_in(sym_ref("b0", T_VAR));
   ass_text("|");
-  emit_convar_pin_out(pin("B.1", 0));
-  emit_convar_pin(pin("B.1", 0));
-  emit_convar_pin_pwmout(pin("B.3", 0));
+  emit_convar_pin_out(pin_operand("B.1", 0));
+  emit_convar_pin(pin_operand("B.1", 0));
+  emit_convar_pin_pwmout(pin_operand("B.3", 0));
   EXPECT_EQ(sim.text(), "12|9|B0|");
 }
 
 TEST_F(EmitterPins, VariableOperands) {
-  for (const NamedEncoder &e : kAll) {
-    int start = next;
-    e.write(sym_ref("b0", T_VAR));
-    EXPECT_EQ(written_since(start), "0" "0100010") << e.name;
-    EXPECT_EXIT(e.write(sym_ref("pinc.3", T_VAR)), testing::ExitedWithCode(1),
-                "This command requires the pin number in format PORT.PIN not PINx!")
-        << e.name;
+  expect_variable_operands("pinc.3");
+  for (const OperandCheck &e : kAllChecks) {
     EXPECT_EXIT(e.write(sym_ref("outpinb.0", T_VAR)), testing::ExitedWithCode(1),
                 "format PORT.PIN not PINx!")
         << e.name;
@@ -149,7 +93,7 @@ TEST_F(EmitterPins, VariableOperands) {
 // A name that is no pin of the chip (B.8, C.9, D.1) is an undefined name,
 // reported as unknown by every pin operand, not as a pin variable.
 TEST_F(EmitterPins, UndefinedNamesAreUnknownSymbols) {
-  for (const NamedEncoder &e : kAll) {
+  for (const OperandCheck &e : kAllChecks) {
     for (const char *name : {"B.8", "C.9", "D.1"}) {
       EXPECT_EXIT(e.write(sym_ref(name, T_VAR)), testing::ExitedWithCode(1),
                   std::string("Error: Unknown symbol - ") + name + "\n")
@@ -159,9 +103,9 @@ TEST_F(EmitterPins, UndefinedNamesAreUnknownSymbols) {
 }
 
 TEST_F(EmitterPins, NumbersBeyondThePinsAreRefused) {
-  for (const NamedEncoder &e : kAll) {
+  for (const OperandCheck &e : kAllChecks) {
     for (int64_t value : {int64_t{16}, int64_t{255}, int64_t{-1}}) {
-      EXPECT_EXIT(e.write(pin(nullptr, static_cast<int>(value))), testing::ExitedWithCode(1),
+      EXPECT_EXIT(e.write(pin_operand(nullptr, static_cast<int>(value))), testing::ExitedWithCode(1),
                   "This command requires the pin number in format PORT.PIN!")
           << e.name << " " << value;
     }
@@ -169,7 +113,7 @@ TEST_F(EmitterPins, NumbersBeyondThePinsAreRefused) {
 }
 
 TEST_F(EmitterPins, OtherNodesWriteNothing) {
-  for (const NamedEncoder &e : kAll) {
+  for (const OperandCheck &e : kAllChecks) {
     SimCapture sim;
     node *text = new_node(T_STRING);
     e.write(text);

@@ -13,6 +13,7 @@
 #include "frontend/globals.h"
 #include "frontend/node.h"
 #include "grammar/state.h"
+#include "tests/unit/emitter_shared.h"
 
 using namespace mt;
 
@@ -38,23 +39,12 @@ inline std::string written_since(int from) { return stream_text(from, next); }
 // A whole program image of zeros, the cursor after the header, no records.
 inline void reset_emitter() {
   next = 22;
-  memset(MEM, 0, sizeof MEM);
-  memset(MEM2, 0, sizeof MEM2);
-  memset(LINE, 0, sizeof LINE);
-  memory_full_flag = 0;
+  reset_images_and_fixups();
   disable_data_force_off = 0;
-  lab_fix.clear();
-  next_fix = 0;
-  lab_fix_int.clear();
-  next_fix_int = 0;
   for (int t = 0; t < 8; t++) {
     lab_fix_start[t].clear();
     next_fix_start[t] = 0;
   }
-  clash_value = 0;
-  bracket_original = 0;
-  current_line = 0;
-  shift_line_numbers = 1;
 }
 
 // A test that starts from a fresh emitter and the predefined symbols.
@@ -75,35 +65,3 @@ inline node *constant(int64_t value) {
 
 // A variable node referring to the name.
 inline node *var(const char *name) { return sym_ref(name, leaf::T_VAR); }
-
-// The value's low `width` bits as a text of '0' and '1', most significant first.
-inline std::string bits(uint32_t value, int width) {
-  std::string text;
-  for (int i = width - 1; i >= 0; i--) text += ((value >> i) & 1) ? '1' : '0';
-  return text;
-}
-
-// The simulation file of a test: a temporary file behind ofp.
-class SimCapture {
- public:
-  SimCapture() {
-    use_ofp_file = 1;
-    ofp = tmpfile();
-  }
-  ~SimCapture() {
-    if (ofp) fclose(ofp);
-    ofp = nullptr;
-    use_ofp_file = 0;
-  }
-  // Everything written so far.
-  std::string text() const {
-    fflush(ofp);
-    long end = ftell(ofp);
-    std::string all(static_cast<size_t>(end), '\0');
-    rewind(ofp);
-    size_t got = fread(all.data(), 1, all.size(), ofp);
-    all.resize(got);
-    fseek(ofp, 0, SEEK_END);
-    return all;
-  }
-};

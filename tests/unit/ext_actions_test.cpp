@@ -4,26 +4,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "extended/actions.h"
+#include "tests/tools/read_file.h"
+#include "tests/unit/grammar_testing.h"
 
 namespace {
 
 std::set<std::string> grammar_calls() {
-  std::ifstream in(KV_EXT_GRAMMAR);
-  std::stringstream all;
-  all << in.rdbuf();
-  std::string text = all.str();
-  std::set<std::string> names;
-  std::regex act_re("ACT\\((\\w+)\\)");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), act_re); it != std::sregex_iterator(); ++it)
-    names.insert((*it)[1]);
-  return names;
+  return grammar_test::matches(read_file(KV_EXT_GRAMMAR), "ACT\\((\\w+)\\)");
 }
 
 #define EXT_ACTION_NAME(name) #name,

@@ -8,59 +8,23 @@
 
 #include "chips/q74.h"
 #include "extended/parser.hpp"
+#include "tests/unit/ext_fields.h"
 #include "tests/unit/ext_testing.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace {
 
-using ext_test::bits;
+using namespace ext_fields;
 
-// Field texts of '0' and '1'.
-std::string tok(int token) { return bits(token, 6); }
-std::string c(uint32_t v) {
-  if (v < 2) return "00" + bits(v, 1);
-  if (v < 16) return "01" + bits(v, 4);
-  if (v < 256) return "10" + bits(v, 8);
-  return "11" + bits(v, 16);
-}
-std::string k(uint32_t v) { return "1" + c(v); }     // constant operand
-std::string v(int code) { return bits(code, 8); }   // variable code
-std::string cv(int code) { return "0" + v(code); }  // variable operand
-std::string op(int code) { return bits(code, 5); }  // operator code
+// Field texts of '0' and '1' beyond the shared ones.
 std::string fn(int code) { return bits(code, 4); }  // unary function code
-std::string more(const std::string &operand, int code) { return "1" + operand + op(code); }
 const std::string kEnd = "0";
 
 constexpr int kAssign = 10, kLet = 21, kUnary = 62, kLett = 51;
 constexpr int kLoad = 1, kNegLoad = 0, kSub = 2, kAdd = 3, kMul = 4, kDiv = 7, kAnd = 9, kOr = 11,
               kXor = 13, kMod = 6;
-constexpr int kB0 = 34, kB1 = 35, kB2 = 36, kB3 = 37, kB4 = 38, kB5 = 39, kW0 = 50, kW1 = 52;
-constexpr int kAtPtr = 177, kAtPtrInc = 179, kHW0 = 113, kDirsC = 97;
-constexpr int kStart = 23;  // the first program bit
-
-std::string compile(const std::string &source) {
-  scan_test::start(source);
-  ext_parse();
-  return ext_test::image_bits(kStart, next);
-}
-
-struct Case {
-  const char *source;
-  std::string fields;
-};
-
-void expect_fields(const Case &test) {
-  SCOPED_TRACE(test.source);
-  ext_test::reset();
-  scan_test::load_symbols();
-  EXPECT_EQ(compile(test.source), test.fields);
-}
-
-void expect_refusal(const char *source, const char *message) {
-  SCOPED_TRACE(source);
-  EXPECT_EXIT(compile(source), testing::ExitedWithCode(1),
-              scan_test::literally(std::string("Error: ") + message + "\n"));
-}
+constexpr int kB3 = 37, kB4 = 38, kB5 = 39;
+constexpr int kAtPtr = 177, kAtPtrInc = 179, kDirsC = 97;
 
 class ExtAssign : public ext_test::Test {};
 
@@ -73,7 +37,7 @@ TEST_F(ExtAssign, PlainAndNegatedAssignments) {
       // dirsc is the variable DIRSC here.
       {"dirsc = 5\n", tok(kAssign) + k(5) + v(kDirsC)},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_fields(cases);
 }
 
 TEST_F(ExtAssign, OperatorChains) {
@@ -99,7 +63,7 @@ TEST_F(ExtAssign, OperatorChains) {
       {"let b1 = not b2 and 15\n",
        tok(kLet) + cv(kB2) + v(kB1) + op(kLoad) + more(k(65535), kXor) + more(k(15), kAnd) + kEnd},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_fields(cases);
 }
 
 TEST_F(ExtAssign, OperatorCodes) {
@@ -117,7 +81,7 @@ TEST_F(ExtAssign, OperatorCodes) {
        head + more(k(1), 16) + more(k(1), 17) + more(k(1), 18) + more(k(1), 19) + more(k(1), 20) +
            more(k(1), 21) + more(k(1), 22) + more(k(1), 2) + kEnd},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_fields(cases);
 }
 
 TEST_F(ExtAssign, UnaryFunctions) {
@@ -135,7 +99,7 @@ TEST_F(ExtAssign, UnaryFunctions) {
       {"b0 = atan b1\n", tok(kUnary) + cv(kB1) + v(kB0) + fn(9) + kEnd},
       {"b0 = atn b1\n", tok(kUnary) + cv(kB1) + v(kB0) + fn(9) + kEnd},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_fields(cases);
 }
 
 TEST_F(ExtAssign, IncDecAndTheirShortForms) {
@@ -144,12 +108,8 @@ TEST_F(ExtAssign, IncDecAndTheirShortForms) {
       {"dec w1\n", tok(kLet) + k(1) + v(kW1) + op(kSub) + kEnd},
       {"inc @ptr\n", tok(kLet) + k(1) + v(kAtPtr) + op(kAdd) + kEnd},
   };
-  for (const Case &test : cases) expect_fields(test);
-  ext_test::reset();
-  scan_test::load_symbols();
+  expect_fields(cases);
   std::string inc = compile("inc b0\n");
-  ext_test::reset();
-  scan_test::load_symbols();
   EXPECT_EQ(compile("b0 = b0 + 1\n"), inc);
 }
 
@@ -177,7 +137,7 @@ TEST_F(ExtAssign, DigitConversions) {
            digit(kW1, kB5, more(k(10), kDiv) + more(k(10), kMod) + ascii) +
            digit(kW1, kB5 + 1, more(k(10), kMod) + ascii)},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_fields(cases);
 }
 
 TEST_F(ExtAssign, SwapAndBitCommands) {
@@ -189,7 +149,7 @@ TEST_F(ExtAssign, SwapAndBitCommands) {
       {"clearbit b3, 7\n",
        tok(kUnary) + k(7) + v(kB3) + fn(0) + more(k(65535), kXor) + more(cv(kB3), kAnd) + kEnd},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_fields(cases);
 }
 
 TEST_F(ExtAssign, Refusals) {
@@ -216,7 +176,7 @@ TEST_F(ExtAssign, Refusals) {
 TEST_F(ExtAssign, LineRecords) {
   // The plain chain records the line of its '='; every other form the line
   // of its first token (lines count from 1 here).
-  compile("b0 _\n= b0 + 1\nb1 _\n= 5\n");
+  compile_here("b0 _\n= b0 + 1\nb1 _\n= 5\n");
   EXPECT_EQ(LINE[kStart], 2);
   int second = kStart + static_cast<int>((tok(kLet) + k(1) + v(kB0) + op(kAdd) + kEnd).size());
   EXPECT_EQ(LINE[second], 3);
@@ -246,7 +206,7 @@ TEST_F(ExtAssign, BracketedMaths) {
       // A trailing operator is dropped.
       {"lett b0 = b1 +\n", tok(kLett) + cv(kB1) + v(kB0) + op(kLoad) + kEnd},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_fields(cases);
 }
 
 TEST_F(ExtAssign, BracketedMathsRefusals) {
@@ -269,7 +229,7 @@ TEST_F(ExtAssign, BracketedMathsRefusals) {
   for (const Case &test : cases) expect_refusal(test.source, test.fields.c_str());
   ext_test::reset();
   scan_test::load_symbols();
-  compile("lett b0 = ((((((((b1))))))))\n");
+  compile_here("lett b0 = ((((((((b1))))))))\n");
 }
 
 // ---- Need-fix hooks ----
@@ -303,16 +263,16 @@ TEST_F(ExtAssign, NeedFixHooksAroundEachAssignment) {
     install(hooked_chip);
     scan_test::load_symbols();
     marks = fixes = 0;
-    compile(test.source);
+    compile_here(test.source);
     EXPECT_EQ(marks, test.marks);
     EXPECT_EQ(fixes, test.fixes);
   }
 }
 
 TEST_F(ExtAssign, TheMasterMarksThePortBDestinations) {
-  compile("pinsB = 3\n");
+  compile_here("pinsB = 3\n");
   EXPECT_EQ(need_fix, 1);
-  compile("b0 = 3\n");
+  compile_here("b0 = 3\n");
   EXPECT_EQ(need_fix, 0);
 }
 

@@ -1,30 +1,25 @@
 // The extended generation's directives: #slot, #revision and #no_table of
 // its own, no #legacy, its four defined names.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include <span>
 #include <string>
 
 #include "chips/q74.h"
 #include "frontend/globals.h"
 #include "frontend/preprocess.h"
+#include "preprocess_testing.h"
 
 namespace {
 
-std::string temp_path(const char *what) {
-  static int counter = 0;
-  return testing::TempDir() + "extpre_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + what;
-}
+using preprocess_test::run;
 
-std::string read_file(const std::string &path) {
-  FILE *f = fopen(path.c_str(), "rb");
-  std::string text;
-  if (!f) return "<missing>";
-  for (int c; (c = getc(f)) != EOF;) text.push_back(static_cast<char>(c));
-  fclose(f);
-  return text;
-}
+// The setting a directive line makes, or the message its line becomes.
+struct SettingCase {
+  const char *source;
+  int setting;  // as the setting's type holds it
+  const char *working_copy;
+};
 
 class ExtDirectives : public testing::Test {
  protected:
@@ -35,30 +30,22 @@ class ExtDirectives : public testing::Test {
     disable_table = disable_data = 0;
   }
 
-  // The working copy of the source.
-  static std::string run(const std::string &source) {
-    std::string in = temp_path(".bas"), out = temp_path(".ba~");
-    FILE *f = fopen(in.c_str(), "wb");
-    fwrite(source.data(), 1, source.size(), f);
-    fclose(f);
-    FILE *src = fopen(in.c_str(), "r");
-    FILE *wc = fopen(out.c_str(), "w");
-    preprocess(src, wc);
-    std::string text = read_file(out);
-    remove(in.c_str());
-    remove(out.c_str());
-    return text;
+  // Each source from a fresh start: its working copy and the setting it
+  // leaves.
+  template <typename Setting>
+  void expect_settings(std::span<const SettingCase> cases, const Setting &setting) {
+    for (const SettingCase &c : cases) {
+      SCOPED_TRACE(c.source);
+      SetUp();
+      EXPECT_EQ(run(c.source), c.working_copy);
+      EXPECT_EQ(setting, c.setting);
+    }
   }
 };
 
-// The slot a #slot line sets, or the message its line becomes.
-struct SlotCase {
-  const char *source;
-  int slot;                 // as the 8-bit slot holds it
-  const char *working_copy;
-};
-
-const SlotCase kSlots[] = {
+// The slot a #slot line sets (as the 8-bit slot holds it), or the message
+// its line becomes.
+const SettingCase kSlots[] = {
     {"#slot 3\n", 3, "rem #slot 3\n\n"},
     {"#slot %101\n", 5, "rem #slot %101\n\n"},
     {"#slot 255\n", -1, "rem #slot 255\n\n"},
@@ -75,14 +62,7 @@ const SlotCase kSlots[] = {
     {"#slotx 1\n", 0, "#slotx 1\n\n"},
 };
 
-TEST_F(ExtDirectives, Slot) {
-  for (const SlotCase &c : kSlots) {
-    SCOPED_TRACE(c.source);
-    SetUp();
-    EXPECT_EQ(run(c.source), c.working_copy);
-    EXPECT_EQ(slot, c.slot);
-  }
-}
+TEST_F(ExtDirectives, Slot) { expect_settings(kSlots, slot); }
 
 // A #slot line in a section that #ifdef skips neither sets the slot nor
 // counts as the one #slot line.
@@ -95,12 +75,7 @@ TEST_F(ExtDirectives, SlotInASkippedSectionHasNoEffect) {
 }
 
 TEST_F(ExtDirectives, RevisionTheLastOneWins) {
-  struct Case {
-    const char *source;
-    int revision;
-    const char *working_copy;
-  };
-  const Case cases[] = {
+  const SettingCase cases[] = {
       {"#revision 3\n", 3, "rem #revision 3\n\n"},
       {"#revision 3\n#revision 300\n", 44, "rem #revision 3\nrem #revision 300\n\n"},
       {"#revision %11", 3, "rem #revision %11\n"},
@@ -110,12 +85,7 @@ TEST_F(ExtDirectives, RevisionTheLastOneWins) {
       {"#revision $3\n", 0, "#revision - hex values not currently supported!\n\n"},
       {"#ifdef nothing\n#revision 7\n#endif\n", 0, "rem rem #ifdef nothing\nrem rem #revision 7\nrem #endif\n\n"},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.source);
-    SetUp();
-    EXPECT_EQ(run(c.source), c.working_copy);
-    EXPECT_EQ(revision, c.revision);
-  }
+  expect_settings(cases, revision);
 }
 
 TEST_F(ExtDirectives, NoTableAlsoStopsTheData) {

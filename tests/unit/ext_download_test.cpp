@@ -13,23 +13,21 @@
 #include "link/link.h"
 #include "link/protocol.h"
 #include "tests/tools/link_fakes.h"
+#include "tests/unit/link_testing.h"
 
 namespace {
 
-const char *const kPort = "/dev/fake";
+using namespace link_test;
+
 constexpr int kPage = 256;
 constexpr int kTablePage = 3840;
 constexpr uint8_t kFirmwareQuery = 0x64;  // 'd'
 
-std::string error_text(const std::string &message) { return "line# 0, col# 0 \n\nError: " + message + "\n"; }
-std::string dots(int n) { return std::string(static_cast<size_t>(n), '.'); }
-
-class ExtDownload : public testing::Test {
+class ExtDownload : public DownloadTest {
  protected:
   void SetUp() override {
     install(q74);
-    device = kPort;
-    membin_header_constants();
+    DownloadTest::SetUp();
     chip_.firmware = 0xB0;
     chip_.not_echoed = 3;  // command, slot and page count
   }
@@ -47,9 +45,6 @@ class ExtDownload : public testing::Test {
     correctArray();
   }
 
-  ChildRun download() { return run_in_child(chip_, clock_, [] { program_KORVEL(); }); }
-  ChildRun firmware() { return run_in_child(chip_, clock_, [] { KORVEL_firmware(); }); }
-
   // What the chip must receive: the three handshake bytes, the program pages
   // highest first, then the table page and the data with the final byte.
   std::vector<uint8_t> expected(int pages, bool table, bool data) {
@@ -66,10 +61,6 @@ class ExtDownload : public testing::Test {
     }
     return v;
   }
-
-  FakeClock clock_;
-  FakeChip chip_{clock_};
-  uint8_t natural_[4096];
 };
 
 TEST_F(ExtDownload, EmptyProgramProgramTableAndData) {
@@ -151,13 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExtDownload, WholeWindowAccepted) {
   for (int f : {0xB0, 0xB9, 0xBA, 0xBF}) {
-    FakeClock c;
-    FakeChip chip{c};
-    chip.firmware = f;
-    chip.not_echoed = 3;
     program();
     order();
-    ChildRun r = run_in_child(chip, c, [] { program_KORVEL(); });
+    ChildRun r = download_to(f, [](FakeChip &chip) { chip.not_echoed = 3; });
     EXPECT_EQ(r.status, 0) << f;
     char pass[80];
     snprintf(pass, sizeof pass, "PASS - programmed KORVEL-Q74 (Q77) vB.%X successfully.", f & 0x0F);
@@ -201,16 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
 // -f names any part without checking the window and ends with 'd', in any slot.
 TEST_F(ExtDownload, FirmwareCheckSendsDWithoutWindowCheck) {
   for (int s : {0, 1, 3}) {
-    FakeClock c;
-    FakeChip chip{c};
-    chip.firmware = 0x47;
-    chip.not_echoed = 3;
     program();
     order();
     firmware_only = 1;
     report_pass = 1;
     slot = static_cast<int8_t>(s);
-    ChildRun r = run_in_child(chip, c, [] { KORVEL_firmware(); });
+    ChildRun r = firmware_check_of(0x47, [](FakeChip &chip) { chip.not_echoed = 3; });
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Searching for hardware on /dev/fake.\n\nPASS - firmware KORVEL-Q31 v4.7\n");
     EXPECT_EQ(r.errfile, "PASS - firmware KORVEL-Q31 v4.7\n");
@@ -250,50 +233,30 @@ TEST_F(ExtDownload, MissingEchoOfTheTablePage) {
 // The success line comes only after the last byte written has left the port
 // and the port has been closed: the final byte of a download, the 'd' of -f.
 TEST_F(ExtDownload, PassOnlyOnceTheLastByteHasLeft) {
-  auto mark = [](const std::string &e) {
-    if (e == "drain" || e == "close") printf("<%s>", e.c_str());
-  };
   program();
   order();
-  chip_.on_event = mark;
+  mark_drain_and_close(chip_);
   ChildRun r = download();
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find(dots(18) + "\n<drain><close>\nPASS - programmed KORVEL-Q74 (Q77) vB.0 successfully.\n"),
             std::string::npos)
       << r.out;
 
-  FakeClock c;
-  FakeChip chip{c};
-  chip.firmware = 0xB3;
-  chip.on_event = mark;
   firmware_only = 1;
-  r = run_in_child(chip, c, [] { KORVEL_firmware(); });
+  r = firmware_check_of(0xB3, mark_drain_and_close);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "Searching for hardware on /dev/fake.\n<drain><close>\nPASS - firmware KORVEL-Q74 (Q77) vB.3\n");
 
-  FakeClock c2;
-  FakeChip stuck{c2};
-  stuck.firmware = 0xB3;
-  stuck.drain_fails = true;
-  r = run_in_child(stuck, c2, [] { KORVEL_firmware(); });
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, error_text("Can't write to port /dev/fake.\n (err=5: Input/output error)"));
-  EXPECT_EQ(r.out.find("PASS"), std::string::npos);
+  expect_failed_write(firmware_check_of(0xB3, [](FakeChip &stuck) { stuck.drain_fails = true; }));
 }
 
 // A port that cannot take a byte yet is tried again; one that takes nothing
 // for the whole wait ends the run with a report that carries no stale error
 // number. Every kind of write: the three handshake bytes, an echoed program,
 // table or data byte, the final byte, the 'd' of -f.
-struct BlockedWrite {
-  const char *name;
-  long at;          // number of the written byte that is held up
-  bool query;       // -f instead of a download
-};
-
-class ExtBlockedWrite : public ExtDownload, public testing::WithParamInterface<BlockedWrite> {
+class ExtBlockedWrite : public BlockedWriteTest<ExtDownload> {
  protected:
-  ChildRun run() {
+  ChildRun run() override {
     program();
     order();
     chip_.would_block_at = GetParam().at;
@@ -301,28 +264,14 @@ class ExtBlockedWrite : public ExtDownload, public testing::WithParamInterface<B
     firmware_only = 1;
     return firmware();
   }
-  std::vector<uint8_t> all_bytes() { return GetParam().query ? bytes_of({kFirmwareQuery}) : expected(1, true, true); }
+  std::vector<uint8_t> all_bytes() override {
+    return GetParam().query ? bytes_of({kFirmwareQuery}) : expected(1, true, true);
+  }
 };
 
-TEST_P(ExtBlockedWrite, ByteTakenLateIsSentOnce) {
-  chip_.would_block_times = 40;
-  ChildRun r = run();
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  EXPECT_NE(r.out.find("\nPASS - "), std::string::npos) << r.out;
-  EXPECT_EQ(r.received, all_bytes());
-}
+TEST_P(ExtBlockedWrite, ByteTakenLateIsSentOnce) { expect_taken_late_and_sent_once(); }
 
-TEST_P(ExtBlockedWrite, PortThatNeverTakesItEndsTheRun) {
-  chip_.would_block_times = -1;
-  ChildRun r = run();
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, error_text("Can't write to port /dev/fake.\n"));
-  EXPECT_EQ(r.out.find("PASS"), std::string::npos);
-  std::vector<uint8_t> before = all_bytes();
-  before.resize(static_cast<size_t>(GetParam().at));
-  EXPECT_EQ(r.received, before);
-}
+TEST_P(ExtBlockedWrite, PortThatNeverTakesItEndsTheRun) { expect_never_taken_to_end_the_run(); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExtBlockedWrite,
                          testing::Values(BlockedWrite{"CommandByte", 0, false}, BlockedWrite{"Slot", 1, false},
@@ -332,18 +281,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtBlockedWrite,
                                          BlockedWrite{"DataByte", 3 + 512 + 10, false},
                                          BlockedWrite{"FinalByte", 3 + 768, false},
                                          BlockedWrite{"FirmwareQuery", 0, true}),
-                         [](const testing::TestParamInfo<BlockedWrite> &info) { return std::string(info.param.name); });
+                         blocked_write_name);
 
 // A write that fails outright is reported with the system's error number.
 TEST_F(ExtDownload, FailedWriteOfAHandshakeByte) {
   for (long at : {0L, 1L, 2L}) {
-    FakeClock c;
-    FakeChip chip{c};
-    chip.firmware = 0xB0;
-    chip.write_fails_at = at;
     program();
     order();
-    ChildRun r = run_in_child(chip, c, [] { program_KORVEL(); });
+    ChildRun r = download_to(0xB0, [at](FakeChip &chip) { chip.write_fails_at = at; });
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, error_text("Can't write to port /dev/fake.\n (err=5: Input/output error)")) << at;
     EXPECT_EQ(r.received.size(), static_cast<size_t>(at));

@@ -3,27 +3,19 @@
 // action that slipped to another place, must never pass unnoticed.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 
 #include "tests/tools/parser_report.h"
+#include "tests/unit/grammar_testing.h"
 
 namespace {
 
-struct Rule {
-  int number;
-  const char *lhs;
-  const char *rhs;
-};
+using grammar_test::Rule;
 
-// Rule numbers count the start rule as 1; each mid-rule action is a rule of
-// its own just before the rule that holds it. At least one rule of every
-// topic of the grammar, in the order the groups stand.
+// At least one rule of every topic of the grammar, in the order the groups
+// stand.
 const Rule kRules[] = {
     // Frame, labels, flow, directives and data.
     {1, "$accept", "program $end"},
@@ -93,34 +85,10 @@ const Rule kRules[] = {
     {674, "inner_maths", "cccvvv"},
 };
 
-std::string read_report(const std::string &xml_path) {
-  std::ifstream in(xml_path);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-// The left-hand sides by rule number, read from the same report.
-std::map<int, std::string> left_sides(const std::string &xml_path) {
-  std::string xml = read_report(xml_path);
-  std::map<int, std::string> lhs;
-  std::regex rule_re("<rule number=\"(\\d+)\"[^>]*>\\s*<lhs>([^<]*)</lhs>");
-  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), rule_re); it != std::sregex_iterator(); ++it)
-    lhs[std::stoi((*it)[1]) + 1] = (*it)[2];
-  return lhs;
-}
-
 }  // namespace
 
 TEST(ExtGrammarRules, CountAndPinnedRulesFromTheParserReport) {
-  std::map<int, std::string> rules = parser_report_rules(KV_EXT_PARSER_XML);
-  std::map<int, std::string> lhs = left_sides(KV_EXT_PARSER_XML);
-  ASSERT_EQ(rules.size(), 674u);
-  for (const Rule &r : kRules) {
-    SCOPED_TRACE(r.number);
-    EXPECT_EQ(lhs[r.number], r.lhs);
-    EXPECT_EQ(rules[r.number], r.rhs);
-  }
+  grammar_test::expect_rules_in_report(KV_EXT_PARSER_XML, 674u, kRules);
 }
 
 // The ten conflicts that the grammar declares are all resolved by shifting a
@@ -139,10 +107,5 @@ TEST(ExtGrammarRules, ConflictsAreTheDeclaredShifts) {
       {598, "T_VAR"},   // next | next var
       {668, "T_VAR"},   // lett ... | a name after the bracketed maths
   };
-  std::string xml = read_report(KV_EXT_PARSER_XML);
-  std::set<std::pair<int, std::string>> shifted;
-  std::regex off_re("<reduction symbol=\"([^\"]*)\" rule=\"(\\d+)\" enabled=\"false\"/>");
-  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), off_re); it != std::sregex_iterator(); ++it)
-    shifted.insert({std::stoi((*it)[2]) + 1, (*it)[1]});
-  EXPECT_EQ(shifted, expected);
+  EXPECT_EQ(parser_report_disabled_reductions(KV_EXT_PARSER_XML), expected);
 }

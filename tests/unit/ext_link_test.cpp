@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,7 @@
 #include "frontend/globals.h"
 #include "link/link.h"
 #include "tests/tools/link_fakes.h"
-#include "tests/tools/read_file.h"
-
-namespace fs = std::filesystem;
+#include "tests/unit/link_testing.h"
 
 namespace {
 
@@ -33,17 +30,11 @@ TEST(ExtLink, MemoryUsedIsTheImagesNonZeroBytes) {
   EXPECT_EQ(count_image_bytes(), 4);
 }
 
-class ExtDebugDisplay : public testing::Test {
+class ExtDebugDisplay : public link_test::FakePortTest {
  protected:
   void SetUp() override {
     install(q74);
-    serial_port = &chip_;
-    link_clock = &clock_;
-    clock_.enter = [this] { return chip_.idle(); };
-  }
-  void TearDown() override {
-    serial_port = &posix_serial_port();
-    link_clock = &posix_clock();
+    FakePortTest::SetUp();
   }
 
   std::string debug(int high) {
@@ -53,9 +44,6 @@ class ExtDebugDisplay : public testing::Test {
     KORVEL_debug("/dev/fake");
     return testing::internal::GetCapturedStdout();
   }
-
-  FakeClock clock_;
-  FakeChip chip_{clock_};
 };
 
 // 'Z' and 77 bytes, byte p after the 'Z' being p; b0 is the 49th.
@@ -201,27 +189,20 @@ TEST(ExtPageOrder, TablePageRule) {
 
 // ---- Binary file ----
 
-class ExtBinaryFile : public testing::Test {
+class ExtBinaryFile : public link_test::BinaryFileTest {
  protected:
   void SetUp() override {
     install(q74);
-    dir_ = fs::temp_directory_path() / ("korvel-extbin-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-    path_ = dir_ / "prog.kvb";
-    bin = fopen(path_.c_str(), "wb");
-    membin_header_constants();
+    BinaryFileTest::SetUp();
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // The first page ordering (as before the memory report), then the file.
   std::string run() {
     correctArray();
     write_binary_file_extended();
-    return read_file(path_);
+    return file_text();
   }
   uint8_t at(const std::string &file, int i) { return static_cast<uint8_t>(file[static_cast<size_t>(i)]); }
-
-  fs::path dir_, path_;
 };
 
 TEST_F(ExtBinaryFile, HeaderImageInNaturalOrderAndData) {

@@ -4,27 +4,19 @@
 // the list statements.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "extended/parser.hpp"
+#include "tests/unit/ext_fields.h"
 #include "tests/unit/ext_testing.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace {
 
-using ext_test::bits;
+using namespace ext_fields;
 
-// Field texts of '0' and '1'.
-std::string tok(int token) { return bits(token, 6); }
-std::string c(uint32_t v) {
-  if (v < 2) return "00" + bits(v, 1);
-  if (v < 16) return "01" + bits(v, 4);
-  if (v < 256) return "10" + bits(v, 8);
-  return "11" + bits(v, 16);
-}
-std::string k(uint32_t v) { return "1" + c(v); }          // constant operand
-std::string v(int code) { return bits(code, 8); }        // variable code
-std::string cv(int code) { return "0" + v(code); }       // variable operand
+// Field texts of '0' and '1' beyond the shared ones.
 std::string address(int a) { return bits(a, 15); }
 const std::string kOn = "1", kOff = "0";
 // A 15-bit field that holds the bit address right after the statement, and
@@ -32,15 +24,7 @@ const std::string kOn = "1", kOff = "0";
 const std::string kNextAddress(15, '#');
 const std::string kAfterField(15, '@');
 
-constexpr int kB0 = 34, kB1 = 35, kB2 = 36, kB3 = 37;
-constexpr int kStart = 23;  // the first program bit
-
-// The program bits of a source's statements.
-std::string compile(const std::string &source) {
-  scan_test::start(source);
-  ext_parse();
-  return ext_test::image_bits(kStart, next);
-}
+constexpr int kB3 = 37;
 
 // The expected fields with the address fields filled in.
 std::string resolve(std::string fields) {
@@ -53,16 +37,12 @@ std::string resolve(std::string fields) {
   return fields;
 }
 
-struct Case {
-  const char *source;
-  std::string fields;
-};
-
-void expect_fields(const Case &test) {
-  SCOPED_TRACE(test.source);
-  ext_test::reset();
-  scan_test::load_symbols();
-  EXPECT_EQ(compile(test.source), resolve(test.fields));
+// The fields of each case with its address fields filled in.
+void expect_resolved_fields(std::span<const Case> cases) {
+  for (const Case &test : cases) {
+    SCOPED_TRACE(test.source);
+    EXPECT_EQ(compile(test.source), resolve(test.fields));
+  }
 }
 
 class ExtLists : public ext_test::Test {};
@@ -98,7 +78,7 @@ TEST_F(ExtLists, SerialInput) {
        tok(42) + kOn + k(5) + address(kStart) + kOn + cv(kB1) + kAfterField + kOff +
            kOn + kOn + v(kB0) + kOff},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_resolved_fields(cases);
 }
 
 TEST_F(ExtLists, HardwareSerialInput) {
@@ -110,7 +90,7 @@ TEST_F(ExtLists, HardwareSerialInput) {
       {"hserin [500], 0, 4\n", tok(34) + k(0) + k(4) + kOn + k(500) + kNextAddress + kOff},
       {"hserin [500], 0, 4, (b0)\n", tok(34) + k(0) + k(4) + kOn + k(500) + kNextAddress + kOn + cv(kB0)},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_resolved_fields(cases);
 }
 
 TEST_F(ExtLists, SerialOutput) {
@@ -121,7 +101,7 @@ TEST_F(ExtLists, SerialOutput) {
        tok(19) + k(20) + k(7) + k('h') + kOff + kOn + k('i') + kOff + kOn + k(13) + kOff + kOn + cv(kB0) + kOn + kOff},
       {"hserout 0, (b0)\n", tok(35) + k(0) + cv(kB0) + kOff + kOff},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_resolved_fields(cases);
 }
 
 TEST_F(ExtLists, OneWireAndUni) {
@@ -139,7 +119,7 @@ TEST_F(ExtLists, OneWireAndUni) {
       {"uniout B.1, 160, 9, 4, 5, (b0)\n",
        tok(39) + k(1) + k(160) + kOn + k(9) + kOn + k(4) + kOn + k(5) + kOn + cv(kB0) + kOff},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_resolved_fields(cases);
 }
 
 TEST_F(ExtLists, Radio) {
@@ -151,7 +131,7 @@ TEST_F(ExtLists, Radio) {
        tok(28) + k(166) + k(2) + cv(kB0) + cv(kB1) + k('a') + k('b') + k('c') + k('d') + k('e') + k('f')},
       {"rfin B.2, b0, b1, b2, b3, b4, b5, b6, b7\n", rfin},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_resolved_fields(cases);
 }
 
 TEST_F(ExtLists, KeyInputAndInfrared) {
@@ -167,7 +147,7 @@ TEST_F(ExtLists, KeyInputAndInfrared) {
       {"l6: irin [100, l6], C.0, b1\n", tok(32) + k(8) + k(100) + address(kStart) + v(kB1)},
       {"irout B.3, 1, b2\n", tok(33) + k(3) + k(1) + cv(kB2)},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_resolved_fields(cases);
 }
 
 TEST_F(ExtLists, BusTransfers) {
@@ -183,7 +163,7 @@ TEST_F(ExtLists, BusTransfers) {
       {"hspiout (b0, 1)\n", tok(51) + cv(kB0) + kOn + k(1) + kOff},
       {"hspiin (b0)\n", tok(50) + v(kB0) + kOff},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_resolved_fields(cases);
 }
 
 TEST_F(ExtLists, ShiftSoundAndLookup) {
@@ -201,7 +181,7 @@ TEST_F(ExtLists, ShiftSoundAndLookup) {
        tok(22) + cv(kB0) + v(kB1) + k('a') + kOn + k('b') + kOn + k(7) + kOff},
       {"lookdown 3, (b2, 2), b0\n", tok(13) + k(3) + v(kB0) + cv(kB2) + kOn + k(2) + kOff},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_resolved_fields(cases);
 }
 
 // Strings are walked by their length: a zero byte is a character, and every
@@ -217,13 +197,13 @@ TEST_F(ExtLists, StringsAreWalkedByLengthAsUnsignedBytes) {
       {"serin B.0, 2, (\"\\0\xE9\")\n",
        tok(20) + k(0) + k(2) + kOff + kOn + k(0) + kAfterField + kOn + k(233) + kOff + kOff},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_resolved_fields(cases);
 }
 
 TEST_F(ExtLists, UniinCountsUpTo255Variables) {
   std::string list = "b0";
   for (int i = 1; i < 255; i++) list += ", b0";
-  compile("uniin B.1, 160, 3, (" + list + ")\n");
+  compile_here("uniin B.1, 160, 3, (" + list + ")\n");
   int count_field = kStart + static_cast<int>((tok(38) + k(1) + k(160) + kOn + k(3) + kOff + "110").size());
   EXPECT_EQ(ext_test::image_bits(count_field, count_field + 8), bits(255, 8));
 }
@@ -231,10 +211,7 @@ TEST_F(ExtLists, UniinCountsUpTo255Variables) {
 TEST_F(ExtLists, Refusals) {
   std::string vars = "b0";
   for (int i = 1; i < 256; i++) vars += ", b0";
-  const struct {
-    std::string source;
-    const char *message;
-  } cases[] = {
+  const Refused cases[] = {
       {"uniout B.1, 160, 3\n", "This uni command requires uniin not uniout"},
       {"uniout B.1, 160, 6, (b0)\n", "This uni command requires uniin not uniout"},
       {"uniout B.1, 160, 5, 1, 2, (b0)\n", "This uni command requires uniin not uniout"},
@@ -248,16 +225,12 @@ TEST_F(ExtLists, Refusals) {
       {"sound B.0, (100)\n", "syntax error"},
       {"sound B.0, (100, 50, 7)\n", "syntax error"},
   };
-  for (const auto &test : cases) {
-    SCOPED_TRACE(test.source.substr(0, 40));
-    EXPECT_EXIT(compile(test.source), testing::ExitedWithCode(1),
-                scan_test::literally(std::string("Error: ") + test.message + "\n"));
-  }
+  expect_refusals(cases);
 }
 
 // A uni command held in a variable is not checked.
 TEST_F(ExtLists, UniCommandsInVariablesAreNotChecked) {
-  EXPECT_EQ(compile("uniout B.1, 160, b3\n"), tok(39) + k(1) + k(160) + kOn + cv(kB3) + kOff);
+  EXPECT_EQ(compile_here("uniout B.1, 160, b3\n"), tok(39) + k(1) + k(160) + kOn + cv(kB3) + kOff);
 }
 
 }  // namespace

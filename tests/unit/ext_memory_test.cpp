@@ -9,32 +9,19 @@
 
 #include "extended/actions.h"
 #include "extended/parser.hpp"
+#include "tests/unit/ext_fields.h"
 #include "tests/unit/ext_testing.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace {
 
-using ext_test::bits;
-
-std::string tok(int token) { return bits(token, 6); }
-std::string c(uint32_t v) {
-  if (v < 2) return "00" + bits(v, 1);
-  if (v < 16) return "01" + bits(v, 4);
-  if (v < 256) return "10" + bits(v, 8);
-  return "11" + bits(v, 16);
-}
-std::string k(uint32_t v) { return "1" + c(v); }     // constant operand
-std::string v(int code) { return bits(code, 8); }   // variable code
-std::string cv(int code) { return "0" + v(code); }  // variable operand
-std::string op(int code) { return bits(code, 5); }
-std::string more(const std::string &operand, int code) { return "1" + operand + op(code); }
+using namespace ext_fields;
 
 constexpr int kPeek = 46, kPoke = 47, kRead = 11, kWrite = 12, kRegister = 28, kLet = 21,
               kSystem = 44;
 constexpr int kLoad = 1, kSub = 2, kAdd = 3, kMul = 4, kDiv = 7;
-constexpr int kB0 = 34, kB1 = 35, kB2 = 36, kB3 = 37, kB4 = 38, kB5 = 39, kB6 = 40, kB7 = 41;
-constexpr int kSW1 = 51, kHW0 = 113, kPtrL = 253, kPtrH = 255;
-constexpr int kStart = 23;
+constexpr int kB3 = 37, kB4 = 38, kB5 = 39, kB6 = 40, kB7 = 41;
+constexpr int kSW1 = 51, kPtrL = 253, kPtrH = 255;
 
 // The generated let commands of an address variable and of a system word.
 std::string step(int var) { return tok(kLet) + k(1) + v(var) + op(kAdd) + "0"; }
@@ -56,30 +43,6 @@ std::string put(const std::string &a, const std::string &x) { return tok(kPoke) 
 std::string pokesfr(const std::string &a, const std::string &x) { return tok(kRegister) + a + "1" + x; }
 std::string write(const std::string &a, const std::string &x) { return tok(kWrite) + a + x; }
 
-std::string compile(const std::string &source) {
-  scan_test::start(source);
-  ext_parse();
-  return ext_test::image_bits(kStart, next);
-}
-
-struct Case {
-  const char *source;
-  std::string fields;
-};
-
-void expect_fields(const Case &test) {
-  SCOPED_TRACE(test.source);
-  ext_test::reset();
-  scan_test::load_symbols();
-  EXPECT_EQ(compile(test.source), test.fields);
-}
-
-void expect_refusal(const char *source, const std::string &message) {
-  SCOPED_TRACE(source);
-  EXPECT_EXIT(compile(source), testing::ExitedWithCode(1),
-              scan_test::literally("Error: " + message + "\n"));
-}
-
 class ExtMemory : public ext_test::Test {};
 
 TEST_F(ExtMemory, EveryCommandWithAList) {
@@ -96,7 +59,7 @@ TEST_F(ExtMemory, EveryCommandWithAList) {
       // A byte form without a list: one command.
       {"write b1, 7\n", write(cv(kB1), k(7))},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_fields(cases);
 }
 
 TEST_F(ExtMemory, ConstantAddressesStepAndWrap) {
@@ -114,7 +77,7 @@ TEST_F(ExtMemory, ConstantAddressesStepAndWrap) {
       // An address above the memory is written as it stands.
       {"peek 300, b0\n", peek(k(300), kB0)},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_fields(cases);
 }
 
 TEST_F(ExtMemory, VariableAddressesStepAndRestoreOnce) {
@@ -126,7 +89,7 @@ TEST_F(ExtMemory, VariableAddressesStepAndRestoreOnce) {
                                     poke(cv(kB4), cv(kB7)) + restore(kB4, 2)},
       {"read b4, b5\n", read(cv(kB4), kB5)},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_fields(cases);
 }
 
 TEST_F(ExtMemory, WordsWithoutByteHalvesGoThroughHW0) {
@@ -144,7 +107,7 @@ TEST_F(ExtMemory, WordsWithoutByteHalvesGoThroughHW0) {
       {"pokesfr 10, word s_w7\n", pokesfr(k(10), cv(63)) + split(63) + pokesfr(k(11), cv(kHW0))},
       {"peeksfr 10, word w0\n", peeksfr(k(10), kB0) + peeksfr(k(11), kB1)},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_fields(cases);
 }
 
 TEST_F(ExtMemory, Refusals) {
@@ -162,8 +125,6 @@ TEST_F(ExtMemory, Refusals) {
   for (const char *source : {"peeksfr 216, b0\n", "peeksfr 165, b0\n", "pokesfr 169, 1\n",
                              "peeksfr 166, word w0\n", "pokesfr 217, word w0\n", "peeksfr b1, b0\n"}) {
     SCOPED_TRACE(source);
-    ext_test::reset();
-    scan_test::load_symbols();
     compile(source);
   }
 }
@@ -190,7 +151,7 @@ TEST_F(ExtMemory, HighAddressNotes) {
     ext_test::reset();
     scan_test::load_symbols();
     ext_test::SimCapture sim;
-    compile(test.source);
+    compile_here(test.source);
     if (test.note)
       EXPECT_EQ(sim.text().rfind(test.note, 0), 0u) << sim.text();
     else
@@ -242,7 +203,7 @@ TEST_F(ExtMemory, StackCommands) {
       {"popram\n", system(28)},
       {"_restore\n", system(28)},
   };
-  for (const Case &test : cases) expect_fields(test);
+  expect_fields(cases);
 }
 
 }  // namespace

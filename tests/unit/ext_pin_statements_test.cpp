@@ -13,11 +13,6 @@ namespace {
 
 using namespace ext_fields;
 
-struct Case {
-  const char *source;
-  std::string fields;
-};
-
 class ExtPinStatements : public ext_test::Test {};
 
 // setint: value, mask, the form bit (1 for not and or), 0, the port operand
@@ -91,10 +86,7 @@ TEST_F(ExtPinStatements, PinStatementsAndTheirLists) {
       {"reverse B.0, A.4\n", tok(5) + k(0) + tok(5) + k(20)},
       {"high 1 : low 2, 3\n", tok(0) + k(1) + tok(1) + k(2) + tok(1) + k(3)},
   };
-  for (const Case &test : cases) {
-    SCOPED_TRACE(test.source);
-    EXPECT_EQ(compile(test.source), test.fields);
-  }
+  expect_fields(cases);
 }
 
 // Every command of a list records the keyword's line; each further pin
@@ -132,10 +124,6 @@ TEST_F(ExtPinStatements, Motors) {
 }
 
 TEST_F(ExtPinStatements, Refusals) {
-  struct Refused {
-    const char *source;
-    const char *message;
-  };
   const Refused cases[] = {
       {"input A.4\n", "Pin A.4 cannot be an input"},
       {"input 20, B.1\n", "Pin A.4 cannot be an input"},
@@ -150,11 +138,7 @@ TEST_F(ExtPinStatements, Refusals) {
       {"forward c\n", "'forward c' command not supported by this chip!"},
       {"halt d\n", "'halt d' command not supported by this chip!"},
   };
-  for (const Refused &test : cases) {
-    SCOPED_TRACE(test.source);
-    EXPECT_EXIT(compile(test.source), testing::ExitedWithCode(1),
-                scan_test::literally(std::string("Error: ") + test.message + "\n"));
-  }
+  expect_refusals(cases);
 }
 
 }  // namespace

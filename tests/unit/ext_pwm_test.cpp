@@ -13,19 +13,6 @@ namespace {
 
 using namespace ext_fields;
 
-struct Case {
-  const char *source;
-  std::string fields;
-};
-
-template <size_t N>
-void expect_fields(const Case (&cases)[N]) {
-  for (const Case &test : cases) {
-    SCOPED_TRACE(test.source);
-    EXPECT_EQ(compile(test.source), test.fields);
-  }
-}
-
 // Register accesses: a write of a constant, a write of a variable code, a
 // read into a variable code.
 std::string reg_write(int reg, int value) { return tok(28) + k(reg) + "1" + k(value); }
@@ -149,10 +136,6 @@ TEST_F(ExtPwm, PlayAndTune) {
 }
 
 TEST_F(ExtPwm, SimulationLinesAndNotes) {
-  struct Noted {
-    const char *source;
-    std::string sim;
-  };
   const std::string b3 = "\n#FIRM B3 pwmout not supported on this pin in this firmware version ";
   const std::string b4 = "\n#FIRM B4 pwmout not supported on this pin in this firmware version ";
   const Noted cases[] = {
@@ -181,19 +164,10 @@ TEST_F(ExtPwm, SimulationLinesAndNotes) {
       {"readtemp12 C.1, w0\n", "\n0\treadtemp12\t9\tW0"},
       {"random b1\n", "\n0\trandom\tB1"},
   };
-  for (const Noted &test : cases) {
-    SCOPED_TRACE(test.source);
-    ext_test::SimCapture sim;
-    compile(test.source);
-    EXPECT_EQ(sim.text(), test.sim);
-  }
+  expect_sim_lines(cases);
 }
 
 TEST_F(ExtPwm, Refusals) {
-  struct Refused {
-    const char *source;
-    const char *message;
-  };
   constexpr char kInvalidPin[] = "Invalid pwmout pin (use C.1, C.2, B.0, B.5)!";
   constexpr char kDiv64[] = "'pwmdiv64' not supported by this chip";
   const Refused cases[] = {
@@ -214,11 +188,7 @@ TEST_F(ExtPwm, Refusals) {
       {"pulsout 32, 1\n", "This command requires the pin number in format PORT.PIN!"},
       {"play pinB.1, 2\n", "This command requires the pin number in format PORT.PIN!"},
   };
-  for (const Refused &test : cases) {
-    SCOPED_TRACE(test.source);
-    EXPECT_EXIT(compile(test.source), testing::ExitedWithCode(1),
-                scan_test::literally(std::string("Error: ") + test.message + "\n"));
-  }
+  expect_refusals(cases);
 }
 
 }  // namespace

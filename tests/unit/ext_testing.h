@@ -16,6 +16,7 @@
 #include "frontend/globals.h"
 #include "frontend/node.h"
 #include "tests/unit/scan_helpers.h"
+#include "tests/unit/emitter_shared.h"
 
 namespace ext_test {
 
@@ -29,33 +30,20 @@ inline std::string image_bits(int from, int to) {
   return bits;
 }
 
-// The value's low `width` bits as a text of '0' and '1', most significant first.
-inline std::string bits(uint32_t value, int width) {
-  std::string text;
-  for (int i = width - 1; i >= 0; i--) text += ((value >> i) & 1) ? '1' : '0';
-  return text;
-}
+using ::bits;
 
 // The Q74 build with a whole image of zeros and no records, the cursor
 // after the program header.
 inline void reset() {
   install(q74);
-  memset(MEM, 0, sizeof MEM);
-  memset(MEM2, 0, sizeof MEM2);
+  reset_images_and_fixups();
   memset(MEMT, 0, sizeof MEMT);
-  memset(LINE, 0, sizeof LINE);
-  memory_full_flag = 0;
   table_used = next_table = next_ee2 = 0;
   memset(data_taken, 0, sizeof data_taken);
   memset(table_taken, 0, sizeof table_taken);
   next_gosub = 1;
   use_interrupt = 0;
-  lab_fix.clear();
-  next_fix = 0;
-  lab_fix_int.clear();
-  next_fix_int = 0;
-  clash_value = bracket_original = need_fix = current_line = 0;
-  shift_line_numbers = 1;
+  need_fix = 0;
   stmt::if_idx = 0;
 }
 
@@ -78,28 +66,6 @@ inline node *constant(int64_t value) {
 // with its kind and value.
 inline node *named(const char *name) { return sym_ref(name, leaf::T_VAR); }
 
-// The simulation file of a test: a temporary file behind ofp.
-class SimCapture {
- public:
-  SimCapture() {
-    use_ofp_file = 1;
-    ofp = tmpfile();
-  }
-  ~SimCapture() {
-    if (ofp) fclose(ofp);
-    ofp = nullptr;
-    use_ofp_file = 0;
-  }
-  std::string text() const {
-    fflush(ofp);
-    long end = ftell(ofp);
-    std::string all(static_cast<size_t>(end), '\0');
-    rewind(ofp);
-    size_t got = fread(all.data(), 1, all.size(), ofp);
-    all.resize(got);
-    fseek(ofp, 0, SEEK_END);
-    return all;
-  }
-};
+using ::SimCapture;
 
 }  // namespace ext_test

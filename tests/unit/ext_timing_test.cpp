@@ -14,23 +14,6 @@ namespace {
 
 using namespace ext_fields;
 
-struct Case {
-  const char *source;
-  std::string fields;
-};
-
-void expect_fields(const Case *begin, const Case *end) {
-  for (const Case *test = begin; test != end; test++) {
-    SCOPED_TRACE(test->source);
-    EXPECT_EQ(compile(test->source), test->fields);
-  }
-}
-
-template <size_t N>
-void expect_fields(const Case (&cases)[N]) {
-  expect_fields(cases, cases + N);
-}
-
 // A register write of a constant address and a read into a variable.
 std::string reg_write(int reg) { return tok(28) + k(reg) + "1"; }
 std::string reg_read(int reg, int var) { return tok(28) + k(reg) + "0" + v(var); }
@@ -173,10 +156,6 @@ TEST_F(ExtTiming, SimulationLines) {
 }
 
 TEST_F(ExtTiming, FirmwareNotes) {
-  struct Noted {
-    const char *source;
-    std::string sim;
-  };
   const std::string sleep0 = "Permanent sleep (sleep 0) not supported by this firmware version line # 0, char # 0";
   const std::string k31 =
       "On this firmware version use pokesfr $D3,2 instead of setfreq k31 line # 0, char # 0";
@@ -201,12 +180,7 @@ TEST_F(ExtTiming, FirmwareNotes) {
       {"calibadc10 w1\n",
        "\n#FIRM B3 calibadc10 not supported on this firmware version line # 0, char # 0\n0\tcalibadc10\tW1"},
   };
-  for (const Noted &test : cases) {
-    SCOPED_TRACE(test.source);
-    ext_test::SimCapture sim;
-    compile(test.source);
-    EXPECT_EQ(sim.text(), test.sim);
-  }
+  expect_sim_lines(cases);
 }
 
 // A note's position text is written whole for any line and column.
@@ -224,10 +198,6 @@ TEST_F(ExtTiming, NotePositionsOfAnySize) {
 }
 
 TEST_F(ExtTiming, Refusals) {
-  struct Refused {
-    const char *source;
-    const char *message;
-  };
   const Refused cases[] = {
       {"wait 66\n", "Time must be less than 65"},
       {"readadc B.6, b0\n", "Pin B.6 has no ADC channel!"},
@@ -248,11 +218,7 @@ TEST_F(ExtTiming, Refusals) {
       {"touch B.1, b0 - 5\n", "'touch' command not supported in this format by this chip!"},
       {"readportc b0\n", "'readportc' command not supported by this chip, use pinsC!"},
   };
-  for (const Refused &test : cases) {
-    SCOPED_TRACE(test.source);
-    EXPECT_EXIT(compile(test.source), testing::ExitedWithCode(1),
-                scan_test::literally(std::string("Error: ") + test.message + "\n"));
-  }
+  expect_refusals(cases);
 }
 
 }  // namespace

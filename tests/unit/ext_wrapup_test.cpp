@@ -95,29 +95,14 @@ TEST_F(ExtWrapUp, WithoutTableDataTheProgramHasAllBytes) {
   EXPECT_EQ(MEM2[0], 7);
 }
 
-// Each side file in turn on a full disk, the others on /dev/null.
-struct FullDisk {
-  const char *name;
-  FILE **full;
-  const char *message;
-};
-
 class ExtWrapUpFullDisk : public ext_test::Test, public testing::WithParamInterface<FullDisk> {};
 
 TEST_P(ExtWrapUpFullDisk, WriteFailureEndsTheRun) {
-  use_obj_file = use_lst_file = use_ofp_file = 1;
-  for (FILE **f : {&obj, &eee, &lst, &ofp})
-    *f = fopen(f == GetParam().full ? "/dev/full" : "/dev/null", "wb");
+  open_side_files(GetParam());
   LINE[23] = 1;
-  EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1), std::string(GetParam().message) + " \\(err=28: ");
+  EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1), full_disk_report(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SideFiles, ExtWrapUpFullDisk,
-    testing::Values(FullDisk{"object", &obj, "Can't write to object file !"},
-                    FullDisk{"eeprom", &eee, "Can't write to eeprom file !"},
-                    FullDisk{"list", &lst, "Can't write to list file !"},
-                    FullDisk{"simulation", &ofp, "Can't write to simulation file !"}),
-    [](const testing::TestParamInfo<FullDisk> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SideFiles, ExtWrapUpFullDisk, testing::ValuesIn(kFullDisks), full_disk_name);
 
 }  // namespace

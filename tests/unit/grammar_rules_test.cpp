@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/tools/parser_report.h"
+#include "tests/unit/grammar_testing.h"
 
 #include "grammar/trace.h"
 
@@ -16,14 +17,8 @@ using mt::grammar_rule_length;
 
 namespace {
 
-struct Rule {
-  int number;
-  const char *lhs;
-  const char *rhs;
-};
+using grammar_test::Rule;
 
-// Rule numbers count the start rule as 1; each mid-rule action is a rule of
-// its own just before the rule that holds it.
 const Rule kRules[] = {
     {1, "$accept", "program $end"},
     {2, "program", ""},
@@ -93,11 +88,7 @@ TEST(GrammarRules, NumbersLeftSidesAndLengthsFromTheParserTables) {
   }
 }
 
+// The report's left sides agree with the parser's tables too.
 TEST(GrammarRules, RightHandSidesFromTheParserReport) {
-  std::map<int, std::string> rules = parser_report_rules(KV_PARSER_XML);
-  ASSERT_EQ(rules.size(), 668u);
-  for (const Rule &r : kRules) {
-    SCOPED_TRACE(r.number);
-    EXPECT_EQ(rules[r.number], r.rhs);
-  }
+  grammar_test::expect_rules_in_report(KV_PARSER_XML, 668u, kRules);
 }

@@ -3,12 +3,33 @@
 #include <termios.h>
 
 #include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "tests/e2e/run_program.h"
 #include "tests/tools/chip_double.h"
 #include "tests/tools/chip_double_process.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A script the parser refuses, and the error it names.
+struct Mistake {
+  const char *script, *error;
+};
+
+void expect_mistakes(std::span<const Mistake> mistakes) {
+  for (const Mistake &c : mistakes) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    EXPECT_FALSE(parse_chip_script(c.script, &steps, &error)) << c.script;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+}  // namespace
 
 TEST(ChipDoubleScript, Steps) {
   std::vector<ScriptStep> steps;
@@ -46,26 +67,18 @@ TEST(ChipDoubleScript, DebugFrame) {
   EXPECT_EQ(steps[0].bytes, want);
   EXPECT_EQ(steps[1].bytes, (std::vector<uint8_t>{'Z', 7, 0, 0}));
 
-  struct Case {
-    const char *script, *error;
-  } mistakes[] = {
+  const Mistake mistakes[] = {
       {"frame", "frame needs its length"},
       {"frame 0", "frame needs its length"},
       {"frame 4 at=-1 01", "bad frame option 'at=-1'"},
       {"frame 4 at=3 01 02", "frame bytes beyond its length"},
       {"frame 4 1G", "bad byte '1G'"},
   };
-  for (const Case &c : mistakes) {
-    std::vector<ScriptStep> none;
-    EXPECT_FALSE(parse_chip_script(c.script, &none, &error)) << c.script;
-    EXPECT_EQ(error, c.error);
-  }
+  expect_mistakes(mistakes);
 }
 
 TEST(ChipDoubleScript, MistakesAreNamed) {
-  struct Case {
-    const char *script, *error;
-  } cases[] = {
+  const Mistake cases[] = {
       {"send 1G", "bad byte '1G'"},
       {"send 100", "bad byte '100'"},
       {"sleep", "sleep needs one number"},
@@ -74,12 +87,7 @@ TEST(ChipDoubleScript, MistakesAreNamed) {
       {"open 2", "open takes no argument"},
       {"reset", "unknown step 'reset'"},
   };
-  for (const Case &c : cases) {
-    std::vector<ScriptStep> steps;
-    std::string error;
-    EXPECT_FALSE(parse_chip_script(c.script, &steps, &error)) << c.script;
-    EXPECT_EQ(error, c.error);
-  }
+  expect_mistakes(cases);
 }
 
 // The settings record: an input speed of 0 (the output speed) reads as that

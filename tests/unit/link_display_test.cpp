@@ -5,6 +5,7 @@
 #include "frontend/globals.h"
 #include "link/link.h"
 #include "tests/tools/link_fakes.h"
+#include "tests/unit/link_testing.h"
 
 namespace {
 
@@ -39,18 +40,10 @@ std::vector<uint8_t> join(std::vector<uint8_t> a, const std::vector<uint8_t> &b)
   return a;
 }
 
-class LinkDisplay : public testing::Test {
- protected:
-  void SetUp() override {
-    serial_port = &chip_;
-    link_clock = &clock_;
-    clock_.enter = [this] { return chip_.idle(); };
-  }
-  void TearDown() override {
-    serial_port = &posix_serial_port();
-    link_clock = &posix_clock();
-  }
+using link_test::use_fake_port;
 
+class LinkDisplay : public link_test::FakePortTest {
+ protected:
   std::string debug(int mode, int high = 0) {
     use_terminal = mode;
     use_debug_high = high;
@@ -65,8 +58,6 @@ class LinkDisplay : public testing::Test {
     return testing::internal::GetCapturedStdout();
   }
 
-  FakeClock clock_;
-  FakeChip chip_{clock_};
   int result_ = 99;
 };
 
@@ -111,9 +102,7 @@ TEST_F(LinkDisplay, DecimalAndHexOfFF) {
   FakeClock c;
   FakeChip chip{c};
   chip.chunks = {f};
-  serial_port = &chip;
-  link_clock = &c;
-  c.enter = [&] { return chip.idle(); };
+  use_fake_port(chip, c);
   out = debug(2);
   EXPECT_NE(out.find("  ff  09  "), std::string::npos) << out;
 }
@@ -186,9 +175,7 @@ TEST_F(LinkDisplay, TerminalModes) {
     FakeChip chip{clock};
     chip.chunks = {{'H', 'i'}, {}, {'\n'}, {0xFF, 0x00}};
     if (c.mode == 3) chip.chunks.pop_back();
-    serial_port = &chip;
-    link_clock = &clock;
-    clock.enter = [&] { return chip.idle(); };
+    use_fake_port(chip, clock);
     std::string out = terminal(c.mode);
     EXPECT_EQ(out, std::string("\nTerminal open (4800,n,8,1) - Press <Enter> to exit...\n\n") + c.out + "\n");
     EXPECT_EQ(result_, 0);

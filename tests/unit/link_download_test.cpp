@@ -10,32 +10,23 @@
 #include "link/link.h"
 #include "link/protocol.h"
 #include "tests/tools/link_fakes.h"
+#include "tests/unit/link_testing.h"
 
 using namespace mt;
+using namespace link_test;
 
 namespace {
 
 const char *const kPort = "/dev/fake";
 
-std::string error_text(const std::string &message) { return "line# 0, col# 0 \n\nError: " + message + "\n"; }
-std::string dots(int n) { return std::string(static_cast<size_t>(n), '.'); }
-
-class LinkDownload : public testing::Test {
+class LinkDownload : public DownloadTest {
  protected:
-  void SetUp() override {
-    device = kPort;
-    membin_header_constants();
-  }
-
   // A program image of the given pages (natural order), then the page ordering.
   void program(int pages) {
     for (int i = 0; i < pages * 512; i++) MEM[i] = static_cast<uint8_t>(i % 251 + 1);
     memcpy(natural_, MEM, sizeof natural_);
     correctArray();
   }
-
-  ChildRun download() { return run_in_child(chip_, clock_, [] { program_KORVEL(); }); }
-  ChildRun firmware() { return run_in_child(chip_, clock_, [] { KORVEL_firmware(); }); }
 
   // What the chip must receive for a download of the given pages.
   std::vector<uint8_t> expected(uint8_t command, int pages, bool data) {
@@ -52,10 +43,6 @@ class LinkDownload : public testing::Test {
     }
     return v;
   }
-
-  FakeClock clock_;
-  FakeChip chip_{clock_};
-  uint8_t natural_[4096];
 };
 
 }  // namespace
@@ -114,10 +101,8 @@ TEST_F(LinkDownload, AnswerJustInTimeAndTooLate) {
   program(1);
   chip_.answer_after_ms = 5500;  // within the second five seconds later
   EXPECT_EQ(download().status, 0);
-  FakeClock late_clock;
-  FakeChip late{late_clock};
-  late.answer_after_ms = 6100;
-  ChildRun r = run_in_child(late, late_clock, [] { program_KORVEL(); });
+  // The same Q55 part answering too late.
+  ChildRun r = download_to(0xDA, [](FakeChip &late) { late.answer_after_ms = 6100; });
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, error_text("Hardware not found on /dev/fake!\n"));
   EXPECT_TRUE(r.received.empty());
@@ -186,11 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LinkDownload, WholeQ55WindowAccepted) {
   for (int f : {0xDA, 0xDF}) {
-    FakeClock c;
-    FakeChip chip{c};
-    chip.firmware = f;
     program(1);
-    ChildRun r = run_in_child(chip, c, [] { program_KORVEL(); });
+    ChildRun r = download_to(f);
     EXPECT_EQ(r.status, 0) << f;
     correctArray();
   }
@@ -365,24 +347,17 @@ INSTANTIATE_TEST_SUITE_P(
 // The success line comes only after the last byte written has left the port
 // and the port has been closed: the final byte of a download, the 0xA9 of -g.
 TEST_F(LinkDownload, PassOnlyOnceTheLastByteHasLeft) {
-  auto mark = [](const std::string &e) {
-    if (e == "drain" || e == "close") printf("<%s>", e.c_str());
-  };
   program(1);
-  chip_.on_event = mark;
+  mark_drain_and_close(chip_);
   ChildRun r = download();
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find(dots(18) + "\n<drain><close>\nPASS - programmed KORVEL-Q55 vD.A successfully.\n"),
             std::string::npos)
       << r.out;
 
-  FakeClock c;
-  FakeChip chip{c};
-  chip.firmware = 0xDC;
-  chip.on_event = mark;
   firmware_only = 1;
   slot = 1;
-  r = run_in_child(chip, c, [] { KORVEL_firmware(); });
+  r = firmware_check_of(0xDC, mark_drain_and_close);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "Searching for hardware on /dev/fake.\n<drain><close>\nPASS - firmware KORVEL-Q55 vD.C\n");
   EXPECT_EQ(r.received, bytes_of({0xA9}));
@@ -393,59 +368,37 @@ TEST_F(LinkDownload, SlotOneFirmwareCheckWhoseA9CannotLeave) {
   chip_.drain_fails = true;
   firmware_only = 1;
   slot = 1;
-  ChildRun r = firmware();
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, error_text("Can't write to port /dev/fake.\n (err=5: Input/output error)"));
-  EXPECT_EQ(r.out.find("PASS"), std::string::npos);
+  expect_failed_write(firmware());
 }
 
 // A port that cannot take a byte yet (a full output queue) is tried again;
 // one that takes nothing for the whole wait ends the run with a report that
 // carries no stale error number. Every kind of write: command byte, page
 // count, an echoed program or data byte, the final byte, the 0xA9 of -g.
-struct BlockedWrite {
-  const char *name;
-  long at;              // number of the written byte that is held up
-  bool slot1_query;     // -g instead of a download
-};
-
-class LinkBlockedWrite : public LinkDownload, public testing::WithParamInterface<BlockedWrite> {
+// The query is -g, the firmware check of slot 1.
+class LinkBlockedWrite : public BlockedWriteTest<LinkDownload> {
  protected:
-  ChildRun run() {
+  ChildRun run() override {
     program(1);
     chip_.would_block_at = GetParam().at;
-    if (!GetParam().slot1_query) return download();
+    if (!GetParam().query) return download();
     chip_.firmware = 0xDC;
     firmware_only = 1;
     slot = 1;
     return firmware();
   }
-  std::vector<uint8_t> all_bytes() {
-    return GetParam().slot1_query ? bytes_of({0xA9}) : expected(0xAA, 1, true);
+  std::vector<uint8_t> all_bytes() override {
+    return GetParam().query ? bytes_of({0xA9}) : expected(0xAA, 1, true);
   }
 };
 
-TEST_P(LinkBlockedWrite, ByteTakenLateIsSentOnce) {
-  chip_.would_block_times = 40;
-  ChildRun r = run();
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  EXPECT_NE(r.out.find("\nPASS - "), std::string::npos) << r.out;
-  EXPECT_EQ(r.received, all_bytes());
-}
+TEST_P(LinkBlockedWrite, ByteTakenLateIsSentOnce) { expect_taken_late_and_sent_once(); }
 
 TEST_P(LinkBlockedWrite, PortThatNeverTakesItEndsTheRunAfterTheWait) {
-  chip_.would_block_times = -1;
   chip_.on_event = [this](const std::string &e) {
     if (e == "close") printf("<waited %lld ms>", clock_.now_ms - chip_.first_refusal_ms);
   };
-  ChildRun r = run();
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, error_text("Can't write to port /dev/fake.\n"));
-  EXPECT_EQ(r.out.find("PASS"), std::string::npos);
-  std::vector<uint8_t> before = all_bytes();
-  before.resize(static_cast<size_t>(GetParam().at));
-  EXPECT_EQ(r.received, before);
+  ChildRun r = expect_never_taken_to_end_the_run();
   long long waited = -1;
   size_t at = r.out.find("<waited ");
   ASSERT_NE(at, std::string::npos) << r.out;
@@ -461,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinkBlockedWrite,
                                          BlockedWrite{"DataByte", 2 + 512 + 10, false},
                                          BlockedWrite{"FinalByte", 2 + 512 + 256, false},
                                          BlockedWrite{"SlotOneQueryA9", 0, true}),
-                         [](const testing::TestParamInfo<BlockedWrite> &info) { return std::string(info.param.name); });
+                         blocked_write_name);
 
 // The sender on its own: echoes, their numbers and the progress dots.
 class LinkSend : public testing::Test {

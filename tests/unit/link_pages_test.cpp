@@ -11,7 +11,7 @@
 #include "grammar/state.h"
 #include "link/link.h"
 #include "tests/tools/link_fakes.h"
-#include "tests/tools/read_file.h"
+#include "tests/unit/link_testing.h"
 
 using namespace mt;
 
@@ -115,23 +115,12 @@ TEST(LinkPages, HeaderConstants) {
   for (int i = 0; i < 256; i++) EXPECT_EQ(MEMBIN[i], want[i]) << "byte " << i;
 }
 
-class LinkBinaryFile : public testing::Test {
+class LinkBinaryFile : public link_test::BinaryFileTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("korvel-bin-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-    path_ = dir_ / "prog.kvb";
-    bin = fopen(path_.c_str(), "wb");
-    membin_header_constants();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string run() {
     write_binary_file();
-    return read_file(path_);
+    return file_text();
   }
-
-  fs::path dir_, path_;
 };
 
 TEST_F(LinkBinaryFile, HeaderImageAndDataInNaturalOrder) {

@@ -88,6 +88,17 @@ class LinkPty : public testing::Test {
     return s + "\x69";
   }
 
+  // The chip double on the script takes the one-page program from a
+  // download that passes.
+  void expect_passed_download(const std::string &script) {
+    start(script);
+    program();
+    ChildRun r = run_in_child([] { program_KORVEL(); });
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nPASS - programmed KORVEL-Q55 vD.A successfully.\n"), std::string::npos) << r.out;
+    EXPECT_EQ(chip_.finish(), expected_download());
+  }
+
   // What a display or the terminal printed, and its result.
   struct DisplayRun {
     int result;
@@ -117,12 +128,7 @@ class LinkPty : public testing::Test {
 }  // namespace
 
 TEST_F(LinkPty, DownloadToQ55) {
-  start("open; send 11 A5 DA; echo after=2");
-  program();
-  ChildRun r = run_in_child([] { program_KORVEL(); });
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("\nPASS - programmed KORVEL-Q55 vD.A successfully.\n"), std::string::npos) << r.out;
-  EXPECT_EQ(chip_.finish(), expected_download());
+  expect_passed_download("open; send 11 A5 DA; echo after=2");
   // The chip double saw the port raw at 4800 baud, 8 data bits, no parity,
   // no flow control, reads returning at once, and afterwards as it was before
   // (line editing, flow control, 2400 baud: unlike the download's settings).
@@ -246,12 +252,7 @@ TEST_F(LinkPty, DisplayEndsWhenTheChipGoesAway) {
 // echoed bytes (and the final byte, also echoed) takes at least 769 x 20 bits
 // at 19200 baud, from the first program byte to the last echo.
 TEST_F(LinkPty, PacedEchoesTakeTheLineTime) {
-  start("open; send A5 DA; echo after=2 baud=19200");
-  program();
-  ChildRun r = run_in_child([] { program_KORVEL(); });
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("\nPASS - programmed KORVEL-Q55 vD.A successfully.\n"), std::string::npos) << r.out;
-  EXPECT_EQ(chip_.finish(), expected_download());
+  expect_passed_download("open; send A5 DA; echo after=2 baud=19200");
   long echoes = 0;
   double seconds = 0;
   ASSERT_EQ(sscanf(chip_.timing().c_str(), "echoes %ld seconds %lf", &echoes, &seconds), 2) << chip_.timing();

@@ -4,36 +4,26 @@
 // an action missing from them, fails here.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "grammar/action_table.h"
+#include "tests/tools/read_file.h"
+#include "tests/unit/grammar_testing.h"
 
 namespace {
 
 // The rules section of the grammar: the code of every rule's action.
 std::string grammar_rules() {
-  std::ifstream in(KV_MT_GRAMMAR);
-  std::stringstream all;
-  all << in.rdbuf();
-  std::string text = all.str();
+  std::string text = read_file(KV_MT_GRAMMAR);
   size_t first = text.find("\n%%\n");
   size_t second = text.find("\n%%\n", first + 1);
   if (first == std::string::npos || second == std::string::npos) return {};
   return text.substr(first, second - first);
 }
 
-std::set<std::string> matches(const std::string &text, const char *pattern) {
-  std::set<std::string> names;
-  std::regex re(pattern);
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-    names.insert((*it)[1]);
-  return names;
-}
+using grammar_test::matches;
 
 #define MT_ACTION_NAME(name) #name,
 const char *const kListed[] = {MT_ACTIONS(MT_ACTION_NAME)};

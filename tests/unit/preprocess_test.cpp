@@ -3,7 +3,6 @@
 #include "frontend/preprocess.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -13,25 +12,16 @@
 #include "chips/q54.h"
 #include "frontend/globals.h"
 #include "frontend/scanner.h"
+#include "preprocess_testing.h"
 
 namespace {
 
+using preprocess_test::read_file;
+using preprocess_test::run;
+using preprocess_test::temp_path;
+using preprocess_test::write_source;
+
 const char *const kDefaultDevice = "/dev/tty.usbserial-0000101D";
-
-std::string temp_path(const char *what) {
-  static int counter = 0;
-  return testing::TempDir() + "pre_" + std::to_string(getpid()) + "_" + std::to_string(counter++) +
-         what;
-}
-
-std::string read_file(const std::string &path) {
-  FILE *f = fopen(path.c_str(), "rb");
-  std::string text;
-  if (!f) return "<missing>";
-  for (int c; (c = getc(f)) != EOF;) text.push_back(static_cast<char>(c));
-  fclose(f);
-  return text;
-}
 
 // Sets the directive globals as start-up leaves them.
 void reset_globals() {
@@ -44,21 +34,6 @@ void reset_globals() {
   device = kDefaultDevice;
   comstring.clear();
   firstline.clear();
-}
-
-// Runs the preprocessor on the source text; returns the working copy.
-std::string run(const std::string &source) {
-  std::string in = temp_path(".bas"), out = temp_path(".ba~");
-  FILE *f = fopen(in.c_str(), "wb");
-  fwrite(source.data(), 1, source.size(), f);
-  fclose(f);
-  FILE *src = fopen(in.c_str(), "r");
-  FILE *wc = fopen(out.c_str(), "w");
-  preprocess(src, wc);
-  std::string text = read_file(out);
-  remove(in.c_str());
-  remove(out.c_str());
-  return text;
 }
 
 struct Case {
@@ -499,10 +474,7 @@ TEST_F(Preprocess, ChipProfileValues) {
 }
 
 TEST_F(Preprocess, BothFilesAreClosed) {
-  std::string in = temp_path(".bas"), out = temp_path(".ba~");
-  FILE *f = fopen(in.c_str(), "wb");
-  fputs("high 1\n", f);
-  fclose(f);
+  std::string in = write_source("high 1\n"), out = temp_path(".ba~");
   FILE *src = fopen(in.c_str(), "r");
   FILE *wc = fopen(out.c_str(), "w");
   scan_in = src;  // as the driver holds them
@@ -518,10 +490,7 @@ TEST_F(Preprocess, BothFilesAreClosed) {
 // A working copy that cannot be written in full ends the run: compiling a
 // cut-short copy would pass as success.
 TEST_F(Preprocess, WriteFailureEndsTheRun) {
-  std::string in = temp_path(".bas");
-  FILE *f = fopen(in.c_str(), "wb");
-  fputs("high 1\n", f);
-  fclose(f);
+  std::string in = write_source("high 1\n");
   EXPECT_EXIT(
       {
         FILE *src = fopen(in.c_str(), "r");

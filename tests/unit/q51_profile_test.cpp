@@ -5,11 +5,10 @@
 // page ordering of four pages and the firmware window.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstring>
-#include <set>
 #include <string>
 
+#include "chip_testing.h"
 #include "chips/q51.h"
 #include "emitter/records.h"
 #include "emitter_testing.h"
@@ -21,23 +20,15 @@
 
 namespace {
 
-std::string upper(std::string text) {
-  for (char &c : text) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-  return text;
-}
+using namespace chip_test;
 
 // ---- Predefined symbols ----
 
 TEST(Q51Symbols, RowCountAndNoNameTwice) {
   EXPECT_EQ(std::size(q51_symbols.rows), 359u);
-  std::set<std::string> names;
-  for (const sym_init_entry &row : q51_symbols.rows)
-    EXPECT_TRUE(names.insert(upper(row.name)).second) << row.name;
+  expect_no_name_twice(q51_symbols.rows);
   EXPECT_EQ(q51_symbols.names, 359u);
-  const sym_init_entry &first = q51_symbols.rows[0];
-  EXPECT_TRUE(isdigit(static_cast<unsigned char>(first.name[0]))) << first.name;
-  EXPECT_EQ(first.value, 1);
-  EXPECT_EQ(first.kind, T_VAR);
+  expect_inert_first_row(q51_symbols.rows[0]);
 }
 
 // Port C on port B's codes, the port-less names beside them, and the rest
@@ -45,11 +36,7 @@ TEST(Q51Symbols, RowCountAndNoNameTwice) {
 TEST(Q51Symbols, LoadedTable) {
   install(q51);
   init_symbols();
-  const struct {
-    const char *name;
-    int64_t value;
-    int kind;
-  } rows[] = {
+  expect_loaded({
       {"C.0", 0, T_CONST},     {"c.5", 5, T_CONST},       {"B.3", 3, T_CONST},      {"OUTPUT7", 7, T_CONST},
       {"PINC.3", 3, T_VAR},    {"pinb.3", 3, T_VAR},      {"PIN7", 7, T_VAR},       {"INPUT0", 0, T_VAR},
       {"OUTPINC.1", 1, T_VAR}, {"OUTPIN6", 6, T_VAR},     {"DIRC.2", 66, T_VAR},    {"DIR7", 71, T_VAR},
@@ -57,16 +44,9 @@ TEST(Q51Symbols, LoadedTable) {
       {"DIRS", 96, T_VAR},     {"DIRSC", 96, T_VAR},      {"OUTPINS", 48, T_VAR},   {"OUTPINSC", 48, T_VAR},
       {"ADCSETUP", 117, T_VAR}, {"_H_W1", 115, T_VAR},    {"BPTR", 119, T_VAR},     {"TIME", 63, T_VAR},
       {"B13", 47, T_VAR},      {"FVR4096", 143, T_CONST},
-  };
-  for (const auto &row : rows) {
-    sym *s = sym_lookup(row.name);
-    ASSERT_NE(s, nullptr) << row.name;
-    EXPECT_EQ(s->value, row.value) << row.name;
-    EXPECT_EQ(s->kind, row.kind) << row.name;
-  }
-  for (const char *gone : {"A.1", "pinA.1", "dirsA", "PINSA", "OUTPINSA", "keyvalue", "_H_W2", "54Q_KORVEL",
-                           "PWMHALF", "Q51"})
-    EXPECT_EQ(sym_lookup(gone), nullptr) << gone;
+  });
+  expect_not_loaded({"A.1", "pinA.1", "dirsA", "PINSA", "OUTPINSA", "keyvalue", "_H_W2", "54Q_KORVEL", "PWMHALF",
+                     "Q51"});
 }
 
 // ---- Download image header ----
@@ -74,34 +54,18 @@ TEST(Q51Symbols, LoadedTable) {
 TEST(Q51Header, FixedBytes) {
   install(q51);
   membin_header_constants();
-  uint8_t want[256] = {};
-  memcpy(want, "KORVEL-Q51", 10);
-  const uint8_t window[] = {0x4A, 0x4F, 0, 0};
-  memcpy(want + 32, window, sizeof window);
-  const uint8_t speed[] = {0x00, 0x00, 0x12, 0xC0, 0, 8, 1};
-  memcpy(want + 48, speed, sizeof speed);
-  const uint8_t command[] = {1, 0x69, 2, 0xAA, 0};
-  memcpy(want + 64, command, sizeof command);
-  const uint8_t pages[] = {2, 8, 1, 0, 0, 0, 1, 2, 1};
-  memcpy(want + 80, pages, sizeof pages);
-  for (int i = 0; i < 256; i++) EXPECT_EQ(MEMBIN[i], want[i]) << "byte " << i;
+  expect_header({.part = "KORVEL-Q51",
+                 .window = {0x4A, 0x4F, 0, 0},
+                 .speed = {0x00, 0x00, 0x12, 0xC0, 0, 8, 1},
+                 .command = {1, 0x69, 2, 0xAA, 0},
+                 .pages = {2, 8, 1, 0, 0, 0, 1, 2, 1}});
 }
 
 // ---- Pin operand checks ----
 
-using Encoder = void (*)(node *);
-struct Check {
-  const char *name;
-  Encoder write;
-};
-const Check kAny{"any", emit_convar_pin};
-const Check kOut{"out", emit_convar_pin_out};
-const Check kIn{"in", emit_convar_pin_in};
-const Check kAdc{"adc", emit_convar_pin_adc};
-const Check kPwm{"pwmout", emit_convar_pin_pwmout};
-
-struct PinCase {
-  Check check;
+// The pins this part writes are written unchanged.
+struct UnchangedPinCase {
+  OperandCheck check;
   const char *name;     // a pin name, or nullptr for the bare number
   int number;
   const char *refusal;  // nullptr: written unchanged
@@ -112,7 +76,7 @@ constexpr const char *kNoC7 = "Pin C.7 does not exist on KORVEL-Q51\n";
 constexpr const char *kFormat = "This command requires the pin number in format PORT.PIN!";
 constexpr const char *kPwmOnly = "Invalid pwmout pin (use C.2)\n";
 
-const PinCase kPinCases[] = {
+const UnchangedPinCase kPinCases[] = {
     // Any pin: C.6 and C.7 do not exist; 8-15 pass as they stand.
     {kAny, "C.0", 0, nullptr},
     {kAny, "B.5", 0, nullptr},
@@ -156,58 +120,13 @@ const PinCase kPinCases[] = {
     {kPwm, "C.6", 0, kNoC6},
 };
 
-class Q51Pins : public EmitterTest {
- protected:
-  void SetUp() override {
-    install(q51);
-    EmitterTest::SetUp();
-  }
-};
-
-node *pin_operand(const PinCase &c) {
-  if (c.name) return sym_ref(c.name, T_CONST);
-  node *n = new_node(T_CONST);
-  n->value = c.number;
-  return n;
-}
-
-std::string constant_operand(int value) {
-  int start = next;
-  emit_word(static_cast<uint32_t>(value));
-  std::string field = written_since(start);
-  next = start;
-  memset(MEM, 0, sizeof MEM);
-  return "1" + field;
-}
+using Q51Pins = InstalledEmitterTest<q51>;
 
 TEST_F(Q51Pins, WrittenUnchangedOrRefused) {
-  for (const PinCase &c : kPinCases) {
-    node *operand = pin_operand(c);
-    int value = static_cast<int>(operand->value);
-    std::string label = std::string(c.check.name) + " " + (c.name ? c.name : std::to_string(c.number));
-    if (c.refusal) {
-      EXPECT_EXIT(c.check.write(operand), testing::ExitedWithCode(1),
-                  scan_test::literally(std::string("Error: ") + c.refusal))
-          << label;
-      continue;
-    }
-    std::string expected = constant_operand(value);
-    int start = next;
-    c.check.write(operand);
-    EXPECT_EQ(written_since(start), expected) << label;
-  }
+  for (const UnchangedPinCase &c : kPinCases) expect_pin_case({c.check, c.name, c.number, kAsGiven, c.refusal});
 }
 
-TEST_F(Q51Pins, PinVariablesRefusedOtherVariablesWritten) {
-  for (Encoder write : {emit_convar_pin, emit_convar_pin_out, emit_convar_pin_in, emit_convar_pin_adc,
-                        emit_convar_pin_pwmout}) {
-    int start = next;
-    write(sym_ref("b0", T_VAR));
-    EXPECT_EQ(written_since(start), "0" "0100010");
-    EXPECT_EXIT(write(sym_ref("pinc.1", T_VAR)), testing::ExitedWithCode(1),
-                "This command requires the pin number in format PORT.PIN not PINx!");
-  }
-}
+TEST_F(Q51Pins, PinVariablesRefusedOtherVariablesWritten) { expect_variable_operands("pinc.1"); }
 
 // ---- Variable names in the simulation file ----
 
@@ -229,11 +148,10 @@ TEST(Q51VarNames, AdcsetupInPlaceOfTheThirdBracketWord) {
 
 // ---- Program bit writers ----
 
-class Q51Bits : public EmitterTest {
+class Q51Bits : public InstalledEmitterTest<q51> {
  protected:
   void SetUp() override {
-    install(q51);
-    EmitterTest::SetUp();
+    InstalledEmitterTest::SetUp();
     disable_data = 1;  // as after #no_data
   }
 };
@@ -382,22 +300,16 @@ TEST(Q51Link, WindowOfTheQ51Part) {
       {0xDA, "Incorrect hardware connected - KORVEL-Q55 vD.A (expected KORVEL-Q51)"},
   };
   for (const auto &c : cases) {
-    FakeClock clock;
-    FakeChip chip{clock};
-    chip.firmware = c.firmware;
     memset(MEM, 0, sizeof MEM);
     correctArray();
-    ChildRun r = run_in_child(chip, clock, [] { program_KORVEL(); });
-    if (!c.refusal) {
-      EXPECT_EQ(r.status, 0) << c.firmware << r.err;
-      ASSERT_EQ(r.received.size(), 2u + 512 + kDataBytes + 1) << c.firmware;
-      EXPECT_EQ(r.received[0], 0xAA);
-      EXPECT_EQ(r.received[1], 0);
+    ChildRun r = download_to(c.firmware);
+    if (c.refusal) {
+      expect_firmware_refused(r, c.firmware, c.refusal);
       continue;
     }
-    EXPECT_EQ(r.status, 1) << c.firmware;
-    EXPECT_NE(r.err.find(c.refusal), std::string::npos) << r.err;
-    EXPECT_TRUE(r.received.empty()) << c.firmware;
+    expect_download_begun(r, c.firmware);
+    ASSERT_EQ(r.received.size(), 2u + 512 + kDataBytes + 1) << c.firmware;
+    EXPECT_EQ(r.received[1], 0);
   }
 }
 

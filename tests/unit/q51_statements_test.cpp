@@ -5,12 +5,13 @@
 
 #include <cstring>
 
+#include "chip_testing.h"
 #include "chips/q51.h"
 
 namespace {
 
+using chip_test::RefusedForm;
 using mt::Act;
-using mt::key;
 
 TEST(Q51Statements, RoutinesPointedAt) {
   EXPECT_EQ(q51.statements.actions, &q51_actions);
@@ -25,11 +26,7 @@ TEST(Q51Statements, RoutinesPointedAt) {
 }
 
 TEST(Q51Statements, RefusedForms) {
-  struct Case {
-    Act action;
-    const char *message;
-  };
-  const Case cases[] = {
+  const RefusedForm forms[] = {
       {Act::c_run, "'run' command not supported by this chip (try 'restart')!"},
       {Act::c_forward_a, "'forward' command not supported by this chip!"},
       {Act::c_forward_b, "'forward' command not supported by this chip!"},
@@ -53,10 +50,10 @@ TEST(Q51Statements, RefusedForms) {
       {Act::c_hpwm, "'hpwm' command not supported by this chip!"},
       {Act::c_pullup_a, "'pullup A' command not supported by this chip!"},
   };
-  for (const Case &c : cases) EXPECT_STREQ(q51_refusal_table.message[key(c.action)], c.message) << key(c.action);
+  chip_test::expect_refused(q51_refusal_table, forms);
   // The two-operand play and tune, pullup x, B and every table item compile.
-  for (Act compiled : {Act::c_play, Act::tune_head, Act::c_pullup_b, Act::table_item, Act::c_resume})
-    EXPECT_EQ(q51_refusal_table.message[key(compiled)], nullptr) << key(compiled);
+  chip_test::expect_not_refused(q51_refusal_table,
+                                {Act::c_play, Act::tune_head, Act::c_pullup_b, Act::table_item, Act::c_resume});
 }
 
 TEST(Refusals, JoinedListsKeepTheirOrder) {

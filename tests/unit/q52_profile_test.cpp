@@ -6,12 +6,11 @@
 // single-block download.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstring>
 #include <map>
-#include <set>
 #include <string>
 
+#include "chip_testing.h"
 #include "chips/q52.h"
 #include "emitter/records.h"
 #include "emitter/statements.h"
@@ -25,22 +24,14 @@
 
 namespace {
 
-std::string upper(std::string text) {
-  for (char &c : text) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-  return text;
-}
+using namespace chip_test;
 
 // ---- Predefined symbols ----
 
 TEST(Q52Symbols, RowCountAndNoNameTwice) {
   EXPECT_EQ(std::size(q52_symbols.rows), 334u);
-  std::set<std::string> names;
-  for (const sym_init_entry &row : q52_symbols.rows)
-    EXPECT_TRUE(names.insert(upper(row.name)).second) << row.name;
-  const sym_init_entry &first = q52_symbols.rows[0];
-  EXPECT_TRUE(isdigit(static_cast<unsigned char>(first.name[0]))) << first.name;
-  EXPECT_EQ(first.value, 1);
-  EXPECT_EQ(first.kind, T_VAR);
+  expect_no_name_twice(q52_symbols.rows);
+  expect_inert_first_row(q52_symbols.rows[0]);
 }
 
 // Against the master's table, the first rows aside: 62 rows gone, 27 new,
@@ -69,26 +60,15 @@ TEST(Q52Symbols, DifferenceFromTheMaster) {
 TEST(Q52Symbols, LoadedTable) {
   install(q52);
   init_symbols();
-  const struct {
-    const char *name;
-    int64_t value;
-    int kind;
-  } rows[] = {
+  expect_loaded({
       {"C.0", 0, T_CONST},   {"c.7", 7, T_CONST},      {"B.3", 3, T_CONST},     {"OUTPUT5", 5, T_CONST},
       {"PINC.3", 3, T_VAR},  {"INPUT0", 0, T_VAR},     {"OUTPIN6", 6, T_VAR},   {"DIRC.2", 66, T_VAR},
       {"DIR7", 71, T_VAR},   {"PINS", 32, T_VAR},      {"PINSC", 32, T_VAR},    {"DIRSC", 96, T_VAR},
       {"OUTPINS", 48, T_VAR}, {"OUTPINSC", 48, T_VAR}, {"ADCSETUP", 117, T_VAR}, {"BPTR", 119, T_VAR},
       {"@BPTRDEC", 125, T_VAR}, {"B13", 47, T_VAR},
-  };
-  for (const auto &row : rows) {
-    sym *s = sym_lookup(row.name);
-    ASSERT_NE(s, nullptr) << row.name;
-    EXPECT_EQ(s->value, row.value) << row.name;
-    EXPECT_EQ(s->kind, row.kind) << row.name;
-  }
-  for (const char *gone : {"Q52", "Q54", "A.0", "dirsA", "keyvalue", "_H_W2", "TASK", "I2CSLOW", "i2cfast_32",
-                           "I2CWORD", "I2CBYTE"})
-    EXPECT_EQ(sym_lookup(gone), nullptr) << gone;
+  });
+  expect_not_loaded({"Q52", "Q54", "A.0", "dirsA", "keyvalue", "_H_W2", "TASK", "I2CSLOW", "i2cfast_32", "I2CWORD",
+                     "I2CBYTE"});
 }
 
 // ---- Download image header ----
@@ -96,26 +76,19 @@ TEST(Q52Symbols, LoadedTable) {
 TEST(Q52Header, FixedBytes) {
   install(q52);
   membin_header_constants();
-  uint8_t want[256] = {};
-  memcpy(want, "KORVEL-Q52", 10);
-  const uint8_t window[] = {0x1A, 0x1F, 0, 0};
-  memcpy(want + 32, window, sizeof window);
-  const uint8_t speed[] = {0x00, 0x00, 0x12, 0xC0, 0, 8, 1};
-  memcpy(want + 48, speed, sizeof speed);
-  const uint8_t command[] = {1, 0x69, 1, 0xAA, 0};
-  memcpy(want + 64, command, sizeof command);
-  const uint8_t pages[] = {2, 8, 0, 0, 0, 0, 1, 2, 1};
-  memcpy(want + 80, pages, sizeof pages);
-  for (int i = 0; i < 256; i++) EXPECT_EQ(MEMBIN[i], want[i]) << "byte " << i;
+  expect_header({.part = "KORVEL-Q52",
+                 .window = {0x1A, 0x1F, 0, 0},
+                 .speed = {0x00, 0x00, 0x12, 0xC0, 0, 8, 1},
+                 .command = {1, 0x69, 1, 0xAA, 0},
+                 .pages = {2, 8, 0, 0, 0, 0, 1, 2, 1}});
 }
 
 // ---- The image of program and data ----
 
-class Q52Image : public EmitterTest {
+class Q52Image : public InstalledEmitterTest<q52> {
  protected:
   void SetUp() override {
-    install(q52);
-    EmitterTest::SetUp();
+    InstalledEmitterTest::SetUp();
     next = 11;
   }
 };
@@ -289,27 +262,21 @@ TEST(Q52Link, WindowOfTheQ52Part) {
       {0x20, "Incorrect hardware connected - KORVEL-Q34 v2.0 (expected KORVEL-Q52)"},
   };
   for (const auto &c : cases) {
-    FakeClock clock;
-    FakeChip chip{clock};
-    chip.firmware = c.firmware;
-    chip.not_echoed = 1;
     memset(MEM, 0, sizeof MEM);
     MEM[0] = 0x11;
     MEM[255] = 0x22;
     correctArray();
-    ChildRun r = run_in_child(chip, clock, [] { program_KORVEL(); });
-    if (!c.refusal) {
-      EXPECT_EQ(r.status, 0) << c.firmware << r.err;
-      ASSERT_EQ(r.received.size(), 1u + 256 + 1) << c.firmware;
-      EXPECT_EQ(r.received[0], 0xAA);
-      EXPECT_EQ(r.received[1], 0x22);
-      EXPECT_EQ(r.received[256], 0x11);
-      EXPECT_EQ(r.received[257], 0x69);
+    // The single block: only the command byte goes unechoed.
+    ChildRun r = download_to(c.firmware, [](FakeChip &chip) { chip.not_echoed = 1; });
+    if (c.refusal) {
+      expect_firmware_refused(r, c.firmware, c.refusal);
       continue;
     }
-    EXPECT_EQ(r.status, 1) << c.firmware;
-    EXPECT_NE(r.err.find(c.refusal), std::string::npos) << r.err;
-    EXPECT_TRUE(r.received.empty()) << c.firmware;
+    expect_download_begun(r, c.firmware);
+    ASSERT_EQ(r.received.size(), 1u + 256 + 1) << c.firmware;
+    EXPECT_EQ(r.received[1], 0x22);
+    EXPECT_EQ(r.received[256], 0x11);
+    EXPECT_EQ(r.received[257], 0x69);
   }
 }
 

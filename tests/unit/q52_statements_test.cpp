@@ -5,12 +5,13 @@
 
 #include <span>
 
+#include "chip_testing.h"
 #include "chips/q52.h"
 
 namespace {
 
+using chip_test::RefusedForm;
 using mt::Act;
-using mt::key;
 
 TEST(Q52Statements, RoutinesPointedAt) {
   EXPECT_EQ(q52.statements.actions, &q52_actions);
@@ -73,12 +74,8 @@ TEST(Q52Statements, ValuesOfTheQ51Part) {
 }
 
 TEST(Q52Statements, RefusedForms) {
-  struct Case {
-    Act action;
-    const char *message;
-  };
   const char *const part = "This command is not supported on this Q52 part, use Q51 instead\n";
-  const Case cases[] = {
+  const RefusedForm forms[] = {
       // The reduced part's own, with the line end.
       {Act::c_resume, part},
       {Act::c_suspend, part},
@@ -109,13 +106,13 @@ TEST(Q52Statements, RefusedForms) {
       {Act::c_hi2csetup_slave_refused, "'hi2csetup' slave mode not supported by this chip!"},
       {Act::c_hpwm, "'hpwm' command not supported by this chip!"},
   };
-  for (const Case &c : cases) EXPECT_STREQ(q52_refusal_table.message[key(c.action)], c.message) << key(c.action);
+  chip_test::expect_refused(q52_refusal_table, forms);
   // Refused by their own actions once the simulation line is begun, and the
   // forms that compile.
-  for (Act late : {Act::c_readtemp, Act::c_readtemp12, Act::c_hserin, Act::c_readowsn, Act::c_setint,
-                   Act::c_setint_or, Act::c_setint_not, Act::c_pwmduty, Act::c_play, Act::tune_head,
-                   Act::serin_vars_head, Act::serout_head, Act::c_irout})
-    EXPECT_EQ(q52_refusal_table.message[key(late)], nullptr) << key(late);
+  chip_test::expect_not_refused(q52_refusal_table,
+                                {Act::c_readtemp, Act::c_readtemp12, Act::c_hserin, Act::c_readowsn, Act::c_setint,
+                                 Act::c_setint_or, Act::c_setint_not, Act::c_pwmduty, Act::c_play, Act::tune_head,
+                                 Act::serin_vars_head, Act::serout_head, Act::c_irout});
 }
 
 }  // namespace

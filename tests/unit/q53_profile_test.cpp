@@ -5,9 +5,9 @@
 
 #include <cctype>
 #include <cstring>
-#include <set>
 #include <string>
 
+#include "chip_testing.h"
 #include "chips/q53.h"
 #include "emitter_testing.h"
 #include "frontend/node.h"
@@ -16,13 +16,9 @@
 #include "tests/tools/link_fakes.h"
 #include "tests/unit/scan_helpers.h"
 
-
 namespace {
 
-std::string upper(std::string text) {
-  for (char &c : text) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-  return text;
-}
+using namespace chip_test;
 
 bool port_a_name(const std::string &name) {
   for (const char *prefix : {"PINA.", "OUTPINA.", "DIRA.", "A."})
@@ -34,9 +30,7 @@ bool port_a_name(const std::string &name) {
 
 TEST(Q53Symbols, RowCountAndNoNameTwice) {
   EXPECT_EQ(std::size(q53_symbols.rows), 342u);
-  std::set<std::string> names;
-  for (const sym_init_entry &row : q53_symbols.rows)
-    EXPECT_TRUE(names.insert(upper(row.name)).second) << row.name;
+  expect_no_name_twice(q53_symbols.rows);
   EXPECT_EQ(q53_symbols.names, 342u);
 }
 
@@ -44,9 +38,7 @@ TEST(Q53Symbols, RowCountAndNoNameTwice) {
 // the part's inert first row and the PWM mode constants after FVR4096.
 TEST(Q53Symbols, MasterRowsWithTheEdits) {
   const auto &rows = q53_symbols.rows;
-  EXPECT_TRUE(isdigit(static_cast<unsigned char>(rows[0].name[0]))) << rows[0].name;
-  EXPECT_EQ(rows[0].value, 1);
-  EXPECT_EQ(rows[0].kind, T_VAR);
+  expect_inert_first_row(rows[0]);
   EXPECT_EQ(rows[0].flags, 0);
   size_t r = 1;
   for (size_t m = 1; m < std::size(q54_sym_init); m++) {
@@ -76,8 +68,7 @@ TEST(Q53Symbols, MasterRowsWithTheEdits) {
 TEST(Q53Symbols, LoadedTable) {
   install(q53);
   init_symbols();
-  for (const char *gone : {"PINSA", "a.1", "PINA.0", "dira.7", "OUTPINSA", "Q53", "54Q_KORVEL"})
-    EXPECT_EQ(sym_lookup(gone), nullptr) << gone;
+  expect_not_loaded({"PINSA", "a.1", "PINA.0", "dira.7", "OUTPINSA", "Q53", "54Q_KORVEL"});
   ASSERT_NE(sym_lookup("pwmfull_r"), nullptr);
   EXPECT_EQ(sym_lookup("pwmfull_r")->value, 3);
   EXPECT_EQ(sym_lookup("C.5")->value, 13);
@@ -89,41 +80,14 @@ TEST(Q53Symbols, LoadedTable) {
 TEST(Q53Header, FixedBytes) {
   install(q53);
   membin_header_constants();
-  uint8_t want[256] = {};
-  memcpy(want, "KORVEL-Q53", 10);
-  const uint8_t window[] = {0x6A, 0x6F, 0, 0};
-  memcpy(want + 32, window, sizeof window);
-  const uint8_t speed[] = {0x00, 0x00, 0x12, 0xC0, 0, 8, 1};
-  memcpy(want + 48, speed, sizeof speed);
-  const uint8_t command[] = {1, 0x69, 2, 0xAA, 0};
-  memcpy(want + 64, command, sizeof command);
-  const uint8_t pages[] = {2, 8, 1, 0, 0, 0, 1, 2, 1};
-  memcpy(want + 80, pages, sizeof pages);
-  for (int i = 0; i < 256; i++) EXPECT_EQ(MEMBIN[i], want[i]) << "byte " << i;
+  expect_header({.part = "KORVEL-Q53",
+                 .window = {0x6A, 0x6F, 0, 0},
+                 .speed = {0x00, 0x00, 0x12, 0xC0, 0, 8, 1},
+                 .command = {1, 0x69, 2, 0xAA, 0},
+                 .pages = {2, 8, 1, 0, 0, 0, 1, 2, 1}});
 }
 
 // ---- Pin operand checks ----
-
-using Encoder = void (*)(node *);
-struct Check {
-  const char *name;
-  Encoder write;
-};
-const Check kAny{"any", emit_convar_pin};
-const Check kOut{"out", emit_convar_pin_out};
-const Check kIn{"in", emit_convar_pin_in};
-const Check kAdc{"adc", emit_convar_pin_adc};
-const Check kPwm{"pwmout", emit_convar_pin_pwmout};
-
-constexpr int kBare = -1;  // the operand is the number, not a name
-
-struct PinCase {
-  Check check;
-  const char *name;  // a pin name, or nullptr for the bare number
-  int number;
-  int written;          // pin written when accepted
-  const char *refusal;  // message when refused
-};
 
 constexpr const char *kNoB6 = "Pin B.6 does not exist on KORVEL-Q53\n";
 constexpr const char *kNoB7 = "Pin B.7 does not exist on KORVEL-Q53\n";
@@ -191,66 +155,14 @@ const PinCase kPinCases[] = {
     {kPwm, nullptr, 16, 0, kPwmList},
 };
 
-class Q53Pins : public EmitterTest {
- protected:
-  void SetUp() override {
-    install(q53);
-    EmitterTest::SetUp();
-  }
-};
+using Q53Pins = InstalledEmitterTest<q53>;
+TEST_F(Q53Pins, WrittenPinOrMessage) { expect_pin_cases(kPinCases); }
 
-node *pin_operand(const PinCase &c) {
-  if (c.name) return sym_ref(c.name, T_CONST);
-  node *n = new_node(T_CONST);
-  n->value = c.number;
-  return n;
-}
-
-std::string constant_operand(int value) {
-  int start = next;
-  emit_word(static_cast<uint32_t>(value));
-  std::string field = written_since(start);
-  next = start;
-  memset(MEM, 0, sizeof MEM);
-  return "1" + field;
-}
-
-TEST_F(Q53Pins, WrittenPinOrMessage) {
-  for (const PinCase &c : kPinCases) {
-    std::string label = std::string(c.check.name) + " " + (c.name ? c.name : std::to_string(c.number));
-    if (c.refusal) {
-      EXPECT_EXIT(c.check.write(pin_operand(c)), testing::ExitedWithCode(1),
-                  scan_test::literally(std::string("Error: ") + c.refusal))
-          << label;
-      continue;
-    }
-    std::string expected = constant_operand(c.written);
-    int start = next;
-    c.check.write(pin_operand(c));
-    EXPECT_EQ(written_since(start), expected) << label;
-  }
-}
-
-TEST_F(Q53Pins, PinVariablesRefusedOtherVariablesWritten) {
-  for (Encoder write : {emit_convar_pin, emit_convar_pin_out, emit_convar_pin_in, emit_convar_pin_adc,
-                        emit_convar_pin_pwmout}) {
-    int start = next;
-    write(sym_ref("b0", T_VAR));
-    EXPECT_EQ(written_since(start), "0" "0100010");
-    EXPECT_EXIT(write(sym_ref("pinc.5", T_VAR)), testing::ExitedWithCode(1),
-                "This command requires the pin number in format PORT.PIN not PINx!");
-  }
-}
+TEST_F(Q53Pins, PinVariablesRefusedOtherVariablesWritten) { expect_variable_operands("pinc.5"); }
 
 // ---- Program bit writers ----
 
-class Q53Bits : public EmitterTest {
- protected:
-  void SetUp() override {
-    install(q53);
-    EmitterTest::SetUp();
-  }
-};
+using Q53Bits = InstalledEmitterTest<q53>;
 
 // The program tail stays in the program image: nothing reaches the data
 // image and the data download is never forced on.
@@ -304,14 +216,8 @@ class Q53Link : public testing::Test {
 
 TEST_F(Q53Link, WindowBytesAccepted) {
   for (int firmware : {0x6A, 0x6C, 0x6F}) {
-    FakeClock clock;
-    FakeChip chip{clock};
-    chip.firmware = firmware;
     correctArray();
-    ChildRun r = run_in_child(chip, clock, [] { program_KORVEL(); });
-    EXPECT_EQ(r.status, 0) << firmware;
-    ASSERT_GE(r.received.size(), 2u);
-    EXPECT_EQ(r.received[0], 0xAA);
+    expect_download_begun(download_to(firmware), firmware);
   }
 }
 
@@ -325,15 +231,7 @@ TEST_F(Q53Link, OtherBytesRefusedNamingTheQ53Part) {
       {0x2C, "Incorrect hardware connected - KORVEL-Q54 v2.C (expected KORVEL-Q53)"},
       {0xDA, "Incorrect hardware connected - KORVEL-Q55 vD.A (expected KORVEL-Q53)"},
   };
-  for (const auto &c : cases) {
-    FakeClock clock;
-    FakeChip chip{clock};
-    chip.firmware = c.firmware;
-    ChildRun r = run_in_child(chip, clock, [] { program_KORVEL(); });
-    EXPECT_EQ(r.status, 1) << c.firmware;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_TRUE(r.received.empty()) << c.firmware;
-  }
+  for (const auto &c : cases) expect_firmware_refused(download_to(c.firmware), c.firmware, c.message);
 }
 
 // Six pages and slot 1 go through as they are: no page cap and no slot

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "chip_testing.h"
 #include "chips/q56.h"
 #include "emitter_testing.h"
 #include "frontend/node.h"
@@ -15,6 +16,8 @@
 #include "tests/unit/scan_helpers.h"
 
 namespace {
+
+using namespace chip_test;
 
 // ---- What the profile takes from the Q53 profile ----
 
@@ -35,8 +38,7 @@ TEST(Q56Profile, SharedWithTheQ53Profile) {
 TEST(Q56Profile, LoadedSymbols) {
   install(q56);
   init_symbols();
-  for (const char *gone : {"PINSA", "a.0", "DIRA.1", "OUTPINSA", "Q56", "_Q56"})
-    EXPECT_EQ(sym_lookup(gone), nullptr) << gone;
+  expect_not_loaded({"PINSA", "a.0", "DIRA.1", "OUTPINSA", "Q56", "_Q56"});
   ASSERT_NE(sym_lookup("pwmfull_r"), nullptr);
   EXPECT_EQ(sym_lookup("pwmfull_r")->value, 3);
   EXPECT_EQ(sym_lookup("PWMHHHH")->value, 0);
@@ -46,15 +48,15 @@ TEST(Q56Profile, LoadedSymbols) {
 // The forms the build refuses against the master's, and those it compiles.
 TEST(Q56Profile, RefusedAndLiftedForms) {
   using mt::Act;
-  using mt::key;
-  const auto &refused = q56_refusals.message;
-  EXPECT_STREQ(refused[key(Act::c_pwm)], "'pwm' command not supported by this chip!");
-  EXPECT_STREQ(refused[key(Act::c_pullup_b)], "'pullup x,B' command not supported by this chip - use 'pullup x'");
-  for (Act lifted : {Act::c_inputtype, Act::c_hpwm, Act::c_hpwm_off, Act::c_hpwmduty, Act::c_high_a0,
-                     Act::c_switch_on_a0, Act::c_low_a0, Act::c_switch_off_a0, Act::c_toggle_a0,
-                     Act::serout_a0_head, Act::c_forward_b, Act::c_halt_b})
-    EXPECT_EQ(refused[key(lifted)], nullptr) << key(lifted);
-  EXPECT_STREQ(refused[key(Act::c_pullup_a)], "'pullup A' command not supported by this chip!");
+  const RefusedForm refused[] = {
+      {Act::c_pwm, "'pwm' command not supported by this chip!"},
+      {Act::c_pullup_b, "'pullup x,B' command not supported by this chip - use 'pullup x'"},
+      {Act::c_pullup_a, "'pullup A' command not supported by this chip!"},
+  };
+  expect_refused(q56_refusals, refused);
+  expect_not_refused(q56_refusals, {Act::c_inputtype, Act::c_hpwm, Act::c_hpwm_off, Act::c_hpwmduty, Act::c_high_a0,
+                                    Act::c_switch_on_a0, Act::c_low_a0, Act::c_switch_off_a0, Act::c_toggle_a0,
+                                    Act::serout_a0_head, Act::c_forward_b, Act::c_halt_b});
 }
 
 // ---- Download image header ----
@@ -62,41 +64,14 @@ TEST(Q56Profile, RefusedAndLiftedForms) {
 TEST(Q56Header, FixedBytes) {
   install(q56);
   membin_header_constants();
-  uint8_t want[256] = {};
-  memcpy(want, "KORVEL-Q56", 10);
-  const uint8_t window[] = {0x8A, 0x8F, 0, 0};
-  memcpy(want + 32, window, sizeof window);
-  const uint8_t speed[] = {0x00, 0x00, 0x12, 0xC0, 0, 8, 1};
-  memcpy(want + 48, speed, sizeof speed);
-  const uint8_t command[] = {1, 0x69, 2, 0xAA, 0};
-  memcpy(want + 64, command, sizeof command);
-  const uint8_t pages[] = {2, 8, 1, 0, 0, 0, 1, 2, 1};
-  memcpy(want + 80, pages, sizeof pages);
-  for (int i = 0; i < 256; i++) EXPECT_EQ(MEMBIN[i], want[i]) << "byte " << i;
+  expect_header({.part = "KORVEL-Q56",
+                 .window = {0x8A, 0x8F, 0, 0},
+                 .speed = {0x00, 0x00, 0x12, 0xC0, 0, 8, 1},
+                 .command = {1, 0x69, 2, 0xAA, 0},
+                 .pages = {2, 8, 1, 0, 0, 0, 1, 2, 1}});
 }
 
 // ---- Pin operand checks ----
-
-using Encoder = void (*)(node *);
-struct Check {
-  const char *name;
-  Encoder write;
-};
-const Check kAny{"any", emit_convar_pin};
-const Check kOut{"out", emit_convar_pin_out};
-const Check kIn{"in", emit_convar_pin_in};
-const Check kAdc{"adc", emit_convar_pin_adc};
-const Check kPwm{"pwmout", emit_convar_pin_pwmout};
-
-constexpr int kBare = -1;  // the operand is the number, not a name
-
-struct PinCase {
-  Check check;
-  const char *name;  // a pin name, or nullptr for the bare number
-  int number;
-  int written;          // pin written when accepted
-  const char *refusal;  // message when refused
-};
 
 constexpr const char *kFormat = "This command requires the pin number in format PORT.PIN!";
 constexpr const char *kPwmList = "Invalid pwmout pin (use C.2 or C.3 or C.5 or B.1)\n";
@@ -148,43 +123,8 @@ const PinCase kPinCases[] = {
     {kPwm, nullptr, 16, 0, kPwmList},
 };
 
-class Q56Pins : public EmitterTest {
- protected:
-  void SetUp() override {
-    install(q56);
-    EmitterTest::SetUp();
-  }
-};
-
-node *pin_operand(const PinCase &c) {
-  if (c.name) return sym_ref(c.name, T_CONST);
-  return constant(c.number);
-}
-
-std::string constant_operand(int value) {
-  int start = next;
-  emit_word(static_cast<uint32_t>(value));
-  std::string field = written_since(start);
-  next = start;
-  memset(MEM, 0, sizeof MEM);
-  return "1" + field;
-}
-
-TEST_F(Q56Pins, WrittenPinOrMessage) {
-  for (const PinCase &c : kPinCases) {
-    std::string label = std::string(c.check.name) + " " + (c.name ? c.name : std::to_string(c.number));
-    if (c.refusal) {
-      EXPECT_EXIT(c.check.write(pin_operand(c)), testing::ExitedWithCode(1),
-                  scan_test::literally(std::string("Error: ") + c.refusal))
-          << label;
-      continue;
-    }
-    std::string expected = constant_operand(c.written);
-    int start = next;
-    c.check.write(pin_operand(c));
-    EXPECT_EQ(written_since(start), expected) << label;
-  }
-}
+using Q56Pins = InstalledEmitterTest<q56>;
+TEST_F(Q56Pins, WrittenPinOrMessage) { expect_pin_cases(kPinCases); }
 
 // ---- Pin masks of pullup and inputtype ----
 
@@ -224,14 +164,8 @@ TEST(Q56Link, WindowBytesAcceptedOthersRefusedNamingTheQ56Part) {
   device = "/dev/fake";
   membin_header_constants();
   for (int firmware : {0x8A, 0x8C, 0x8F}) {
-    FakeClock clock;
-    FakeChip chip{clock};
-    chip.firmware = firmware;
     correctArray();
-    ChildRun r = run_in_child(chip, clock, [] { program_KORVEL(); });
-    EXPECT_EQ(r.status, 0) << firmware;
-    ASSERT_GE(r.received.size(), 2u);
-    EXPECT_EQ(r.received[0], 0xAA);
+    expect_download_begun(download_to(firmware), firmware);
   }
   const struct {
     int firmware;
@@ -242,15 +176,7 @@ TEST(Q56Link, WindowBytesAcceptedOthersRefusedNamingTheQ56Part) {
       {0x6A, "Incorrect hardware connected - KORVEL-Q53 v6.A (expected KORVEL-Q56)"},
       {0xDA, "Incorrect hardware connected - KORVEL-Q55 vD.A (expected KORVEL-Q56)"},
   };
-  for (const auto &c : refused) {
-    FakeClock clock;
-    FakeChip chip{clock};
-    chip.firmware = c.firmware;
-    ChildRun r = run_in_child(chip, clock, [] { program_KORVEL(); });
-    EXPECT_EQ(r.status, 1) << c.firmware;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_TRUE(r.received.empty()) << c.firmware;
-  }
+  for (const auto &c : refused) expect_firmware_refused(download_to(c.firmware), c.firmware, c.message);
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// Helpers that every generation's emitter tests share: the images, line
+// records and fix-ups cleared, the simulation file of a test captured in a
+// temporary file, a value as a text of bits, and the wrap-up's side files
+// with one of them on a full disk.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "emitter/emitter.h"
+#include "frontend/globals.h"
+
+// The program and data images and the line records all zeros, no label
+// fix-ups, no clash or bracket left over, line numbers counted from 1.
+inline void reset_images_and_fixups() {
+  memset(MEM, 0, sizeof MEM);
+  memset(MEM2, 0, sizeof MEM2);
+  memset(LINE, 0, sizeof LINE);
+  memory_full_flag = 0;
+  lab_fix.clear();
+  next_fix = 0;
+  lab_fix_int.clear();
+  next_fix_int = 0;
+  clash_value = 0;
+  bracket_original = 0;
+  current_line = 0;
+  shift_line_numbers = 1;
+}
+
+// The value's low `width` bits as a text of '0' and '1', most significant first.
+inline std::string bits(uint32_t value, int width) {
+  std::string text;
+  for (int i = width - 1; i >= 0; i--) text += ((value >> i) & 1) ? '1' : '0';
+  return text;
+}
+
+// The simulation file of a test: a temporary file behind ofp.
+class SimCapture {
+ public:
+  SimCapture() {
+    use_ofp_file = 1;
+    ofp = tmpfile();
+  }
+  ~SimCapture() {
+    if (ofp) fclose(ofp);
+    ofp = nullptr;
+    use_ofp_file = 0;
+  }
+  SimCapture(const SimCapture &) = delete;
+  SimCapture &operator=(const SimCapture &) = delete;
+  // Everything written so far.
+  std::string text() const {
+    fflush(ofp);
+    long end = ftell(ofp);
+    std::string all(static_cast<size_t>(end), '\0');
+    rewind(ofp);
+    size_t got = fread(all.data(), 1, all.size(), ofp);
+    all.resize(got);
+    fseek(ofp, 0, SEEK_END);
+    return all;
+  }
+};
+
+// Each side file of the wrap-up in turn on a full disk, the others on
+// /dev/null, and the report its failed write ends the run with.
+struct FullDisk {
+  const char *name;
+  FILE **full;
+  const char *message;
+};
+
+inline const FullDisk kFullDisks[] = {
+    {"object", &obj, "Can't write to object file !"},
+    {"eeprom", &eee, "Can't write to eeprom file !"},
+    {"list", &lst, "Can't write to list file !"},
+    {"simulation", &ofp, "Can't write to simulation file !"},
+};
+
+inline std::string full_disk_name(const testing::TestParamInfo<FullDisk> &info) { return info.param.name; }
+
+// Every side file open, the case's file on the full disk.
+inline void open_side_files(const FullDisk &disk) {
+  use_obj_file = use_lst_file = use_ofp_file = 1;
+  for (FILE **f : {&obj, &eee, &lst, &ofp}) *f = fopen(f == disk.full ? "/dev/full" : "/dev/null", "wb");
+}
+
+// The pattern of the report: the message with the system's error number of
+// a full disk.
+inline std::string full_disk_report(const FullDisk &disk) { return std::string(disk.message) + " \\(err=28: "; }
