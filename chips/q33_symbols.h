@@ -1,14 +1,20 @@
 // Predefined symbols of the Q33 build, in load order: the variables with
 // their 6-bit variable codes, then the constants (pins, serial modes,
 // frequencies, pwm modes and characters). The legacy generation's master
-// table, which the other legacy chips' tables edit.
+// table, which the other legacy chips' tables edit. The blocks that other
+// masters' tables share are named from chips/symbol_blocks.h.
 #pragma once
 #include <cstddef>
 #include <iterator>
 
+#include "chips/symbol_blocks.h"
 #include "frontend/node.h"
+#include "frontend/symbol_rows.h"
 
-inline constexpr sym_init_entry q33_sym_init[] = {
+namespace q33_symbol_rows {
+
+// The input pins and the output pins.
+inline constexpr sym_init_entry kPins[] = {
     {"INPUT0", 0, leaf::T_VAR, 0},
     {"INPUT1", 1, leaf::T_VAR, 0},
     {"INPUT2", 2, leaf::T_VAR, 0},
@@ -32,22 +38,11 @@ inline constexpr sym_init_entry q33_sym_init[] = {
     {"OUTPIN3", 3, leaf::T_VAR, 0},
     {"OUTPIN4", 4, leaf::T_VAR, 0},
     {"OUTPIN5", 5, leaf::T_VAR, 0},
-    {"BIT0", 16, leaf::T_VAR, 0},
-    {"BIT1", 17, leaf::T_VAR, 0},
-    {"BIT2", 18, leaf::T_VAR, 0},
-    {"BIT3", 19, leaf::T_VAR, 0},
-    {"BIT4", 20, leaf::T_VAR, 0},
-    {"BIT5", 21, leaf::T_VAR, 0},
-    {"BIT6", 22, leaf::T_VAR, 0},
-    {"BIT7", 23, leaf::T_VAR, 0},
-    {"BIT8", 24, leaf::T_VAR, 0},
-    {"BIT9", 25, leaf::T_VAR, 0},
-    {"BIT10", 26, leaf::T_VAR, 0},
-    {"BIT11", 27, leaf::T_VAR, 0},
-    {"BIT12", 28, leaf::T_VAR, 0},
-    {"BIT13", 29, leaf::T_VAR, 0},
-    {"BIT14", 30, leaf::T_VAR, 0},
-    {"BIT15", 31, leaf::T_VAR, 0},
+};
+
+// The port and byte variables, the words, the pin numbers, the serial
+// modes and the clock frequencies.
+inline constexpr sym_init_entry kVariablesPinsModesClocks[] = {
     {"PINS", 32, leaf::T_VAR, 0},
     {"INFRA", 47, leaf::T_VAR, 0},
     {"PINSC", 32, leaf::T_VAR, 0},
@@ -125,17 +120,12 @@ inline constexpr sym_init_entry q33_sym_init[] = {
     {"M4", 0, leaf::T_CONST, F_CONST},
     {"MDEFAULT", 0, leaf::T_CONST, F_CONST},
     {"M8", 1, leaf::T_CONST, F_CONST},
-    {"PWMSINGLE", 0, leaf::T_CONST, F_CONST},
-    {"PWMHALF", 1, leaf::T_CONST, F_CONST},
-    {"PWMFULL_F", 2, leaf::T_CONST, F_CONST},
-    {"PWMFULL_R", 3, leaf::T_CONST, F_CONST},
-    {"PWMHHHH", 0, leaf::T_CONST, F_CONST},
-    {"PWMLHLH", 1, leaf::T_CONST, F_CONST},
-    {"PWMHLHL", 2, leaf::T_CONST, F_CONST},
-    {"PWMLLLL", 3, leaf::T_CONST, F_CONST},
-    {"CLS", 1, leaf::T_CONST, F_CONST},
-    {"CR", 13, leaf::T_CONST, F_CONST},
-    {"LF", 10, leaf::T_CONST, F_CONST},
-    {"TAB", 9, leaf::T_CONST, F_CONST},
 };
+
+}  // namespace q33_symbol_rows
+
+inline constexpr auto q33_rows =
+    join_rows(q33_symbol_rows::kPins, symbol_blocks::kBitVars0To15, q33_symbol_rows::kVariablesPinsModesClocks,
+              symbol_blocks::kPwmModes, symbol_blocks::kCharacters);
+inline constexpr auto &q33_sym_init = q33_rows.rows;
 inline constexpr size_t q33_sym_init_count = std::size(q33_sym_init);

@@ -1,9 +1,16 @@
 // Predefined symbols of the Q54 build, in load order: the multitasking
-// generation's master table, which the other chips' tables edit.
+// generation's master table, which the other chips' tables edit. The blocks
+// that other masters' tables share are named from chips/symbol_blocks.h.
 #pragma once
+#include "chips/symbol_blocks.h"
 #include "frontend/node.h"
+#include "frontend/symbol_rows.h"
 
-inline constexpr sym_init_entry q54_sym_init[] = {
+namespace q54_symbol_rows {
+
+// The chip row, the input and output pins, the pin numbers and the
+// direction bits.
+inline constexpr sym_init_entry kChipAndPins[] = {
     {"54Q_KORVEL", 1, leaf::T_VAR, 0},
     {"PINB.0", 0, leaf::T_VAR, 0},
     {"PINB.1", 1, leaf::T_VAR, 0},
@@ -117,22 +124,10 @@ inline constexpr sym_init_entry q54_sym_init[] = {
     {"DIRC.5", 77, leaf::T_VAR, 0},
     {"DIRC.6", 78, leaf::T_VAR, 0},
     {"DIRC.7", 79, leaf::T_VAR, 0},
-    {"BIT0", 16, leaf::T_VAR, 0},
-    {"BIT1", 17, leaf::T_VAR, 0},
-    {"BIT2", 18, leaf::T_VAR, 0},
-    {"BIT3", 19, leaf::T_VAR, 0},
-    {"BIT4", 20, leaf::T_VAR, 0},
-    {"BIT5", 21, leaf::T_VAR, 0},
-    {"BIT6", 22, leaf::T_VAR, 0},
-    {"BIT7", 23, leaf::T_VAR, 0},
-    {"BIT8", 24, leaf::T_VAR, 0},
-    {"BIT9", 25, leaf::T_VAR, 0},
-    {"BIT10", 26, leaf::T_VAR, 0},
-    {"BIT11", 27, leaf::T_VAR, 0},
-    {"BIT12", 28, leaf::T_VAR, 0},
-    {"BIT13", 29, leaf::T_VAR, 0},
-    {"BIT14", 30, leaf::T_VAR, 0},
-    {"BIT15", 31, leaf::T_VAR, 0},
+};
+
+// BIT16-BIT31 and the port bytes.
+inline constexpr sym_init_entry kUpperBitsAndPorts[] = {
     {"BIT16", 80, leaf::T_VAR, 0},
     {"BIT17", 81, leaf::T_VAR, 0},
     {"BIT18", 82, leaf::T_VAR, 0},
@@ -155,53 +150,20 @@ inline constexpr sym_init_entry q54_sym_init[] = {
     {"DIRSC", 97, leaf::T_VAR, 0},
     {"PINSA", 33, leaf::T_VAR, 0},
     {"DIRSA", 97, leaf::T_VAR, 0},
-    {"B0", 34, leaf::T_VAR, 0},
-    {"B14", 98, leaf::T_VAR, 0},
-    {"B1", 35, leaf::T_VAR, 0},
-    {"B15", 99, leaf::T_VAR, 0},
-    {"B2", 36, leaf::T_VAR, 0},
-    {"B16", 100, leaf::T_VAR, 0},
-    {"B3", 37, leaf::T_VAR, 0},
-    {"B17", 101, leaf::T_VAR, 0},
-    {"B4", 38, leaf::T_VAR, 0},
-    {"B18", 102, leaf::T_VAR, 0},
-    {"B5", 39, leaf::T_VAR, 0},
-    {"B19", 103, leaf::T_VAR, 0},
-    {"B6", 40, leaf::T_VAR, 0},
-    {"B20", 104, leaf::T_VAR, 0},
-    {"B7", 41, leaf::T_VAR, 0},
-    {"B21", 105, leaf::T_VAR, 0},
-    {"B8", 42, leaf::T_VAR, 0},
-    {"B22", 106, leaf::T_VAR, 0},
-    {"B9", 43, leaf::T_VAR, 0},
-    {"B23", 107, leaf::T_VAR, 0},
-    {"B10", 44, leaf::T_VAR, 0},
-    {"B24", 108, leaf::T_VAR, 0},
-    {"B11", 45, leaf::T_VAR, 0},
-    {"B25", 109, leaf::T_VAR, 0},
-    {"B12", 46, leaf::T_VAR, 0},
-    {"B26", 110, leaf::T_VAR, 0},
-    {"B13", 47, leaf::T_VAR, 0},
-    {"B27", 111, leaf::T_VAR, 0},
+};
+
+// The infra-red and keyboard bytes and the output port bytes.
+inline constexpr sym_init_entry kKeysAndOutputPorts[] = {
     {"INFRA", 47, leaf::T_VAR, 0},
     {"KEYVALUE", 47, leaf::T_VAR, 0},
     {"OUTPINSB", 48, leaf::T_VAR, 0},
     {"OUTPINSC", 112, leaf::T_VAR, 0},
     {"OUTPINSA", 112, leaf::T_VAR, 0},
-    {"W0", 50, leaf::T_VAR, 0},
-    {"W7", 114, leaf::T_VAR, 0},
-    {"W1", 52, leaf::T_VAR, 0},
-    {"W8", 116, leaf::T_VAR, 0},
-    {"W2", 54, leaf::T_VAR, 0},
-    {"W9", 118, leaf::T_VAR, 0},
-    {"W3", 56, leaf::T_VAR, 0},
-    {"W10", 120, leaf::T_VAR, 0},
-    {"W4", 58, leaf::T_VAR, 0},
-    {"W11", 122, leaf::T_VAR, 0},
-    {"W5", 60, leaf::T_VAR, 0},
-    {"W12", 124, leaf::T_VAR, 0},
-    {"W6", 62, leaf::T_VAR, 0},
-    {"W13", 126, leaf::T_VAR, 0},
+};
+
+// The system words, the byte pointer, the analogue set-up, the task and
+// time words, and the clock frequencies.
+inline constexpr sym_init_entry kSystemWordsToClocks[] = {
     {"S_W0", 49, leaf::T_VAR, 0},
     {"_H_W0", 113, leaf::T_VAR, 0},
     {"S_W1", 51, leaf::T_VAR, 0},
@@ -232,14 +194,10 @@ inline constexpr sym_init_entry q54_sym_init[] = {
     {"M16", 122, leaf::T_CONST, F_CONST},
     {"M32", 242, leaf::T_CONST, F_CONST},
     {"MDEFAULT", 106, leaf::T_CONST, F_CONST},
-    {"T2400_4", 0, leaf::T_CONST, F_CONST},
-    {"T1200_4", 1, leaf::T_CONST, F_CONST},
-    {"T600_4", 2, leaf::T_CONST, F_CONST},
-    {"T4800_4", 3, leaf::T_CONST, F_CONST},
-    {"N2400_4", 4, leaf::T_CONST, F_CONST},
-    {"N1200_4", 5, leaf::T_CONST, F_CONST},
-    {"N600_4", 6, leaf::T_CONST, F_CONST},
-    {"N4800_4", 7, leaf::T_CONST, F_CONST},
+};
+
+// The serial modes without a clock.
+inline constexpr sym_init_entry kSerialModes[] = {
     {"T2400", 0, leaf::T_CONST, F_CONST},
     {"T1200", 1, leaf::T_CONST, F_CONST},
     {"T600", 2, leaf::T_CONST, F_CONST},
@@ -248,82 +206,10 @@ inline constexpr sym_init_entry q54_sym_init[] = {
     {"N1200", 5, leaf::T_CONST, F_CONST},
     {"N600", 6, leaf::T_CONST, F_CONST},
     {"N4800", 7, leaf::T_CONST, F_CONST},
-    {"T4800_8", 0, leaf::T_CONST, F_CONST},
-    {"T2400_8", 1, leaf::T_CONST, F_CONST},
-    {"T1200_8", 2, leaf::T_CONST, F_CONST},
-    {"T9600_8", 3, leaf::T_CONST, F_CONST},
-    {"N4800_8", 4, leaf::T_CONST, F_CONST},
-    {"N2400_8", 5, leaf::T_CONST, F_CONST},
-    {"N1200_8", 6, leaf::T_CONST, F_CONST},
-    {"N9600_8", 7, leaf::T_CONST, F_CONST},
-    {"T9600_16", 0, leaf::T_CONST, F_CONST},
-    {"T4800_16", 1, leaf::T_CONST, F_CONST},
-    {"T2400_16", 2, leaf::T_CONST, F_CONST},
-    {"T19200_16", 3, leaf::T_CONST, F_CONST},
-    {"N9600_16", 4, leaf::T_CONST, F_CONST},
-    {"N4800_16", 5, leaf::T_CONST, F_CONST},
-    {"N2400_16", 6, leaf::T_CONST, F_CONST},
-    {"N19200_16", 7, leaf::T_CONST, F_CONST},
-    {"T19200_32", 0, leaf::T_CONST, F_CONST},
-    {"T9600_32", 1, leaf::T_CONST, F_CONST},
-    {"T4800_32", 2, leaf::T_CONST, F_CONST},
-    {"T38400_32", 3, leaf::T_CONST, F_CONST},
-    {"N19200_32", 4, leaf::T_CONST, F_CONST},
-    {"N9600_32", 5, leaf::T_CONST, F_CONST},
-    {"N4800_32", 6, leaf::T_CONST, F_CONST},
-    {"N38400_32", 7, leaf::T_CONST, F_CONST},
-    {"B300_4", 3332, leaf::T_CONST, F_CONST},
-    {"B600_4", 1666, leaf::T_CONST, F_CONST},
-    {"B1200_4", 832, leaf::T_CONST, F_CONST},
-    {"B2400_4", 416, leaf::T_CONST, F_CONST},
-    {"B4800_4", 207, leaf::T_CONST, F_CONST},
-    {"B9600_4", 103, leaf::T_CONST, F_CONST},
-    {"B14400_4", 68, leaf::T_CONST, F_CONST},
-    {"B19200_4", 51, leaf::T_CONST, F_CONST},
-    {"B28800_4", 34, leaf::T_CONST, F_CONST},
-    {"B38400_4", 25, leaf::T_CONST, F_CONST},
-    {"B57600_4", 16, leaf::T_CONST, F_CONST},
-    {"B76800_4", 12, leaf::T_CONST, F_CONST},
-    {"B115200_4", 8, leaf::T_CONST, F_CONST},
-    {"B300_8", 6666, leaf::T_CONST, F_CONST},
-    {"B600_8", 3332, leaf::T_CONST, F_CONST},
-    {"B1200_8", 1666, leaf::T_CONST, F_CONST},
-    {"B2400_8", 832, leaf::T_CONST, F_CONST},
-    {"B4800_8", 416, leaf::T_CONST, F_CONST},
-    {"B9600_8", 207, leaf::T_CONST, F_CONST},
-    {"B14400_8", 138, leaf::T_CONST, F_CONST},
-    {"B19200_8", 103, leaf::T_CONST, F_CONST},
-    {"B28800_8", 68, leaf::T_CONST, F_CONST},
-    {"B38400_8", 51, leaf::T_CONST, F_CONST},
-    {"B57600_8", 34, leaf::T_CONST, F_CONST},
-    {"B76800_8", 25, leaf::T_CONST, F_CONST},
-    {"B115200_8", 16, leaf::T_CONST, F_CONST},
-    {"B300_16", 13332, leaf::T_CONST, F_CONST},
-    {"B600_16", 6666, leaf::T_CONST, F_CONST},
-    {"B1200_16", 3332, leaf::T_CONST, F_CONST},
-    {"B2400_16", 1666, leaf::T_CONST, F_CONST},
-    {"B4800_16", 832, leaf::T_CONST, F_CONST},
-    {"B9600_16", 416, leaf::T_CONST, F_CONST},
-    {"B14400_16", 277, leaf::T_CONST, F_CONST},
-    {"B19200_16", 207, leaf::T_CONST, F_CONST},
-    {"B28800_16", 138, leaf::T_CONST, F_CONST},
-    {"B38400_16", 103, leaf::T_CONST, F_CONST},
-    {"B57600_16", 68, leaf::T_CONST, F_CONST},
-    {"B76800_16", 51, leaf::T_CONST, F_CONST},
-    {"B115200_16", 34, leaf::T_CONST, F_CONST},
-    {"B300_32", 26666, leaf::T_CONST, F_CONST},
-    {"B600_32", 13332, leaf::T_CONST, F_CONST},
-    {"B1200_32", 6666, leaf::T_CONST, F_CONST},
-    {"B2400_32", 3332, leaf::T_CONST, F_CONST},
-    {"B4800_32", 1666, leaf::T_CONST, F_CONST},
-    {"B9600_32", 832, leaf::T_CONST, F_CONST},
-    {"B14400_32", 555, leaf::T_CONST, F_CONST},
-    {"B19200_32", 416, leaf::T_CONST, F_CONST},
-    {"B28800_32", 277, leaf::T_CONST, F_CONST},
-    {"B38400_32", 207, leaf::T_CONST, F_CONST},
-    {"B57600_32", 138, leaf::T_CONST, F_CONST},
-    {"B76800_32", 103, leaf::T_CONST, F_CONST},
-    {"B115200_32", 68, leaf::T_CONST, F_CONST},
+};
+
+// The other baud divisors and the i2c speeds without a clock.
+inline constexpr sym_init_entry kOtherBaudDivisorsAndI2c[] = {
     {"B50_4", 20000, leaf::T_CONST, F_CONST},
     {"B50_8", 40000, leaf::T_CONST, F_CONST},
     {"B31250_4", 31, leaf::T_CONST, F_CONST},
@@ -336,26 +222,10 @@ inline constexpr sym_init_entry q54_sym_init[] = {
     {"B10400_32", 768, leaf::T_CONST, F_CONST},
     {"I2CSLOW", 137, leaf::T_CONST, F_CONST},
     {"I2CFAST", 3, leaf::T_CONST, F_CONST},
-    {"I2CSLOW4", 137, leaf::T_CONST, F_CONST},
-    {"I2CFAST4", 3, leaf::T_CONST, F_CONST},
-    {"I2CSLOW_4", 137, leaf::T_CONST, F_CONST},
-    {"I2CFAST_4", 3, leaf::T_CONST, F_CONST},
-    {"I2CSLOW8", 147, leaf::T_CONST, F_CONST},
-    {"I2CFAST8", 4, leaf::T_CONST, F_CONST},
-    {"I2CSLOW_8", 147, leaf::T_CONST, F_CONST},
-    {"I2CFAST_8", 4, leaf::T_CONST, F_CONST},
-    {"I2CSLOW16", 167, leaf::T_CONST, F_CONST},
-    {"I2CFAST16", 9, leaf::T_CONST, F_CONST},
-    {"I2CSLOW_16", 167, leaf::T_CONST, F_CONST},
-    {"I2CFAST_16", 9, leaf::T_CONST, F_CONST},
-    {"I2CSLOW20", 177, leaf::T_CONST, F_CONST},
-    {"I2CFAST20", 11, leaf::T_CONST, F_CONST},
-    {"I2CSLOW_20", 177, leaf::T_CONST, F_CONST},
-    {"I2CFAST_20", 11, leaf::T_CONST, F_CONST},
-    {"I2CSLOW32", 167, leaf::T_CONST, F_CONST},
-    {"I2CFAST32", 19, leaf::T_CONST, F_CONST},
-    {"I2CSLOW_32", 207, leaf::T_CONST, F_CONST},
-    {"I2CFAST_32", 19, leaf::T_CONST, F_CONST},
+};
+
+// The i2c address widths, the supply thresholds and the voltage references.
+inline constexpr sym_init_entry kI2cWidthsToVoltages[] = {
     {"I2CBYTE", 0, leaf::T_CONST, F_CONST},
     {"I2CWORD", 1, leaf::T_CONST, F_CONST},
     {"IT_RAW_L", 0, leaf::T_CONST, F_CONST},
@@ -369,8 +239,14 @@ inline constexpr sym_init_entry q54_sym_init[] = {
     {"FVR1024", 133, leaf::T_CONST, F_CONST},
     {"FVR2048", 138, leaf::T_CONST, F_CONST},
     {"FVR4096", 143, leaf::T_CONST, F_CONST},
-    {"CLS", 1, leaf::T_CONST, F_CONST},
-    {"CR", 13, leaf::T_CONST, F_CONST},
-    {"LF", 10, leaf::T_CONST, F_CONST},
-    {"TAB", 9, leaf::T_CONST, F_CONST},
 };
+
+}  // namespace q54_symbol_rows
+
+inline constexpr auto q54_rows = join_rows(
+    q54_symbol_rows::kChipAndPins, symbol_blocks::kBitVars0To15, q54_symbol_rows::kUpperBitsAndPorts,
+    symbol_blocks::kByteVars0To27, q54_symbol_rows::kKeysAndOutputPorts, symbol_blocks::kWordVars0To13,
+    q54_symbol_rows::kSystemWordsToClocks, symbol_blocks::kSerialModes4, q54_symbol_rows::kSerialModes,
+    symbol_blocks::kSerialModes8To32, symbol_blocks::kBaudDivisors4To32, q54_symbol_rows::kOtherBaudDivisorsAndI2c,
+    symbol_blocks::kI2cSpeeds4To32, q54_symbol_rows::kI2cWidthsToVoltages, symbol_blocks::kCharacters);
+inline constexpr auto &q54_sym_init = q54_rows.rows;

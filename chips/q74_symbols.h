@@ -1,13 +1,20 @@
 // Predefined symbols of the Q74 build (the extended generation's master
 // build, for the Q74 and Q77 parts), in load order: the master table that the
-// other chips of the generation edit.
+// other chips of the generation edit. The blocks that other masters' tables
+// share are named from chips/symbol_blocks.h.
 #pragma once
 #include <cstddef>
 #include <iterator>
 
+#include "chips/symbol_blocks.h"
 #include "frontend/node.h"
+#include "frontend/symbol_rows.h"
 
-inline constexpr sym_init_entry q74_sym_init[] = {
+namespace q74_symbol_rows {
+
+// The chip names, the pins, the direction bits, the bit variables, the
+// flags, the pointer bytes and the port bytes.
+inline constexpr sym_init_entry kChipPinsAndPorts[] = {
     // Chip names.
     {"Q74", 1, leaf::T_VAR, 0},
     {"Q77", 1, leaf::T_VAR, 0},
@@ -290,35 +297,10 @@ inline constexpr sym_init_entry q74_sym_init[] = {
     {"DIRSA", 161, leaf::T_VAR, 0},
     {"PINSD", 224, leaf::T_VAR, 0},
     {"DIRSD", 225, leaf::T_VAR, 0},
-    // Byte variables.
-    {"B0", 34, leaf::T_VAR, 0},
-    {"B14", 98, leaf::T_VAR, 0},
-    {"B1", 35, leaf::T_VAR, 0},
-    {"B15", 99, leaf::T_VAR, 0},
-    {"B2", 36, leaf::T_VAR, 0},
-    {"B16", 100, leaf::T_VAR, 0},
-    {"B3", 37, leaf::T_VAR, 0},
-    {"B17", 101, leaf::T_VAR, 0},
-    {"B4", 38, leaf::T_VAR, 0},
-    {"B18", 102, leaf::T_VAR, 0},
-    {"B5", 39, leaf::T_VAR, 0},
-    {"B19", 103, leaf::T_VAR, 0},
-    {"B6", 40, leaf::T_VAR, 0},
-    {"B20", 104, leaf::T_VAR, 0},
-    {"B7", 41, leaf::T_VAR, 0},
-    {"B21", 105, leaf::T_VAR, 0},
-    {"B8", 42, leaf::T_VAR, 0},
-    {"B22", 106, leaf::T_VAR, 0},
-    {"B9", 43, leaf::T_VAR, 0},
-    {"B23", 107, leaf::T_VAR, 0},
-    {"B10", 44, leaf::T_VAR, 0},
-    {"B24", 108, leaf::T_VAR, 0},
-    {"B11", 45, leaf::T_VAR, 0},
-    {"B25", 109, leaf::T_VAR, 0},
-    {"B12", 46, leaf::T_VAR, 0},
-    {"B26", 110, leaf::T_VAR, 0},
-    {"B13", 47, leaf::T_VAR, 0},
-    {"B27", 111, leaf::T_VAR, 0},
+};
+
+// B28-B55 and the port words.
+inline constexpr sym_init_entry kUpperBytesAndPortWords[] = {
     {"B28", 162, leaf::T_VAR, 0},
     {"B42", 226, leaf::T_VAR, 0},
     {"B29", 163, leaf::T_VAR, 0},
@@ -352,21 +334,12 @@ inline constexpr sym_init_entry q74_sym_init[] = {
     {"PORT_WC", 112, leaf::T_VAR, 0},
     {"PORT_WA", 176, leaf::T_VAR, 0},
     {"PORT_WD", 240, leaf::T_VAR, 0},
-    // Word variables.
-    {"W0", 50, leaf::T_VAR, 0},
-    {"W7", 114, leaf::T_VAR, 0},
-    {"W1", 52, leaf::T_VAR, 0},
-    {"W8", 116, leaf::T_VAR, 0},
-    {"W2", 54, leaf::T_VAR, 0},
-    {"W9", 118, leaf::T_VAR, 0},
-    {"W3", 56, leaf::T_VAR, 0},
-    {"W10", 120, leaf::T_VAR, 0},
-    {"W4", 58, leaf::T_VAR, 0},
-    {"W11", 122, leaf::T_VAR, 0},
-    {"W5", 60, leaf::T_VAR, 0},
-    {"W12", 124, leaf::T_VAR, 0},
-    {"W6", 62, leaf::T_VAR, 0},
-    {"W13", 126, leaf::T_VAR, 0},
+};
+
+// W14-W27, the system words, the pointers and special registers, the clock
+// frequencies, the serial modes without a clock, the i2c speeds without a
+// clock and the uni commands.
+inline constexpr sym_init_entry kUpperWordsToUniCommands[] = {
     {"W14", 178, leaf::T_VAR, 0},
     {"W21", 242, leaf::T_VAR, 0},
     {"W15", 180, leaf::T_VAR, 0},
@@ -460,39 +433,10 @@ inline constexpr sym_init_entry q74_sym_init[] = {
     {"UNI_WRSR", 110, leaf::T_CONST, F_CONST},
     {"UNI_ERAL", 109, leaf::T_CONST, F_CONST},
     {"UNI_SETAL", 103, leaf::T_CONST, F_CONST},
-    // Serial modes per clock.
-    {"T2400_4", 0, leaf::T_CONST, F_CONST},
-    {"T1200_4", 1, leaf::T_CONST, F_CONST},
-    {"T600_4", 2, leaf::T_CONST, F_CONST},
-    {"T4800_4", 3, leaf::T_CONST, F_CONST},
-    {"N2400_4", 4, leaf::T_CONST, F_CONST},
-    {"N1200_4", 5, leaf::T_CONST, F_CONST},
-    {"N600_4", 6, leaf::T_CONST, F_CONST},
-    {"N4800_4", 7, leaf::T_CONST, F_CONST},
-    {"T4800_8", 0, leaf::T_CONST, F_CONST},
-    {"T2400_8", 1, leaf::T_CONST, F_CONST},
-    {"T1200_8", 2, leaf::T_CONST, F_CONST},
-    {"T9600_8", 3, leaf::T_CONST, F_CONST},
-    {"N4800_8", 4, leaf::T_CONST, F_CONST},
-    {"N2400_8", 5, leaf::T_CONST, F_CONST},
-    {"N1200_8", 6, leaf::T_CONST, F_CONST},
-    {"N9600_8", 7, leaf::T_CONST, F_CONST},
-    {"T9600_16", 0, leaf::T_CONST, F_CONST},
-    {"T4800_16", 1, leaf::T_CONST, F_CONST},
-    {"T2400_16", 2, leaf::T_CONST, F_CONST},
-    {"T19200_16", 3, leaf::T_CONST, F_CONST},
-    {"N9600_16", 4, leaf::T_CONST, F_CONST},
-    {"N4800_16", 5, leaf::T_CONST, F_CONST},
-    {"N2400_16", 6, leaf::T_CONST, F_CONST},
-    {"N19200_16", 7, leaf::T_CONST, F_CONST},
-    {"T19200_32", 0, leaf::T_CONST, F_CONST},
-    {"T9600_32", 1, leaf::T_CONST, F_CONST},
-    {"T4800_32", 2, leaf::T_CONST, F_CONST},
-    {"T38400_32", 3, leaf::T_CONST, F_CONST},
-    {"N19200_32", 4, leaf::T_CONST, F_CONST},
-    {"N9600_32", 5, leaf::T_CONST, F_CONST},
-    {"N4800_32", 6, leaf::T_CONST, F_CONST},
-    {"N38400_32", 7, leaf::T_CONST, F_CONST},
+};
+
+// The serial modes at 64 MHz.
+inline constexpr sym_init_entry kSerialModes64[] = {
     {"T38400_64", 0, leaf::T_CONST, F_CONST},
     {"T19200_64", 1, leaf::T_CONST, F_CONST},
     {"T9600_64", 2, leaf::T_CONST, F_CONST},
@@ -501,59 +445,11 @@ inline constexpr sym_init_entry q74_sym_init[] = {
     {"N19200_64", 5, leaf::T_CONST, F_CONST},
     {"N9600_64", 6, leaf::T_CONST, F_CONST},
     {"N76800_64", 7, leaf::T_CONST, F_CONST},
-    // Baud divisors.
-    {"B300_4", 3332, leaf::T_CONST, F_CONST},
-    {"B600_4", 1666, leaf::T_CONST, F_CONST},
-    {"B1200_4", 832, leaf::T_CONST, F_CONST},
-    {"B2400_4", 416, leaf::T_CONST, F_CONST},
-    {"B4800_4", 207, leaf::T_CONST, F_CONST},
-    {"B9600_4", 103, leaf::T_CONST, F_CONST},
-    {"B14400_4", 68, leaf::T_CONST, F_CONST},
-    {"B19200_4", 51, leaf::T_CONST, F_CONST},
-    {"B28800_4", 34, leaf::T_CONST, F_CONST},
-    {"B38400_4", 25, leaf::T_CONST, F_CONST},
-    {"B57600_4", 16, leaf::T_CONST, F_CONST},
-    {"B76800_4", 12, leaf::T_CONST, F_CONST},
-    {"B115200_4", 8, leaf::T_CONST, F_CONST},
-    {"B300_8", 6666, leaf::T_CONST, F_CONST},
-    {"B600_8", 3332, leaf::T_CONST, F_CONST},
-    {"B1200_8", 1666, leaf::T_CONST, F_CONST},
-    {"B2400_8", 832, leaf::T_CONST, F_CONST},
-    {"B4800_8", 416, leaf::T_CONST, F_CONST},
-    {"B9600_8", 207, leaf::T_CONST, F_CONST},
-    {"B14400_8", 138, leaf::T_CONST, F_CONST},
-    {"B19200_8", 103, leaf::T_CONST, F_CONST},
-    {"B28800_8", 68, leaf::T_CONST, F_CONST},
-    {"B38400_8", 51, leaf::T_CONST, F_CONST},
-    {"B57600_8", 34, leaf::T_CONST, F_CONST},
-    {"B76800_8", 25, leaf::T_CONST, F_CONST},
-    {"B115200_8", 16, leaf::T_CONST, F_CONST},
-    {"B300_16", 13332, leaf::T_CONST, F_CONST},
-    {"B600_16", 6666, leaf::T_CONST, F_CONST},
-    {"B1200_16", 3332, leaf::T_CONST, F_CONST},
-    {"B2400_16", 1666, leaf::T_CONST, F_CONST},
-    {"B4800_16", 832, leaf::T_CONST, F_CONST},
-    {"B9600_16", 416, leaf::T_CONST, F_CONST},
-    {"B14400_16", 277, leaf::T_CONST, F_CONST},
-    {"B19200_16", 207, leaf::T_CONST, F_CONST},
-    {"B28800_16", 138, leaf::T_CONST, F_CONST},
-    {"B38400_16", 103, leaf::T_CONST, F_CONST},
-    {"B57600_16", 68, leaf::T_CONST, F_CONST},
-    {"B76800_16", 51, leaf::T_CONST, F_CONST},
-    {"B115200_16", 34, leaf::T_CONST, F_CONST},
-    {"B300_32", 26666, leaf::T_CONST, F_CONST},
-    {"B600_32", 13332, leaf::T_CONST, F_CONST},
-    {"B1200_32", 6666, leaf::T_CONST, F_CONST},
-    {"B2400_32", 3332, leaf::T_CONST, F_CONST},
-    {"B4800_32", 1666, leaf::T_CONST, F_CONST},
-    {"B9600_32", 832, leaf::T_CONST, F_CONST},
-    {"B14400_32", 555, leaf::T_CONST, F_CONST},
-    {"B19200_32", 416, leaf::T_CONST, F_CONST},
-    {"B28800_32", 277, leaf::T_CONST, F_CONST},
-    {"B38400_32", 207, leaf::T_CONST, F_CONST},
-    {"B57600_32", 138, leaf::T_CONST, F_CONST},
-    {"B76800_32", 103, leaf::T_CONST, F_CONST},
-    {"B115200_32", 68, leaf::T_CONST, F_CONST},
+};
+
+// The baud divisors at 64, 20 and 40 MHz, the other baud divisors and
+// timer periods, the shift, one-wire and spi modes.
+inline constexpr sym_init_entry kUpperBaudDivisorsToSpiModes[] = {
     {"B300_64", 53332, leaf::T_CONST, F_CONST},
     {"B600_64", 26666, leaf::T_CONST, F_CONST},
     {"B1200_64", 13332, leaf::T_CONST, F_CONST},
@@ -655,27 +551,11 @@ inline constexpr sym_init_entry q74_sym_init[] = {
     {"SPIMODE01E", 128, leaf::T_CONST, F_CONST},
     {"SPIMODE10E", 208, leaf::T_CONST, F_CONST},
     {"SPIMODE11E", 144, leaf::T_CONST, F_CONST},
-    // I2c speeds per clock.
-    {"I2CSLOW4", 137, leaf::T_CONST, F_CONST},
-    {"I2CFAST4", 3, leaf::T_CONST, F_CONST},
-    {"I2CSLOW_4", 137, leaf::T_CONST, F_CONST},
-    {"I2CFAST_4", 3, leaf::T_CONST, F_CONST},
-    {"I2CSLOW8", 147, leaf::T_CONST, F_CONST},
-    {"I2CFAST8", 4, leaf::T_CONST, F_CONST},
-    {"I2CSLOW_8", 147, leaf::T_CONST, F_CONST},
-    {"I2CFAST_8", 4, leaf::T_CONST, F_CONST},
-    {"I2CSLOW16", 167, leaf::T_CONST, F_CONST},
-    {"I2CFAST16", 9, leaf::T_CONST, F_CONST},
-    {"I2CSLOW_16", 167, leaf::T_CONST, F_CONST},
-    {"I2CFAST_16", 9, leaf::T_CONST, F_CONST},
-    {"I2CSLOW20", 177, leaf::T_CONST, F_CONST},
-    {"I2CFAST20", 11, leaf::T_CONST, F_CONST},
-    {"I2CSLOW_20", 177, leaf::T_CONST, F_CONST},
-    {"I2CFAST_20", 11, leaf::T_CONST, F_CONST},
-    {"I2CSLOW32", 167, leaf::T_CONST, F_CONST},
-    {"I2CFAST32", 19, leaf::T_CONST, F_CONST},
-    {"I2CSLOW_32", 207, leaf::T_CONST, F_CONST},
-    {"I2CFAST_32", 19, leaf::T_CONST, F_CONST},
+};
+
+// The i2c speeds at 40 and 64 MHz, the i2c address widths and the voltage
+// references.
+inline constexpr sym_init_entry kUpperI2cSpeedsAndVoltages[] = {
     {"I2CSLOW40", 227, leaf::T_CONST, F_CONST},
     {"I2CFAST40", 23, leaf::T_CONST, F_CONST},
     {"I2CSLOW_40", 227, leaf::T_CONST, F_CONST},
@@ -690,20 +570,16 @@ inline constexpr sym_init_entry q74_sym_init[] = {
     {"FVR1024", 208, leaf::T_CONST, F_CONST},
     {"FVR2048", 224, leaf::T_CONST, F_CONST},
     {"FVR4096", 240, leaf::T_CONST, F_CONST},
-    // Pwm modes.
-    {"PWMSINGLE", 0, leaf::T_CONST, F_CONST},
-    {"PWMHALF", 1, leaf::T_CONST, F_CONST},
-    {"PWMFULL_F", 2, leaf::T_CONST, F_CONST},
-    {"PWMFULL_R", 3, leaf::T_CONST, F_CONST},
-    {"PWMHHHH", 0, leaf::T_CONST, F_CONST},
-    {"PWMLHLH", 1, leaf::T_CONST, F_CONST},
-    {"PWMHLHL", 2, leaf::T_CONST, F_CONST},
-    {"PWMLLLL", 3, leaf::T_CONST, F_CONST},
-    // Characters.
-    {"CLS", 1, leaf::T_CONST, F_CONST},
-    {"CR", 13, leaf::T_CONST, F_CONST},
-    {"LF", 10, leaf::T_CONST, F_CONST},
-    {"TAB", 9, leaf::T_CONST, F_CONST},
 };
+
+}  // namespace q74_symbol_rows
+
+inline constexpr auto q74_rows = join_rows(
+    q74_symbol_rows::kChipPinsAndPorts, symbol_blocks::kByteVars0To27, q74_symbol_rows::kUpperBytesAndPortWords,
+    symbol_blocks::kWordVars0To13, q74_symbol_rows::kUpperWordsToUniCommands, symbol_blocks::kSerialModes4,
+    symbol_blocks::kSerialModes8To32, q74_symbol_rows::kSerialModes64, symbol_blocks::kBaudDivisors4To32,
+    q74_symbol_rows::kUpperBaudDivisorsToSpiModes, symbol_blocks::kI2cSpeeds4To32,
+    q74_symbol_rows::kUpperI2cSpeedsAndVoltages, symbol_blocks::kPwmModes, symbol_blocks::kCharacters);
+inline constexpr auto &q74_sym_init = q74_rows.rows;
 
 inline constexpr size_t q74_sym_init_count = std::size(q74_sym_init);
