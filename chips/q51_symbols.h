@@ -2,26 +2,22 @@
 // with port C on the numbers of port B, the port-less pin names of the
 // one-port part, and the Q51 part's own inert first row.
 #pragma once
+#include "chips/q53_symbols.h"
 #include "chips/q54_symbols.h"
 #include "frontend/predefined.h"
 #include "frontend/symbol_edits.h"
+#include "frontend/symbol_rows.h"
 
 namespace q51_symbol_edits {
 
 using leaf::T_CONST;
 using leaf::T_VAR;
 
-// The part has port C only, whose pins take port B's numbers; its keyboard
-// and third bracket word are not there.
-constexpr const char *kRemoved[] = {
-    "54Q_KORVEL",
-    "PINA.0",    "PINA.1",    "PINA.2",    "PINA.3",    "PINA.4",    "PINA.5",    "PINA.6",    "PINA.7",
-    "OUTPINA.0", "OUTPINA.1", "OUTPINA.2", "OUTPINA.3", "OUTPINA.4", "OUTPINA.5", "OUTPINA.6", "OUTPINA.7",
-    "A.0",       "A.1",       "A.2",       "A.3",       "A.4",       "A.5",       "A.6",       "A.7",
-    "DIRA.0",    "DIRA.1",    "DIRA.2",    "DIRA.3",    "DIRA.4",    "DIRA.5",    "DIRA.6",    "DIRA.7",
-    "PINSA",     "DIRSA",     "OUTPINSA",
-    "KEYVALUE",  "_H_W2",
-};
+// The part has port C only, whose pins take port B's numbers: the Q53
+// part's removals (the master's first row and port A). Its keyboard and
+// third bracket word are not there either.
+constexpr const char *kKeyboardAndBracketWord[] = {"KEYVALUE", "_H_W2"};
+constexpr auto kRemoved = join_rows(q53_symbol_edits::kRemoved, kKeyboardAndBracketWord);
 
 // Port C and the bare pin names renumbered onto port B's codes; the
 // analogue set-up takes the code that the third bracket word leaves.
@@ -82,7 +78,7 @@ constexpr SymbolInsert kAdded[] = {
     {"OUTPINSB", {"OUTPINS", 48, T_VAR, 0}},
 };
 
-constexpr SymbolEdits kEdits = {kRemoved, kChanged, kAdded};
+constexpr SymbolEdits kEdits = {kRemoved.rows, kChanged, kAdded};
 
 }  // namespace q51_symbol_edits
 

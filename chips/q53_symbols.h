@@ -2,8 +2,10 @@
 // with the PWM mode constants and the Q53 part's own inert first row.
 #pragma once
 #include "chips/q54_symbols.h"
+#include "chips/symbol_blocks.h"
 #include "frontend/predefined.h"
 #include "frontend/symbol_edits.h"
+#include "frontend/symbol_rows.h"
 
 namespace q53_symbol_edits {
 
@@ -19,20 +21,15 @@ constexpr const char *kRemoved[] = {
 };
 
 // The first row only keeps its place: a text that begins with a digit is
-// always read as a number, so no source can name it.
-constexpr SymbolInsert kAdded[] = {
+// always read as a number, so no source can name it. The pwm modes follow
+// the voltage references.
+constexpr SymbolInsert kFirstRow[] = {
     {nullptr, {"53Q_KORVEL", 1, leaf::T_VAR, 0}},
-    {"FVR4096", {"PWMSINGLE", 0, leaf::T_CONST, F_CONST}},
-    {"FVR4096", {"PWMHALF", 1, leaf::T_CONST, F_CONST}},
-    {"FVR4096", {"PWMFULL_F", 2, leaf::T_CONST, F_CONST}},
-    {"FVR4096", {"PWMFULL_R", 3, leaf::T_CONST, F_CONST}},
-    {"FVR4096", {"PWMHHHH", 0, leaf::T_CONST, F_CONST}},
-    {"FVR4096", {"PWMLHLH", 1, leaf::T_CONST, F_CONST}},
-    {"FVR4096", {"PWMHLHL", 2, leaf::T_CONST, F_CONST}},
-    {"FVR4096", {"PWMLLLL", 3, leaf::T_CONST, F_CONST}},
 };
+constexpr auto kPwmModes = rows_after("FVR4096", symbol_blocks::kPwmModes);
+constexpr auto kAdded = join_rows(kFirstRow, kPwmModes.rows);
 
-constexpr SymbolEdits kEdits = {kRemoved, {}, kAdded};
+constexpr SymbolEdits kEdits = {kRemoved, {}, kAdded.rows};
 
 }  // namespace q53_symbol_edits
 
