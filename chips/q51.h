@@ -81,8 +81,7 @@ inline constexpr MultitaskChip q51 = [] {
 
   mt::StatementProfile &s = c.statements;
   q53_firmware_notes(s);
-  s.end_clears_timer = false;
-  s.sleep_frames_register = false;
+  q53_end_and_sleep(s);
   q51_statement_values(s);
   s.actions = &q51_actions;
   s.refusals = &q51_refusal_table;

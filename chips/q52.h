@@ -100,8 +100,7 @@ inline constexpr MultitaskChip q52 = [] {
 
   mt::StatementProfile &s = c.statements;
   q53_firmware_notes(s);
-  s.end_clears_timer = false;
-  s.sleep_frames_register = false;
+  q53_end_and_sleep(s);
   s.sticky_task_bracket = false;
   q51_statement_values(s);
   s.actions = &q52_actions;

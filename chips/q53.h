@@ -37,6 +37,13 @@ constexpr void q53_download(LinkProfile &link) { link.older = {}; }
 // the Q54 and Q55 parts and no count of commands for the upgraded part.
 constexpr void q53_firmware_notes(mt::StatementProfile &statements) { statements.q55_notes = false; }
 
+// end, nap and sleep without register writes: end leaves the timer register
+// and nap and sleep the frame register alone.
+constexpr void q53_end_and_sleep(mt::StatementProfile &statements) {
+  statements.end_clears_timer = false;
+  statements.sleep_frames_register = false;
+}
+
 // A multi-task program: always the seven task start entries, at most 248 gosubs.
 inline constexpr TaskTable q53_task_table = {.always_all = true, .gosub_limit = 248};
 
@@ -117,8 +124,7 @@ inline constexpr MultitaskChip q53 = [] {
 
   mt::StatementProfile &s = c.statements;
   q53_firmware_notes(s);
-  s.end_clears_timer = false;
-  s.sleep_frames_register = false;
+  q53_end_and_sleep(s);
   s.pwmduty_channels = q53_pwmduty_channels;
   s.pwmduty_channel_count = std::size(q53_pwmduty_channels);
   s.pwmduty_pin_refusal = "Invalid pwmout pin (use C.0 or C.2 or B.2 or B.4)\n";

@@ -80,8 +80,7 @@ inline constexpr MultitaskChip q56 = [] {
   q53_firmware_notes(s);
   // Written as the Q53 part has them: end, nap and sleep without register
   // writes, the pwmout flag bit, two 0 bits after the i2c slave address.
-  s.end_clears_timer = q53.statements.end_clears_timer;
-  s.sleep_frames_register = q53.statements.sleep_frames_register;
+  q53_end_and_sleep(s);
   s.pwmout_hpwm_flag = q53.statements.pwmout_hpwm_flag;
   s.i2c_setup_gap_bits = q53.statements.i2c_setup_gap_bits;
   s.pwmduty_channels = q56_pwmduty_channels;
