@@ -124,11 +124,7 @@ inline constexpr LegacyChip q33 = {
             .counted_word_pairs = 0,
             .binary_image_bytes = 0,
             .binary_data_bytes = 0,
-            .older = {.header_name = nullptr,
-                      .firmware_low = 0,
-                      .firmware_high = 0,
-                      .firmware_refused = 0,
-                      .max_pages = 0},
+            .older = {},  // no older part
             // 4800 baud, 9600 after #freq m8: the download, the firmware
             // check, the debug display and the terminal alike.
             .baud = 4800,

@@ -182,11 +182,7 @@ inline constexpr ExtendedChip q74 = {
             .counted_word_pairs = 0,
             .binary_image_bytes = 4096,
             .binary_data_bytes = 256,
-            .older = {.header_name = nullptr,
-                      .firmware_low = 0,
-                      .firmware_high = 0,
-                      .firmware_refused = 0,
-                      .max_pages = 0},
+            .older = {},  // no older part
             .baud = 4800,
             .debug_baud = 9600,
             .command_byte = 0xAA,
