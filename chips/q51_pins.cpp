@@ -11,7 +11,7 @@ namespace {
 
 using namespace pin_rules;
 
-constexpr const char *kFormat = "This command requires the pin number in format PORT.PIN!";
+constexpr const char *kFormat = kPinFormatRefusal;
 constexpr const char *kNoC6 = "Pin C.6 does not exist on KORVEL-Q51\n";
 constexpr const char *kNoC7 = "Pin C.7 does not exist on KORVEL-Q51\n";
 

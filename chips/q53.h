@@ -63,11 +63,17 @@ constexpr mt::PwmDutyChannel q53_pwmduty_channels[] = {
     {2, 211, 209, "\tpwmouta\t2\t"},   // B.2
     {4, 218, 216, "\tpwmouta\t2\t"},   // B.4
 };
+// The pins that keep their names but that the part lacks: refused by
+// pwmduty and by the pin operand checks.
+constexpr const char *kQ53NoC6 = "Pin C.6 does not exist on KORVEL-Q53\n";
+constexpr const char *kQ53NoC7 = "Pin C.7 does not exist on KORVEL-Q53\n";
+constexpr const char *kQ53NoB6 = "Pin B.6 does not exist on KORVEL-Q53\n";
+constexpr const char *kQ53NoB7 = "Pin B.7 does not exist on KORVEL-Q53\n";
 constexpr mt::PinRefusal q53_absent_pins[] = {
-    {14, "Pin C.6 does not exist on KORVEL-Q53\n"},
-    {15, "Pin C.7 does not exist on KORVEL-Q53\n"},
-    {6, "Pin B.6 does not exist on KORVEL-Q53\n"},
-    {7, "Pin B.7 does not exist on KORVEL-Q53\n"},
+    {14, kQ53NoC6},
+    {15, kQ53NoC7},
+    {6, kQ53NoB6},
+    {7, kQ53NoB7},
 };
 // C.3 and C.5 are inputs only and cannot carry the sensors or the one-wire bus.
 constexpr mt::PinRefusal q53_sensor_pins[] = {

@@ -9,11 +9,11 @@ namespace {
 
 using namespace pin_rules;
 
-constexpr const char *kFormat = "This command requires the pin number in format PORT.PIN!";
-constexpr const char *kNoC6 = "Pin C.6 does not exist on KORVEL-Q53\n";
-constexpr const char *kNoC7 = "Pin C.7 does not exist on KORVEL-Q53\n";
-constexpr const char *kNoB6 = "Pin B.6 does not exist on KORVEL-Q53\n";
-constexpr const char *kNoB7 = "Pin B.7 does not exist on KORVEL-Q53\n";
+constexpr const char *kFormat = kPinFormatRefusal;
+constexpr const char *kNoC6 = kQ53NoC6;
+constexpr const char *kNoC7 = kQ53NoC7;
+constexpr const char *kNoB6 = kQ53NoB6;
+constexpr const char *kNoB7 = kQ53NoB7;
 
 constexpr PinRule kAnyPin[] = {
     refuse(14, kNoC6), refuse(15, kNoC7), refuse(6, kNoB6), refuse(7, kNoB7),
