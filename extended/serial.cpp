@@ -114,7 +114,7 @@ void line_with_operands(node *keyword, const char *mnemonic, std::initializer_li
 }
 
 // The head of owin and owout: the line, the bus command's token, the pin and
-// the mode, and the 0 bit before the list.
+// the mode, then a 0 bit.
 void one_wire_head(node *keyword, node *pin, node *mode, const char *mnemonic, int code) {
   line_with_operands(keyword, mnemonic, {pin, mode});
   emit_token_as(keyword, code);
