@@ -1,7 +1,7 @@
 // Helpers that every generation's emitter tests share: the images, line
 // records and fix-ups cleared, the simulation file of a test captured in a
-// temporary file, a value as a text of bits, and the wrap-up's side files
-// with one of them on a full disk.
+// temporary file, a value as a text of bits, a flat image read back bit by
+// bit, and the wrap-up's side files with one of them on a full disk.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -34,6 +34,17 @@ inline void reset_images_and_fixups() {
 inline std::string bits(uint32_t value, int width) {
   std::string text;
   for (int i = width - 1; i >= 0; i--) text += ((value >> i) & 1) ? '1' : '0';
+  return text;
+}
+
+// Bit p of a flat byte image (the extended and legacy generations'), most
+// significant bit of byte p / 8 first.
+inline int image_bit(int p) { return (MEM[p / 8] >> (7 - p % 8)) & 1; }
+
+// Image bits [from, to) as a text of '0' and '1'.
+inline std::string image_bits(int from, int to) {
+  std::string text;
+  for (int p = from; p < to; p++) text += static_cast<char>('0' + image_bit(p));
   return text;
 }
 
