@@ -19,6 +19,10 @@ namespace stmt {
 // The condition command: a chain of comparisons and a jump taken when it holds.
 constexpr int kIfCode = command_code(24);
 
+// The codes a generation's grammar passes to the condition routines; a
+// generation names them all with `using namespace stmt::condition_codes;`.
+inline namespace condition_codes {
+
 // Comparison codes of the condition command, as the operator is written.
 enum CompareCode : int {
   CMP_LT = 1,
@@ -28,13 +32,17 @@ enum CompareCode : int {
   CMP_LE = 5,
   CMP_GE = 6,
 };
-// The code of the opposite comparison (its code XOR 7, which is 7 - code).
-constexpr int kNegateCompare = 7;
-constexpr int negated(int code) { return code ^ kNegateCompare; }
 
 // Link codes written after a comparison: the chain ends, or goes on with
 // and or or. A negated chain writes the other link of each source word.
 enum Connector : int { CONNECT_LAST = 0, CONNECT_AND = 2, CONNECT_OR = 3 };
+
+}  // namespace condition_codes
+
+// The code of the opposite comparison (its code XOR 7, which is 7 - code).
+constexpr int kNegateCompare = 7;
+constexpr int negated(int code) { return code ^ kNegateCompare; }
+
 constexpr Connector other_link(Connector connector) {
   return connector == CONNECT_AND ? CONNECT_OR : CONNECT_AND;
 }

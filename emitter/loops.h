@@ -30,7 +30,10 @@ extern std::vector<int> do_u;              // number of the do at each level
 int loop_number();
 
 // The five for forms: the direction of the loop and whether a step is written.
+// A generation's grammar names them with `using namespace stmt::for_forms;`.
+inline namespace for_forms {
 enum ForForm : int { FOR_TO, FOR_TO_STEP, FOR_TO_STEP_MINUS, FOR_DOWNTO_STEP, FOR_DOWNTO };
+}  // namespace for_forms
 constexpr bool counts_up(ForForm form) { return form == FOR_TO || form == FOR_TO_STEP; }
 
 // for v = start to/downto limit [step s]: the simulation line, then (after

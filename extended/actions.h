@@ -33,17 +33,8 @@ namespace ext {
 // code of the opposite comparison, and the link codes written after a
 // comparison that the chain continues (the source word that joins two
 // comparisons; a negated chain writes the other link).
-using stmt::CMP_EQ;
-using stmt::CMP_GE;
-using stmt::CMP_GT;
-using stmt::CMP_LE;
-using stmt::CMP_LT;
-using stmt::CMP_NE;
-using stmt::CompareCode;
+using namespace stmt::condition_codes;
 using stmt::negated;
-using stmt::CONNECT_AND;
-using stmt::CONNECT_OR;
-using stmt::Connector;
 
 // Operator codes of the let command (5 bits).
 enum MathCode : uint8_t {
@@ -95,12 +86,7 @@ enum SetintPort : int { PORT_A = 0, PORT_B = 1, PORT_C = 2, PORT_D = 3 };
 enum PwmDivider : int { PWM_DIV_NONE, PWM_DIV_4, PWM_DIV_16, PWM_DIV_64 };
 
 // The five for forms: the direction of the loop and whether a step is written.
-using stmt::FOR_DOWNTO;
-using stmt::FOR_DOWNTO_STEP;
-using stmt::FOR_TO;
-using stmt::FOR_TO_STEP;
-using stmt::FOR_TO_STEP_MINUS;
-using stmt::ForForm;
+using namespace stmt::for_forms;
 
 // The bit test of a condition: "v bit n set" or "v bit n clear".
 enum BitState : int { BIT_SET, BIT_CLEAR };

@@ -93,8 +93,6 @@ constexpr Pointer kSteppingPointers[] = {
     {185, "@bptrinc cannot be used as destination variable!"},
 };
 
-void flag(int value) { emit_bits(value, 1); }
-
 // The operand field of a node that stays alive, as it stands: a constant, or
 // a variable's code without the test of its name.
 Operand raw_operand(const node *n) {
@@ -140,7 +138,7 @@ void pwmout_fields(node *keyword, node *pin, node *period, node *duty) {
   emit_convar_pin(pin);
   emit_convar(period);
   emit_convar(duty);
-  flag(kPwmoutBit);
+  emit_bit(kPwmoutBit);
 }
 
 // The duty sequence of pwmduty and hpwmduty, each command recorded for the
@@ -264,7 +262,7 @@ void read_temperature(Act action, node *keyword, node *pin, node *var, const cha
   emit_token_as(keyword, kTempCode);
   refuse_operand(action, Stage::AfterToken, pin);
   emit_convar_pin(pin);
-  flag(form);
+  emit_bit(form);
   emit_var(var);
 }
 
@@ -298,7 +296,7 @@ void c_pwmout_off(node *keyword, node *pin) {
   emit_convar_pin(pin);
   emit_constant_operand(0);
   emit_constant_operand(0);
-  flag(kPwmoutBit);
+  emit_bit(kPwmoutBit);
 }
 
 // With a divider, the divider write of the pin's register follows, recorded
@@ -343,7 +341,7 @@ void c_hpwm(node *keyword, node *mode, node *polarity, node *setting, node *peri
   emit_convar(mode);
   emit_convar(polarity);
   emit_convar(setting);
-  flag(kHpwmBit);
+  emit_bit(kHpwmBit);
   emit_convar(period);
   emit_convar(duty);
   if (divider != PWM_DIV_NONE) divider_write(line, chip->pwm.hpwm_divider_register, value);
@@ -353,7 +351,7 @@ void c_hpwm_off(node *keyword) {
   sim_start(keyword, "\thpwm\t0\t0\t0\t0\t0");
   emit_token_as(keyword, kPwmoutCode);
   for (int i = 0; i < 3; i++) emit_constant_operand(0);
-  flag(kHpwmBit);
+  emit_bit(kHpwmBit);
   for (int i = 0; i < 2; i++) emit_constant_operand(0);
 }
 
@@ -424,10 +422,10 @@ void c_play(node *keyword, node *pin, node *number) {
   emit_convar_pin(pin);
   emit_constant_operand(tune->tempo);
   for (size_t i = 0; i < tune->count; i++) {
-    if (i > 0) flag(1);
+    if (i > 0) emit_bit(1);
     emit_constant_operand(tune->notes[i]);
   }
-  flag(0);
+  emit_bit(0);
 }
 
 void tune_head(node *keyword, node *pin, node *tempo) {
@@ -440,6 +438,6 @@ void tune_head(node *keyword, node *pin, node *tempo) {
   emit_convar(tempo);
 }
 
-void tune_end() { flag(0); }
+void tune_end() { emit_bit(0); }
 
 }  // namespace ext

@@ -57,18 +57,16 @@ constexpr int kFlagOn = 1;
 constexpr int64_t kUniinRefusedCommands[] = {108, 150, 145, 110, 109, 103};
 constexpr int64_t kUnioutRefusedCommands[] = {3, 6, 5};
 
-void flag(int value) { emit_bits(value, 1); }
-
 int label_bits() { return emit_chip->label_bits; }
 
 // The timeout part: 0 without a timeout; else 1, the timeout and the jump
 // field (the label, or a hole filled at the end of the statement).
 void timeout_part(node *timeout, node *label) {
   if (!timeout) {
-    flag(kFlagOff);
+    emit_bit(kFlagOff);
     return;
   }
-  flag(kFlagOn);
+  emit_bit(kFlagOn);
   emit_convar(timeout);
   jump_field(label);
 }
@@ -115,12 +113,22 @@ void line_with_operands(node *keyword, const char *mnemonic, std::initializer_li
   }
 }
 
+// The head of owin and owout: the line, the bus command's token, the pin and
+// the mode, then a 0 bit.
+void one_wire_head(node *keyword, node *pin, node *mode, const char *mnemonic, int code) {
+  line_with_operands(keyword, mnemonic, {pin, mode});
+  emit_token_as(keyword, code);
+  emit_convar_pin(pin);
+  emit_convar(mode);
+  emit_bit(kFlagOff);
+}
+
 // pin P, the address operand, 1 and the command operand.
 void uni_fields(node *keyword, int code, node *pin, node *a, node *c) {
   emit_token_as(keyword, code);
   emit_convar_pin(pin);
   emit_convar(a);
-  flag(kFlagOn);
+  emit_bit(kFlagOn);
   emit_convar(c);
 }
 
@@ -136,14 +144,14 @@ void radio_command(node *keyword, int reg, node *pin) {
 
 void serin_vars_head(node *keyword, node *pin, node *mode, node *timeout, node *label) {
   serin_head(keyword, pin, mode, timeout, label, true);
-  flag(kFlagOff);
+  emit_bit(kFlagOff);
 }
 
 // A constant or variable first qualifier leaves its address field open until
 // the qualifier list goes on; a string's is written at once.
 void serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node *label, node *first) {
   serin_head(keyword, pin, mode, timeout, label, false);
-  flag(kFlagOn);
+  emit_bit(kFlagOn);
   if (stmt::first_qualifier(first)) {
     emit_bits(next + label_bits(), label_bits());
     stmt::qualifier_rest(first);
@@ -155,12 +163,12 @@ void serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node 
 
 void serin_quals_patch() { insert_bits(push, push + label_bits(), label_bits()); }
 
-void serin_quals_close() { flag(kFlagOff); }
+void serin_quals_close() { emit_bit(kFlagOff); }
 
-void serin_vars_after_quals() { flag(kFlagOn); }
+void serin_vars_after_quals() { emit_bit(kFlagOn); }
 
 void serin_end() {
-  flag(kFlagOff);
+  emit_bit(kFlagOff);
   patch_next_address();
 }
 
@@ -184,10 +192,10 @@ void c_hserin(node *keyword, node *timeout, node *label, node *a, node *b, node 
   emit_convar(b);
   timeout_part(timeout, label);
   if (qualifier) {
-    flag(kFlagOn);
+    emit_bit(kFlagOn);
     emit_convar(qualifier);
   } else {
-    flag(kFlagOff);
+    emit_bit(kFlagOff);
   }
   patch_next_address();
 }
@@ -225,20 +233,10 @@ void hserout_head(node *keyword, node *address) {
 
 // ---- One-wire ----
 
-void owin_head(node *keyword, node *pin, node *mode) {
-  line_with_operands(keyword, "\towin\t", {pin, mode});
-  emit_token_as(keyword, kInputBusCode);
-  emit_convar_pin(pin);
-  emit_convar(mode);
-  flag(kFlagOff);
-}
+void owin_head(node *keyword, node *pin, node *mode) { one_wire_head(keyword, pin, mode, "\towin\t", kInputBusCode); }
 
 void owout_head(node *keyword, node *pin, node *mode) {
-  line_with_operands(keyword, "\towout\t", {pin, mode});
-  emit_token_as(keyword, kOutputBusCode);
-  emit_convar_pin(pin);
-  emit_convar(mode);
-  flag(kFlagOff);
+  one_wire_head(keyword, pin, mode, "\towout\t", kOutputBusCode);
 }
 
 // ---- uni ----
@@ -249,13 +247,13 @@ void uniin_head(node *keyword, node *pin, node *a, node *c, node *d, node *e) {
   check_uni_command(c, kUniinRefusedCommands, "This uni command requires uniout not uniin");
   uni_fields(keyword, kInputBusCode, pin, a, c);
   if (d) {
-    flag(kFlagOn);
+    emit_bit(kFlagOn);
     emit_convar(d);
     emit_convar(e);
   } else {
-    flag(kFlagOff);
+    emit_bit(kFlagOff);
   }
-  flag(kFlagOn);
+  emit_bit(kFlagOn);
   emit_bits(kCountSizeClass, kCountSizeClassBits);
   push = next;
   inc_next(kCountBits);
@@ -265,7 +263,7 @@ void uniin_head(node *keyword, node *pin, node *a, node *c, node *d, node *e) {
 // The count field holds 8 bits: a longer list is refused rather than counted
 // modulo 256.
 void uniin_end() {
-  flag(kFlagOff);
+  emit_bit(kFlagOff);
   if (i2ccount > kLargestCount) yyerror("uniin command must have no more than 255 variables");
   insert_bits(push, i2ccount, kCountBits);
 }
@@ -274,7 +272,7 @@ void c_uniout(node *keyword, node *pin, node *a, node *c) {
   line_with_operands(keyword, "\tuniout\t", {pin, a, c});
   check_uni_command(c, kUnioutRefusedCommands, "This uni command requires uniin not uniout");
   uni_fields(keyword, kOutputBusCode, pin, a, c);
-  flag(kFlagOff);
+  emit_bit(kFlagOff);
 }
 
 void uniout_head(node *keyword, node *pin, node *a, node *c, node *d, node *e) {
@@ -287,11 +285,11 @@ void uniout_head(node *keyword, node *pin, node *a, node *c, node *d, node *e) {
   }
   check_uni_command(c, kUnioutRefusedCommands, "This uni command requires uniin not uniout");
   uni_fields(keyword, kOutputBusCode, pin, a, c);
-  flag(kFlagOn);
+  emit_bit(kFlagOn);
   if (d) {
     for (node *operand : {d, e}) {
       emit_convar(operand);
-      flag(kFlagOn);
+      emit_bit(kFlagOn);
     }
   }
 }
@@ -303,7 +301,7 @@ void i2cin_item(node *var) {
   i2ccount++;
 }
 
-void i2c_list_end() { flag(kFlagOff); }
+void i2c_list_end() { emit_bit(kFlagOff); }
 
 // ---- Radio ----
 

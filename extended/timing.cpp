@@ -65,8 +65,6 @@ constexpr int kI2cMaster = 0, kI2cSlave = 1;
 constexpr int kServoStart = 0, kServoPosition = 1;
 constexpr int kNoPeriod = 0, kPeriod = 1;
 
-void flag(int value) { emit_bits(value, 1); }
-
 // The operand field of the constant 0.
 void zero() { emit_constant_operand(0); }
 
@@ -83,7 +81,7 @@ void sleep_command(node *keyword, node *period, const char *mnemonic, int form) 
   ass_convar(period);
   emit_token_as(keyword, kSleepCode);
   emit_convar(period);
-  flag(form);
+  emit_bit(form);
 }
 
 // The pause after calibfreq, recorded for its statement's line.
@@ -134,7 +132,7 @@ void timer_setup(node *keyword, node *value, const char *mnemonic, int form) {
   setup_line(keyword, mnemonic, {value});
   setup_head(keyword, value);
   emit_bits(kUnitTimer, kUnitBits);
-  flag(form);
+  emit_bit(form);
 }
 
 // An I2C master set-up (hi2csetup master and i2cslave): the chip may refuse
@@ -148,7 +146,7 @@ void i2c_master(Act action, node *keyword, const char *mnemonic, node *address, 
   check_i2c_address(address);
   setup_head(keyword, address);
   emit_bits(kUnitI2c, kUnitBits);
-  flag(kI2cMaster);
+  emit_bit(kI2cMaster);
   emit_convar(speed);
   emit_convar(mode);
 }
@@ -171,7 +169,7 @@ void servo_fields(node *keyword, node *pin, node *value, int form) {
   emit_token_as(keyword, kServoCode);
   emit_convar_pin(pin);
   emit_convar(value);
-  flag(form);
+  emit_bit(form);
 }
 
 // servo P, off and servopos P, off: a low command on the pin.
@@ -265,7 +263,7 @@ void c_settimer_count(node *keyword, node *value) {
 
 void c_settimer_off(node *keyword) {
   setup_off(keyword, "\tsetuptimer\t0\t", kUnitTimer);
-  flag(kTimerPreload);
+  emit_bit(kTimerPreload);
 }
 
 // A constant mode with a pin-disable bit set gets the chip's note, at the
@@ -318,7 +316,7 @@ void c_hi2csetup_slave(node *keyword, node *address) {
   ass_convar(address);
   setup_head(keyword, address);
   emit_bits(kUnitI2c, kUnitBits);
-  flag(kI2cSlave);
+  emit_bit(kI2cSlave);
 }
 
 void c_hi2csetup_master(node *keyword, node *address, node *speed, node *mode) {
@@ -334,14 +332,14 @@ void c_i2cslave(node *keyword, node *address, node *speed, node *mode) {
 void c_servo(node *keyword, node *pin, node *value) {
   servo_line(keyword, pin, value);
   servo_fields(keyword, pin, value, kServoStart);
-  flag(kNoPeriod);
+  emit_bit(kNoPeriod);
 }
 
 // The period is not shown in the simulation line.
 void c_servo_preload(node *keyword, node *period, node *pin, node *value) {
   servo_line(keyword, pin, value);
   servo_fields(keyword, pin, value, kServoStart);
-  flag(kPeriod);
+  emit_bit(kPeriod);
   emit_convar(period);
 }
 

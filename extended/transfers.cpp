@@ -51,8 +51,6 @@ constexpr int64_t kIdleHighMode = 4;
 constexpr int kFlagOff = 0;
 constexpr int kFlagOn = 1;
 
-void flag(int value) { emit_bits(value, 1); }
-
 // The bracket value and the jump address of a key or infrared input: the
 // time-out and the label's field or a hole for the next command's address;
 // without brackets the constant 65535 and the address of the command's own
@@ -86,7 +84,7 @@ void i2c_line(node *keyword, node *slave, node *reg, const char *plain, const ch
 
 // The slave address part: 1 and the address, or 0.
 void slave_part(node *slave) {
-  flag(slave ? kFlagOn : kFlagOff);
+  emit_bit(slave ? kFlagOn : kFlagOff);
   if (slave) emit_convar(slave);
 }
 
@@ -178,7 +176,7 @@ void readi2c_head(node *keyword, node *slave, node *reg) {
   i2c_line(keyword, slave, reg, "\treadi2c\t", "\treadi2c_s\t", "\treadi2c_1\t", "\treadi2c_s1\t");
   emit_token_as(keyword, kReadi2cCode);
   slave_part(slave);
-  flag(reg ? kFlagOn : kFlagOff);
+  emit_bit(reg ? kFlagOn : kFlagOff);
   if (reg) emit_convar(reg);
 }
 
@@ -190,7 +188,7 @@ void writei2c_head(node *keyword, node *slave, node *reg) {
   slave_part(slave);
   if (!reg) return;
   emit_convar(reg);
-  flag(kFlagOn);
+  emit_bit(kFlagOn);
 }
 
 void hspiout_head(node *keyword) { stmt::token_command(keyword, "\thspiout\t", kHspioutCode); }
@@ -207,7 +205,7 @@ void shiftout_head(node *keyword, node *clock, node *data, node *mode) {
   shift_head(keyword, clock, data, mode, "\tshiftout\t", kShiftoutCode);
 }
 
-void shift_separator() { flag(kFlagOn); }
+void shift_separator() { emit_bit(kFlagOn); }
 
 // The bit count comes first in the image, second in the source.
 void shiftin_item(node *var, node *bits) {
@@ -226,7 +224,7 @@ void shiftout_item(node *value, node *bits) {
   emit_convar(value);
 }
 
-void shift_end() { flag(kFlagOff); }
+void shift_end() { emit_bit(kFlagOff); }
 
 // ---- sound ----
 
@@ -252,9 +250,9 @@ void look_head(node *keyword, node *value) {
   inc_next(emit_chip->var_bits);
 }
 
-void look_separator() { flag(kFlagOn); }
+void look_separator() { emit_bit(kFlagOn); }
 
-void look_list_end() { flag(kFlagOff); }
+void look_list_end() { emit_bit(kFlagOff); }
 
 void look_dest(node *var) { stmt::look_dest_at(var, push); }
 

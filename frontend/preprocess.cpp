@@ -6,9 +6,11 @@
 #include "frontend/preprocess.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -418,11 +420,9 @@ void on_no_data_ignored(Preprocessor &, std::string_view, std::string &) { disab
 
 // ---------------------------------------------------------------- dispatch
 
-}  // namespace
-
 // The directives of the multitasking generation carried out outside #rem and
 // #asm blocks, in the order they are tried.
-const Directive multitask_directives[kMultitaskDirectiveCount] = {
+constexpr Directive kMultitaskRows[] = {
     {"#korvel", false, true, kActiveOnly, on_korvel},
     {"#com", false, true, kActiveOnly, on_com},
     {"#no_data", false, true, kActiveOnly, on_no_data},
@@ -443,29 +443,41 @@ const Directive multitask_directives[kMultitaskDirectiveCount] = {
     {"#slot", true, true, kActiveOnly, on_slot},
 };
 
-// The extended generation's directives: the same but for #no_table,
-// #revision and #slot, which it carries out its own way, and #legacy, which
-// it does not know (the line reaches the scanner as it stands). A #slot line
-// in a section skipped by #ifdef has no effect.
-const Directive extended_directives[kExtendedDirectiveCount] = {
-    {"#korvel", false, true, kActiveOnly, on_korvel},
-    {"#com", false, true, kActiveOnly, on_com},
-    {"#no_data", false, true, kActiveOnly, on_no_data},
-    {"#no_end", false, true, kActiveOnly, on_no_end},
-    {"#no_debug", false, true, kActiveOnly, on_no_debug},
+// The extended generation's directives are the same but for #no_table,
+// #revision and #slot, which it carries out its own way (its rows replace
+// those of the same word), and #legacy, which it does not know (the line
+// reaches the scanner as it stands). A #slot line in a section skipped by
+// #ifdef has no effect.
+constexpr Directive kExtendedOwnRows[] = {
     {"#no_table", false, true, kActiveOnly, on_no_table_extended},
-    {"#region", false, true, kActiveOnly, on_nothing},
-    {"#endregion", false, true, kActiveOnly, on_nothing},
-    {"#define", false, true, kActiveOnly, on_define},
-    {"#undefine", false, true, kActiveOnly, on_undefine},
-    {"#ifdef", false, true, kAnyState, on_ifdef},
-    {"#ifndef", false, true, kAnyState, on_ifndef},
-    {"#freq", false, false, kAnyState, on_freq},
-    {"#else", false, true, kAnyState, on_else},
-    {"#endif", false, true, kAnyState, on_endif},
     {"#revision", false, true, kActiveOnly, on_revision_extended},
     {"#slot", true, true, kActiveOnly, on_slot_extended},
 };
+constexpr std::string_view kExtendedUnknown = "#legacy";
+
+constexpr std::array<Directive, kExtendedDirectiveCount> extended_rows() {
+  static_assert(std::size(kMultitaskRows) == kExtendedDirectiveCount + 1);
+  std::array<Directive, kExtendedDirectiveCount> rows{};
+  std::size_t n = 0, replaced = 0;
+  for (const Directive &d : kMultitaskRows) {
+    if (d.word == kExtendedUnknown) continue;
+    rows[n] = d;
+    for (const Directive &own : kExtendedOwnRows) {
+      if (own.word != d.word) continue;
+      rows[n] = own;
+      replaced++;
+    }
+    n++;
+  }
+  if (replaced != std::size(kExtendedOwnRows)) throw std::logic_error("an own row without its directive");
+  return rows;
+}
+constexpr auto kExtendedRows = extended_rows();
+
+}  // namespace
+
+const std::array<Directive, kMultitaskDirectiveCount> multitask_directives = std::to_array(kMultitaskRows);
+const std::array<Directive, kExtendedDirectiveCount> extended_directives = kExtendedRows;
 
 // The directives of the legacy generation carried out outside #rem and #asm
 // blocks, in the order they are tried.

@@ -1,6 +1,7 @@
 // The directive preprocessor: copies the source into the working copy line by
 // line, carrying out the '#' directives. Closes both files.
 #pragma once
+#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -26,9 +27,9 @@ struct Directive {
 };
 
 constexpr int kMultitaskDirectiveCount = 18;
-extern const Directive multitask_directives[kMultitaskDirectiveCount];
+extern const std::array<Directive, kMultitaskDirectiveCount> multitask_directives;
 constexpr int kExtendedDirectiveCount = 17;
-extern const Directive extended_directives[kExtendedDirectiveCount];
+extern const std::array<Directive, kExtendedDirectiveCount> extended_directives;
 
 constexpr int kLegacyDirectiveCount = 17;
 extern const Directive legacy_directives[kLegacyDirectiveCount];

@@ -9,14 +9,7 @@ struct node;
 
 namespace mt {
 
-using stmt::CMP_EQ;
-using stmt::CMP_GE;
-using stmt::CMP_GT;
-using stmt::CMP_LE;
-using stmt::CMP_LT;
-using stmt::CMP_NE;
-using stmt::CONNECT_AND;
-using stmt::CONNECT_OR;
+using namespace stmt::condition_codes;
 
 // Operators: the node carries the comparison code (negated for the
 // negated forms) in its token code.

@@ -7,12 +7,7 @@ struct node;
 
 namespace mt {
 
-using stmt::FOR_DOWNTO;
-using stmt::FOR_DOWNTO_STEP;
-using stmt::FOR_TO;
-using stmt::FOR_TO_STEP;
-using stmt::FOR_TO_STEP_MINUS;
-using stmt::ForForm;
+using namespace stmt::for_forms;
 
 void c_for(node *keyword, node *var, node *equals, node *start, node *end, node *step, ForForm form);
 void c_next(node *keyword, node *var);

@@ -17,11 +17,6 @@ namespace leg {
 
 namespace {
 
-// The port C forms of if and elseif write, in place of the condition
-// command's token, the command whose first field selects its function (a
-// constant operand field): the port C test.
-constexpr int kPortCTest = 135;
-
 constexpr const char *kElseifWithoutIf = "Elseif without If";
 constexpr const char *kElseifWithoutCase = "Elseif without any Case";
 

@@ -17,11 +17,20 @@ constexpr int kRegisterWriteCode = stmt::command_code(3);
 constexpr int kSelectedCode = stmt::command_code(7);
 
 // Sub-codes of token 7.
+constexpr int kSerrxdFunction = 128;
+constexpr int kHpwmFunction = 129;
 constexpr int kPortCRegisters = 130;  // portc, dirsc, trisc
 constexpr int kCountFunction = 131;
+constexpr int kPwmoutFunction = 132;
 constexpr int kPortCPin = 133;  // high portc, low portc
 constexpr int kSetfreqFunction = 134;
+constexpr int kPortCTest = 135;  // if and elseif on port C, in place of the condition's token
+constexpr int kPlayFunction = 144;  // a tune of the chip's own
+constexpr int kTuneFunction = 145;  // a tune written out
+constexpr int kSertxdFunction = 146;
 constexpr int kReadtemp12Function = 147;
+constexpr int kInfraoutFunction = 148;
+constexpr int kInfrain2Function = 149;
 constexpr int kReadowsnFunction = 150;
 constexpr int kReadtempFunction = 151;
 

@@ -29,11 +29,6 @@ using stmt::sim_start;
 
 constexpr int kSeroutCode = stmt::command_code(19);
 constexpr int kSerinCode = stmt::command_code(20);
-// Sub-codes of token 7.
-constexpr int kSerrxdFunction = 128;
-constexpr int kSertxdFunction = 146;
-constexpr int kInfraoutFunction = 148;
-constexpr int kInfrain2Function = 149;
 
 // The bits between the parts of a serial command.
 constexpr int kMore = 1;  // a further item, the qualifier form, the variable part
@@ -48,8 +43,6 @@ constexpr char k4800Note[] = "\n#FIRM 9B 4800 not supported in v9.A - use 2400 a
 constexpr char kOneVariableNote[] = "\n#FIRM 9B v9.A only supports one serin variable ";
 constexpr char kSeroutNote[] = "\n#BUG 9B Firmware issue means serout of variables can only be used on output0 ";
 constexpr char kReadi2cRefusal[] = "'readi2c' command not supported by this chip!";
-
-void bit(int value) { emit_bits(value, 1); }
 
 // The mode operand's note, at the mode, when it is a constant of 4800 baud.
 struct ModeNote {
@@ -90,7 +83,7 @@ void serrxd_command(node *keyword) {
 // field, then the 11 bits that take the address after them, reserved until
 // the parser reaches the comma or bracket after it.
 void first_value_qualifier(node *first) {
-  bit(kMore);
+  emit_bit(kMore);
   stmt::first_qualifier(first);
   push = next;
   emit_bits(0, emit_chip->label_bits);
@@ -99,7 +92,7 @@ void first_value_qualifier(node *first) {
 // A first string: its first character, the 11-bit field written at once,
 // then its further characters.
 void first_string_qualifier(node *text) {
-  bit(kMore);
+  emit_bit(kMore);
   stmt::first_qualifier(text);
   emit_bits(next + emit_chip->label_bits, emit_chip->label_bits);
   stmt::qualifier_rest(text);
@@ -108,7 +101,7 @@ void first_string_qualifier(node *text) {
 // The end of serin and serrxd: the note of more than one variable.
 void serial_in_end(bool notes) {
   if (notes && firmware_bug > 1) firmware_note_pending(kOneVariableNote);
-  bit(kEnd);
+  emit_bit(kEnd);
 }
 
 // A number or variable output item calls for serout's note.
@@ -181,7 +174,7 @@ node *serin_head(node **v) {
   ModeNote note = serin_command(v[0], v[1], v[3]);
   ass_text("\t");
   write_mode_note(note);
-  bit(kEnd);
+  emit_bit(kEnd);
   return nullptr;
 }
 
@@ -205,7 +198,7 @@ node *serin_string_head(node **v) {
 
 node *serin_qualifiers_end(node **v) {
   free_node(v[9]);
-  bit(kEnd);
+  emit_bit(kEnd);
   return nullptr;
 }
 
@@ -216,7 +209,7 @@ node *serin_end(node **) {
 
 node *serrxd_head(node **v) {
   serrxd_command(v[0]);
-  bit(kEnd);
+  emit_bit(kEnd);
   return nullptr;
 }
 
@@ -236,7 +229,7 @@ node *serrxd_string_head(node **v) {
 
 node *serrxd_qualifiers_end(node **v) {
   free_node(v[5]);
-  bit(kEnd);
+  emit_bit(kEnd);
   return nullptr;
 }
 
@@ -269,7 +262,7 @@ node *serin_qualifier(node **v) {
 
 node *serin_variables_after_qualifiers(node **v) {
   free_node(v[0]);
-  bit(kMore);
+  emit_bit(kMore);
   return nullptr;
 }
 

@@ -24,11 +24,6 @@ using stmt::sim_start;
 
 constexpr int kServoCode = stmt::command_code(5);
 constexpr int kSoundCode = stmt::command_code(18);
-// Sub-codes of token 7.
-constexpr int kHpwmFunction = 129;
-constexpr int kPwmoutFunction = 132;
-constexpr int kPlayFunction = 144;  // a tune of the chip's own
-constexpr int kTuneFunction = 145;  // a tune written out
 
 // Registers: servo n's position, the PWM period of hpwm and the PWM divider.
 constexpr int kServoRegisterBase = 160;
@@ -56,8 +51,6 @@ constexpr uint8_t kTune3Notes[] = {71, 9,   71, 4,  16,  9,  199, 71, 73, 71, 73
                                    9,  199, 71, 73, 71,  73, 7,   9,  132, 71, 9,  71, 4,  16,  9,  199, 71, 73, 71,
                                    73, 7,   16, 139, 69, 7,  69,  2,  11,  9,  199, 71, 73, 71,  73, 7,  18, 144};
 constexpr Tune kTunes[] = {{2, 6, kTune2Notes}, {3, 5, kTune3Notes}};
-
-void bit(int value) { emit_bits(value, 1); }
 
 // A further command of the statement, recording current_line.
 void divider_write(int divider) {
@@ -103,7 +96,7 @@ void hpwm_period_operand(const node *c) {
     std::string message = std::string("Unknown symbol - ") + c->sp->name;
     yyerror(message.c_str());
   }
-  bit(0);
+  emit_bit(0);
   stmt::emit_var_code(static_cast<int>(c->value));
 }
 
@@ -138,11 +131,11 @@ void spell_tune(node *keyword, node *pin, const Tune &tune) {
   stmt::emit_constant_operand(tune.tempo);
   bool first = true;
   for (uint8_t note : tune.notes) {
-    if (!first) bit(1);
+    if (!first) emit_bit(1);
     first = false;
     stmt::emit_constant_operand(note);
   }
-  bit(0);
+  emit_bit(0);
 }
 
 }  // namespace
@@ -261,7 +254,7 @@ node *tune_head(node **v) {
 
 node *tune_end(node **v) {
   free_node(v[8]);
-  bit(0);
+  emit_bit(0);
   return nullptr;
 }
 
