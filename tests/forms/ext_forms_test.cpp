@@ -58,8 +58,7 @@ TEST(ExtForms, NoFormReachesARoutineThatIsNotBuilt) {
 // mid-rule action that some example reaches, and every example that reaches
 // it is refused there (so the routine behind it refuses the form).
 TEST(ExtForms, EveryRuleIsReducedOrRefusedByItsMidRuleAction) {
-  std::set<int> reduced;
-  for (const Compiled &c : compiled()) reduced.insert(c.outcome.rules.begin(), c.outcome.rules.end());
+  std::set<int> reduced = reduced_rules(compiled());
   std::map<int, std::string> rhs = parser_report_rules(KV_PARSER_XML);
   std::map<int, std::string> lhs = parser_report_left_sides(KV_PARSER_XML);
   ASSERT_FALSE(rhs.empty());

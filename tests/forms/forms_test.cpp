@@ -19,16 +19,9 @@ using mt::grammar_rule_length;
 
 namespace {
 
-// A rule that no source reduces. `refused_at` is the mid-rule action (an
-// empty rule "$@N") that refuses the statement before the rule can be
-// reduced, and `message` the refusal; 0 where no source reaches the rule.
-struct Unreduced {
-  int rule;
-  const char *lhs;
-  int refused_at;
-  const char *message;
-};
-
+// The rules that no source reduces. A rule's `refused_at` is the mid-rule
+// action (an empty rule "$@N") that refuses the statement before the rule
+// can be reduced.
 constexpr char kHspiout[] = "'hspiout' command not supported by this chip!";
 constexpr char kHspiin[] = "'hspiin' command not supported by this chip!";
 constexpr char kPrefix[] = "prefix slave address not supported by this chip!";
@@ -110,12 +103,6 @@ const std::vector<Compiled> &compiled() {
   return all;
 }
 
-std::map<int, const Unreduced *> unreduced_by_rule() {
-  std::map<int, const Unreduced *> by_rule;
-  for (const Unreduced &u : kUnreduced) by_rule[u.rule] = &u;
-  return by_rule;
-}
-
 }  // namespace
 
 TEST(Forms, AcceptedSourcesCompile) { expect_accepted_sources_compile(compiled()); }
@@ -125,17 +112,11 @@ TEST(Forms, RefusedFormsEndWithTheirMessageOnTheirLine) { expect_refused_forms_o
 // Every rule is reduced by some example, except the listed ones, which none
 // may reduce (a listed rule that is reduced has been mended: drop it).
 TEST(Forms, EveryRuleIsReducedButTheListedOnes) {
-  std::set<int> reduced;
-  for (const Compiled &c : compiled()) reduced.insert(c.outcome.rules.begin(), c.outcome.rules.end());
-  std::map<int, const Unreduced *> listed = unreduced_by_rule();
   std::map<int, std::string> rhs = parser_report_rules(KV_PARSER_XML);
-  for (int rule = 1; rule <= grammar_rule_count(); rule++) {
-    bool is_listed = listed.count(rule) > 0;
-    EXPECT_NE(reduced.count(rule) > 0, is_listed)
-        << "rule " << rule << " " << grammar_rule_lhs(rule) << ": " << rhs[rule]
-        << (is_listed ? " is listed as unreduced but was reduced" : " was never reduced");
-  }
-  EXPECT_EQ(reduced.size() + listed.size(), static_cast<size_t>(grammar_rule_count()));
+  std::map<int, std::string> rules;
+  for (int rule = 1; rule <= grammar_rule_count(); rule++)
+    rules[rule] = std::string(grammar_rule_lhs(rule)) + ": " + rhs[rule];
+  expect_reduced_but_listed(compiled(), rules, kUnreduced);
 }
 
 // A listed rule that a mid-rule action refuses: some example reaches that
@@ -147,14 +128,6 @@ TEST(Forms, ListedRulesAreRefusedByTheirMidRuleAction) {
     if (u.refused_at == 0) continue;
     EXPECT_EQ(strncmp(grammar_rule_lhs(u.refused_at), "$@", 2), 0) << grammar_rule_lhs(u.refused_at);
     EXPECT_EQ(grammar_rule_length(u.refused_at), 0);
-    int reaching = 0;
-    for (const Compiled &c : compiled()) {
-      if (!c.outcome.rules.count(u.refused_at)) continue;
-      reaching++;
-      SCOPED_TRACE(c.example.name);
-      EXPECT_TRUE(c.example.refused);
-      EXPECT_EQ(last_line(c.outcome.err), std::string("Error: ") + u.message);
-    }
-    EXPECT_GT(reaching, 0) << "no example reaches rule " << u.refused_at;
+    expect_reaching_examples_refused(compiled(), u.refused_at, u.message);
   }
 }

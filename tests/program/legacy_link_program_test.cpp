@@ -14,12 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTimeLimitSeconds = 60;
-
 TEST(LegacyLinkProgram, SilentChipIsNotFoundAfterTheWait) {
   fs::path dir = make_temp_dir();
   auto start = std::chrono::steady_clock::now();
-  RunResult r = run_program(KV_LEGACY_PROGRAM, {"-c{port}", "t.bas"}, "", dir, "open", kTimeLimitSeconds,
+  RunResult r = run_program(KV_LEGACY_PROGRAM, {"-c{port}", "t.bas"}, "", dir, "open", program_test::kTimeLimitSeconds,
                             {{"t.bas", "end\n"}});
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_EQ(program_test::run_fault(r), "");

@@ -15,16 +15,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTimeLimitSeconds = 60;
+using program_test::repeat;
 
 RunResult run_q33(const fs::path &dir, const std::vector<std::string> &args) {
-  return run_program(KV_LEGACY_PROGRAM, args, "", dir, "", kTimeLimitSeconds);
-}
-
-std::string repeat(const std::string &line, int times) {
-  std::string out;
-  for (int i = 0; i < times; i++) out += line;
-  return out;
+  return run_program(KV_LEGACY_PROGRAM, args, "", dir, "", program_test::kTimeLimitSeconds);
 }
 
 std::string banner() {
@@ -102,14 +96,11 @@ const LengthCase kLengthCases[] = {
 
 TEST_P(LegacyLength, EndsAsTheImageAllows) {
   const LengthCase &c = GetParam();
-  fs::path dir = make_temp_dir();
-  std::ofstream(dir / "prog.bas", std::ios::binary) << c.source;
-  RunResult r = run_q33(dir, {"-s", "prog.bas"});
+  RunResult r = program_test::run_on_source(KV_LEGACY_PROGRAM, c.source, {"-s"});
   ASSERT_EQ(program_test::run_fault(r), "");
   EXPECT_EQ(r.status, c.status);
   EXPECT_EQ(r.out, c.out);
   EXPECT_TRUE(r.err.ends_with(c.err_end)) << r.err;
-  fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LegacyLength, testing::ValuesIn(kLengthCases),

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,12 +28,10 @@ struct Compiled {
 
 // A -s -m run of korvelq72 on `source`.
 Compiled compile(const std::string &source) {
-  fs::path dir = make_temp_dir();
-  std::ofstream(dir / "prog.bas", std::ios::binary) << source;
-  Compiled run{run_program(q72_program(), {"-s", "-m", "prog.bas"}, "", dir, "", program_test::kTimeLimitSeconds),
+  std::string sim;
+  Compiled run{program_test::run_on_source(q72_program(), source, {"-s", "-m"},
+                                           [&sim](const fs::path &dir) { sim = read_file(dir / "prog.sim"); }),
                ""};
-  std::string sim = read_file(dir / "prog.sim");
-  fs::remove_all(dir);
   // Every line but the header's ("#REM ...") and the empty ones, each after
   // its line break.
   std::istringstream lines(sim);

@@ -215,4 +215,24 @@ inline void expect_firmware_refused(const ChildRun &r, int firmware, const char 
   EXPECT_TRUE(r.received.empty()) << firmware;
 }
 
+// A firmware byte outside the part's window, and the message it is refused with.
+struct FirmwareRefusal {
+  int firmware;
+  const char *message;
+};
+
+// Each firmware byte of the window begins the download of the image, checked
+// afresh.
+inline void expect_window_accepted(std::initializer_list<int> window) {
+  for (int firmware : window) {
+    correctArray();
+    expect_download_begun(download_to(firmware), firmware);
+  }
+}
+
+// Each firmware byte outside the window is refused with its message.
+inline void expect_window_refused(std::span<const FirmwareRefusal> refused) {
+  for (const FirmwareRefusal &c : refused) expect_firmware_refused(download_to(c.firmware), c.firmware, c.message);
+}
+
 }  // namespace chip_test

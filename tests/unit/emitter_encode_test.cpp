@@ -130,13 +130,7 @@ TEST_F(EmitterEncode, BracketTemporaries) {
 }
 
 TEST_F(EmitterEncode, WordClashCheck) {
-  struct Case {
-    const char *word;
-    int other;
-    const char *message;  // nullptr: passes
-    int clash;
-  };
-  const Case cases[] = {
+  const WordClash cases[] = {
       {"w1", 37, "Variable b3 clashes with variable w1!", 0},
       {"w1", 36, "Variable b2 clashes with variable w1!", 0},
       {"w1", 52, "Word variable w1 used twice!", 0},
@@ -150,7 +144,7 @@ TEST_F(EmitterEncode, WordClashCheck) {
       {"w7", 34, nullptr, 98},
       {"w13", 111, "Variable b27 clashes with variable w13!", 0},
       {"w13", 126, "Word variable w13 used twice!", 0},
-      {"task", 49, "Word variable s_w0\\(task\\) used twice!", 0},
+      {"task", 49, "Word variable s_w0(task) used twice!", 0},
       {"s_w0", 50, nullptr, 49},
       {"s_w3", 55, "Word variable s_w3 used twice!", 0},
       {"s_w6", 61, "Word variable s_w6 used twice!", 0},
@@ -162,17 +156,7 @@ TEST_F(EmitterEncode, WordClashCheck) {
       {"b5", 0, "Word variable required!", 0},
       {"b0", 0, "Word variable required!", 0},
   };
-  for (const Case &c : cases) {
-    node *word = var(c.word);
-    if (c.message) {
-      EXPECT_EXIT(check_clash(word, c.other), testing::ExitedWithCode(1), c.message)
-          << c.word << " " << c.other;
-    } else {
-      check_clash(word, c.other);
-      EXPECT_EQ(clash_value, c.clash) << c.word;
-      EXPECT_FALSE(consumed(word));
-    }
-  }
+  for (const WordClash &c : cases) expect_word_clash(var(c.word), c);
 }
 
 TEST_F(EmitterEncode, ConstantIsNoWordVariable) {

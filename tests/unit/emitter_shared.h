@@ -1,7 +1,8 @@
 // Helpers that every generation's emitter tests share: the images, line
 // records and fix-ups cleared, the simulation file of a test captured in a
-// temporary file, a value as a text of bits, and the wrap-up's side files
-// with one of them on a full disk.
+// temporary file, a value as a text of bits, a flat image read back bit by
+// bit, the word clash check over a table of cases, and the wrap-up's side
+// files with one of them on a full disk.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 
 #include "emitter/emitter.h"
 #include "frontend/globals.h"
+#include "frontend/node.h"
+#include "tests/unit/scan_helpers.h"
 
 // The program and data images and the line records all zeros, no label
 // fix-ups, no clash or bracket left over, line numbers counted from 1.
@@ -34,6 +37,17 @@ inline void reset_images_and_fixups() {
 inline std::string bits(uint32_t value, int width) {
   std::string text;
   for (int i = width - 1; i >= 0; i--) text += ((value >> i) & 1) ? '1' : '0';
+  return text;
+}
+
+// Bit p of a flat byte image (the extended and legacy generations'), most
+// significant bit of byte p / 8 first.
+inline int image_bit(int p) { return (MEM[p / 8] >> (7 - p % 8)) & 1; }
+
+// Image bits [from, to) as a text of '0' and '1'.
+inline std::string image_bits(int from, int to) {
+  std::string text;
+  for (int p = from; p < to; p++) text += static_cast<char>('0' + image_bit(p));
   return text;
 }
 
@@ -63,6 +77,30 @@ class SimCapture {
     return all;
   }
 };
+
+// check_clash of a word operand against the other operand's code: its
+// refusal, or the code it leaves for the next operand.
+struct WordClash {
+  const char *word;
+  int other;
+  const char *refusal;  // nullptr: passes
+  int clash_value;
+};
+
+// The check on the word's node ends the run with the refusal as its error
+// line, or passes, leaving the code for the next operand and the node not
+// consumed (still marked in use).
+inline void expect_word_clash(node *word, const WordClash &c) {
+  SCOPED_TRACE(std::string(c.word) + " against " + std::to_string(c.other));
+  if (c.refusal) {
+    EXPECT_EXIT(check_clash(word, c.other), testing::ExitedWithCode(1),
+                scan_test::literally(std::string("Error: ") + c.refusal + "\n"));
+    return;
+  }
+  check_clash(word, c.other);
+  EXPECT_EQ(clash_value, c.clash_value);
+  EXPECT_TRUE(word->flags & F_USED);
+}
 
 // Each side file of the wrap-up in turn on a full disk, the others on
 // /dev/null, and the report its failed write ends the run with.

@@ -182,16 +182,7 @@ TEST_F(ExtEmitter, VariableNamesOfTheSimulationFile) {
   EXPECT_EQ(sim.text(), "ATPTR H_W0 ? PTRH ? h_w0");
 }
 
-// check_clash of a word operand against the other operand's code: its
-// refusal, or the code it leaves for the next operand.
-struct Clash {
-  const char *word;
-  int other;
-  const char *refusal;
-  int clash_value;
-};
-
-const Clash kClashes[] = {
+const WordClash kClashes[] = {
     {"w0", 50, "Word variable w0 used twice!", 0},
     {"w0", 34, "Variable b0 clashes with variable w0!", 0},
     {"w0", 35, "Variable b1 clashes with variable w0!", 0},
@@ -217,17 +208,7 @@ const Clash kClashes[] = {
 };
 
 TEST_F(ExtEmitter, WordClashes) {
-  for (const Clash &c : kClashes) {
-    SCOPED_TRACE(std::string(c.word) + " against " + std::to_string(c.other));
-    node *word = named(c.word);
-    if (c.refusal) {
-      EXPECT_EXIT(check_clash(word, c.other), testing::ExitedWithCode(1),
-                  scan_test::literally(std::string("Error: ") + c.refusal + "\n"));
-    } else {
-      check_clash(word, c.other);
-      EXPECT_EQ(clash_value, c.clash_value);
-    }
-  }
+  for (const WordClash &c : kClashes) expect_word_clash(named(c.word), c);
 }
 
 TEST_F(ExtEmitter, ClashCheckWantsAWordVariable) {

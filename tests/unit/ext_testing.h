@@ -20,17 +20,9 @@
 
 namespace ext_test {
 
-// Bit p of the flat image, most significant bit of byte p / 8 first.
-inline int image_bit(int p) { return (MEM[p / 8] >> (7 - p % 8)) & 1; }
-
-// Image bits [from, to) as a text of '0' and '1'.
-inline std::string image_bits(int from, int to) {
-  std::string bits;
-  for (int p = from; p < to; p++) bits += static_cast<char>('0' + image_bit(p));
-  return bits;
-}
-
 using ::bits;
+using ::image_bit;
+using ::image_bits;
 
 // The Q74 build with a whole image of zeros and no records, the cursor
 // after the program header.

@@ -16,28 +16,17 @@
 #include "legacy/state.h"
 #include "legacy/wrapup.h"
 #include "tests/unit/emitter_testing.h"
+#include "tests/unit/legacy_testing.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace {
 
-constexpr int kHeaderBits = 19;
-
-// Stream bit p of the byte image: byte p / 8, from its top bit down.
-int image_bit(int p) { return (MEM[p / 8] >> (7 - p % 8)) & 1; }
-
-std::string image_bits(int from, int to) {
-  std::string text;
-  for (int p = from; p < to; p++) text += static_cast<char>('0' + image_bit(p));
-  return text;
-}
+using legacy_test::kHeaderBits;
 
 class LegacyEmitter : public testing::Test {
  protected:
   void SetUp() override {
-    install(q33);
-    reset_emitter();
-    next = kHeaderBits;
-    memset(MEMCOPY, 0, sizeof MEMCOPY);
+    legacy_test::reset();
     next_gosub = 1;
     use_interrupt = 0;
     init_symbols();

@@ -7,46 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
-#include "chips/q33.h"
 #include "emitter/emitter.h"
-#include "legacy/parser.hpp"
-#include "tests/unit/emitter_testing.h"
-#include "tests/unit/scan_helpers.h"
+#include "tests/unit/legacy_testing.h"
 
 namespace {
 
-constexpr int kHeaderBits = 19;
+using namespace legacy_test;
 
 // Variable codes of the Q33 build.
 constexpr int kB0 = 34, kB1 = 35, kB2 = 36, kB3 = 37, kB5 = 39, kB6 = 40, kB7 = 41;
 
-std::string image_bits(int from, int to) {
-  std::string text;
-  for (int p = from; p < to; p++) text += static_cast<char>('0' + ((MEM[p / 8] >> (7 - p % 8)) & 1));
-  return text;
-}
-
-// The fields in the notation of the statements.
-std::string tok(int token) { return bits(static_cast<uint32_t>(token), 5); }
-std::string konst(uint32_t v) {
-  if (v < 2) return "00" + bits(v, 1);
-  if (v < 16) return "01" + bits(v, 4);
-  if (v < 256) return "10" + bits(v, 8);
-  return "11" + bits(v, 16);
-}
-std::string cv(uint32_t constant) { return "1" + konst(constant); }
-std::string cvar(int code) { return "0" + bits(static_cast<uint32_t>(code), 6); }
-std::string code(int var) { return bits(static_cast<uint32_t>(var), 6); }
-std::string op(int o) { return bits(static_cast<uint32_t>(o), 4); }
-std::string field(int address) { return bits(static_cast<uint32_t>(address), 11); }
-const std::string kOne = "1", kZero = "0";
-
 // C = C + n and C = C - n in the shortened let command.
-std::string step_up(int var) { return tok(21) + cv(1) + code(var) + op(3) + kZero; }
-std::string step_down(int var, uint32_t n) { return tok(21) + cv(n) + code(var) + op(2) + kZero; }
+std::string step_up(int code) { return tok(21) + cv(1) + var(code) + op(3) + kZero; }
+std::string step_down(int code, uint32_t n) { return tok(21) + cv(n) + var(code) + op(2) + kZero; }
 
 // The tunes play writes out, as the statements give them.
 constexpr uint8_t kTune2[] = {199, 73, 7,   132, 199, 73, 7,   132, 210, 18, 139, 208, 16,  135, 201, 9,
@@ -63,14 +38,7 @@ std::string tune_notes(const uint8_t (&notes)[N]) {
   return f + kZero;
 }
 
-struct Case {
-  const char *name;
-  const char *source;
-  std::string fields;  // every bit after the header
-  const char *sim;     // the simulation file's lines, nullptr: not checked
-};
-
-[[maybe_unused]] void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+using Case = StatementCase;
 
 // Bit addresses right after a field that ends `bits` past the header.
 constexpr int after(int bits) { return kHeaderBits + bits; }
@@ -95,48 +63,48 @@ const Case kCases[] = {
      "\n0\tsertxd\t\t\n0\tserout_d\t72\n0\tserout_d\t105\n0\tserout_d\t13"},
     // Variable items: the format bit, then the code.
     {"serin_variables", "serin 1, N2400, b0, #b1",
-     tok(20) + cv(1) + cv(4) + kZero + kZero + code(kB0) + kOne + kOne + code(kB1) + kZero,
+     tok(20) + cv(1) + cv(4) + kZero + kZero + var(kB0) + kOne + kOne + var(kB1) + kZero,
      "\n0\tserin\t1\t4\t\n0\tserin_v\tB0\n0\tserin_h\tB1"
      "\n#FIRM 9B v9.A only supports one serin variable line# 0, col# 21"},
-    {"serin_4800_note", "serin 1, N4800, b0", tok(20) + cv(1) + cv(7) + kZero + kZero + code(kB0) + kZero,
+    {"serin_4800_note", "serin 1, N4800, b0", tok(20) + cv(1) + cv(7) + kZero + kZero + var(kB0) + kZero,
      "\n0\tserin\t1\t7\t\n#FIRM 9B 4800 not supported in v9.A - use 2400 at setfreq m8 line# 0, col# 9"
      "\n0\tserin_v\tB0"},
     // Qualifiers: the field after the first holds the address that follows it.
     {"serin_variable_qualifier", "serin 1, N2400, (b2)",
-     tok(20) + cv(1) + cv(4) + kOne + cvar(kB2) + field(after(5 + 4 + 7 + 1 + 7 + 11)) + kZero + kZero,
+     tok(20) + cv(1) + cv(4) + kOne + cvar(kB2) + label(after(5 + 4 + 7 + 1 + 7 + 11)) + kZero + kZero,
      "\n0\tserin\t1\t4\n0\tserin_d\tB2"},
     {"serin_qualifiers_then_variable", "serin 1, N2400, (65, \"AB\", b3), b0",
-     tok(20) + cv(1) + cv(4) + kOne + cv(65) + field(after(5 + 4 + 7 + 1 + 11 + 11)) + kOne + cv(65) + kOne +
-         cv(66) + kOne + cvar(kB3) + kZero + kOne + kZero + code(kB0) + kZero,
+     tok(20) + cv(1) + cv(4) + kOne + cv(65) + label(after(5 + 4 + 7 + 1 + 11 + 11)) + kOne + cv(65) + kOne +
+         cv(66) + kOne + cvar(kB3) + kZero + kOne + kZero + var(kB0) + kZero,
      "\n0\tserin\t1\t4\n0\tserin_d\t65\n0\tserin_d\t65\n0\tserin_d\t66\n0\tserin_d\tB3\n0\tserin_v\tB0"},
     {"serin_string_then_qualifier", "serin 1, N2400, (\"OK\", 3)",
-     tok(20) + cv(1) + cv(4) + kOne + cv(79) + field(after(5 + 4 + 7 + 1 + 11 + 11)) + kOne + cv(75) + kOne +
+     tok(20) + cv(1) + cv(4) + kOne + cv(79) + label(after(5 + 4 + 7 + 1 + 11 + 11)) + kOne + cv(75) + kOne +
          cv(3) + kZero + kZero,
      "\n0\tserin\t1\t4\n0\tserin_d\t79\n0\tserin_d\t75\n0\tserin_d\t3"},
     {"serrxd_variables_no_note", "serrxd b0, b1",
-     tok(7) + cv(128) + kZero + kZero + code(kB0) + kOne + kZero + code(kB1) + kZero,
+     tok(7) + cv(128) + kZero + kZero + var(kB0) + kOne + kZero + var(kB1) + kZero,
      "\n0\tserrxd\t\n0\tserin_v\tB0\n0\tserin_v\tB1"},
     {"serrxd_variable_qualifier", "serrxd (b1), #b0",
-     tok(7) + cv(128) + kOne + cvar(kB1) + field(after(5 + 11 + 1 + 7 + 11)) + kZero + kOne + kOne + code(kB0) +
+     tok(7) + cv(128) + kOne + cvar(kB1) + label(after(5 + 11 + 1 + 7 + 11)) + kZero + kOne + kOne + var(kB0) +
          kZero,
      "\n0\tserrxd\t\n0\tserin_d\tB1\n0\tserin_h\tB0"},
     {"serrxd_string_qualifier", "serrxd (\"OK\")",
-     tok(7) + cv(128) + kOne + cv(79) + field(after(5 + 11 + 1 + 11 + 11)) + kOne + cv(75) + kZero + kZero,
+     tok(7) + cv(128) + kOne + cv(79) + label(after(5 + 11 + 1 + 11 + 11)) + kOne + cv(75) + kZero + kZero,
      "\n0\tserrxd\t\n0\tserin_d\t79\n0\tserin_d\t75"},
     // Infrared and debug.
     {"infrain2", "infrain2", tok(7) + cv(149), "\n0\tinfrain2"},
     {"infraout", "infraout b0, 2", tok(7) + cv(148) + cvar(kB0) + cv(2), "\n0\tinfraout\tB0\t2"},
-    {"debug_variable", "debug b0", tok(30) + field(after(5 + 11)), "\n0\tdebug\n#FIRM 00 debug line # 0, char # 0"},
+    {"debug_variable", "debug b0", tok(30) + label(after(5 + 11)), "\n0\tdebug\n#FIRM 00 debug line # 0, char # 0"},
     // Memory: a byte command per byte; read and write with their next-command field.
     {"peek_word_variable_address", "peek b2, word w3",
-     tok(2) + cvar(kB2) + code(kB6) + step_up(kB2) + tok(2) + cvar(kB2) + code(kB7) + step_down(kB2, 1),
+     tok(2) + cvar(kB2) + var(kB6) + step_up(kB2) + tok(2) + cvar(kB2) + var(kB7) + step_down(kB2, 1),
      "\n0\tpeek\tB2\tB6\n0\tlet\tB2\tB2\t+\t1\n0\tpeek\tB2\tB7\n0\tlet\tB2\tB2\t-\t1"},
     {"read_constant_list", "read 10, b0, b1",
-     tok(11) + field(after(5 + 11 + 7 + 6)) + cv(10) + code(kB0) + tok(11) + field(after(2 * (5 + 11 + 7 + 6))) +
-         cv(11) + code(kB1),
+     tok(11) + label(after(5 + 11 + 7 + 6)) + cv(10) + var(kB0) + tok(11) + label(after(2 * (5 + 11 + 7 + 6))) +
+         cv(11) + var(kB1),
      "\n0\tread\t10\tB0\n0\tread\t11\tB1"},
     {"write_wraps_to_0", "write 255, b0, b1",
-     tok(12) + field(after(5 + 11 + 11 + 7)) + cv(255) + cvar(kB0) + tok(12) + field(after(5 + 11 + 11 + 7 + 5 + 11 + 4 + 7)) +
+     tok(12) + label(after(5 + 11 + 11 + 7)) + cv(255) + cvar(kB0) + tok(12) + label(after(5 + 11 + 11 + 7 + 5 + 11 + 4 + 7)) +
          cv(0) + cvar(kB1),
      "\n0\twrite\t255\tB0\n0\twrite\t0\tB1"},
     {"poke_word_list_item", "poke b5, 1, word w1",
@@ -176,37 +144,17 @@ const Case kCases[] = {
      "\n0\tsound\tB1\t\n0\tsound_1\t100\t50\n0\tsound_1\tB0\t7"},
 };
 
-class LegacyListStatement : public testing::TestWithParam<Case> {
- protected:
-  void SetUp() override {
-    install(q33);
-    reset_emitter();
-    next = kHeaderBits;
-    memset(MEMCOPY, 0, sizeof MEMCOPY);
-  }
-};
+class LegacyListStatement : public StatementTest {};
 
 }  // namespace
 
-TEST_P(LegacyListStatement, WritesItsFieldsAndLines) {
-  const Case &c = GetParam();
-  SimCapture sim;
-  scan_test::start(std::string(c.source) + "\n");
-  ASSERT_EQ(leg_parse(), 0);
-  EXPECT_EQ(image_bits(kHeaderBits, next), c.fields);
-  if (c.sim) {
-    EXPECT_EQ(sim.text(), c.sim);
-  }
-}
+TEST_P(LegacyListStatement, WritesItsFieldsAndLines) { expect_statement(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Q33, LegacyListStatement, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Q33, LegacyListStatement, testing::ValuesIn(kCases), case_name);
 
 // The commands a statement generates record the line of its statement.
 TEST(LegacyListStatementLines, GeneratedCommandsRecordTheirLines) {
-  install(q33);
-  reset_emitter();
-  next = kHeaderBits;
+  reset();
   scan_test::start("\npeek b2, b0, b1\nhpwm 0, 0, 5, 1, 1\n");
   ASSERT_EQ(leg_parse(), 0);
   const int peek = kHeaderBits, step = peek + 5 + 7 + 6, second = step + 5 + 4 + 6 + 4 + 1;

@@ -1,9 +1,7 @@
 // The legacy generation's directives, as korvelq33 preprocesses them: the
 // working-copy line each one leaves and the settings it makes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,22 +9,9 @@
 #include "frontend/globals.h"
 #include "frontend/preprocess.h"
 #include "frontend/scanner.h"
+#include "tests/unit/preprocess_testing.h"
 
 namespace {
-
-std::string temp_path(const char *what) {
-  static int counter = 0;
-  return testing::TempDir() + "legpre_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + what;
-}
-
-std::string read_file(const std::string &path) {
-  FILE *f = fopen(path.c_str(), "rb");
-  std::string text;
-  if (!f) return "<missing>";
-  for (int c; (c = getc(f)) != EOF;) text.push_back(static_cast<char>(c));
-  fclose(f);
-  return text;
-}
 
 void reset_globals() {
   install(q33);
@@ -39,14 +24,7 @@ void reset_globals() {
 // The working copy of the source, without the final line end that the
 // preprocessor adds after the last line.
 std::string run(const std::string &source) {
-  std::string in = temp_path(".bas"), out = temp_path(".ba~");
-  FILE *f = fopen(in.c_str(), "wb");
-  fwrite(source.data(), 1, source.size(), f);
-  fclose(f);
-  preprocess(fopen(in.c_str(), "r"), fopen(out.c_str(), "w"));
-  std::string text = read_file(out);
-  remove(in.c_str());
-  remove(out.c_str());
+  std::string text = preprocess_test::run(source);
   if (!text.empty() && text.back() == '\n') text.pop_back();
   return text;
 }

@@ -4,52 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
-#include "chips/q33.h"
 #include "emitter/emitter.h"
 #include "emitter/records.h"
-#include "legacy/parser.hpp"
-#include "tests/unit/emitter_testing.h"
-#include "tests/unit/scan_helpers.h"
+#include "tests/unit/legacy_testing.h"
 
 namespace {
 
-constexpr int kHeaderBits = 19;
+using namespace legacy_test;
 
 // Variable codes of the Q33 build.
 constexpr int kPins = 32, kBit3 = 19, kB0 = 34, kB1 = 35, kB2 = 36, kB3 = 37, kB12 = 46, kW0 = 50;
 
-std::string image_bits(int from, int to) {
-  std::string text;
-  for (int p = from; p < to; p++) text += static_cast<char>('0' + ((MEM[p / 8] >> (7 - p % 8)) & 1));
-  return text;
-}
-
-// The fields in the notation of the statements.
-std::string tok(int token) { return bits(static_cast<uint32_t>(token), 5); }
-std::string konst(uint32_t v) {
-  if (v < 2) return "00" + bits(v, 1);
-  if (v < 16) return "01" + bits(v, 4);
-  if (v < 256) return "10" + bits(v, 8);
-  return "11" + bits(v, 16);
-}
-std::string cv(uint32_t constant) { return "1" + konst(constant); }
-std::string cvar(int code) { return "0" + bits(static_cast<uint32_t>(code), 6); }
-std::string var(int code) { return bits(static_cast<uint32_t>(code), 6); }
-std::string op(int code) { return bits(static_cast<uint32_t>(code), 4); }
-std::string label(int address) { return bits(static_cast<uint32_t>(address), 11); }
-const std::string kOne = "1", kZero = "0";
-
-struct Case {
-  const char *name;
-  const char *source;
-  std::string fields;  // every bit after the header
-  const char *sim;     // the simulation file's lines, nullptr: not checked
-};
-
-[[maybe_unused]] void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+using Case = StatementCase;
 
 // A digit's chain of bcdtoascii and bintoascii: digit = source, then the steps.
 std::string digit(int source, int target, std::initializer_list<std::pair<int, int>> steps) {
@@ -186,38 +154,18 @@ const Case kCases[] = {
     {"reconnect", "reconnect", tok(3) + cv(49) + cv(0), "\n0\treconnect"},
 };
 
-class LegacyStatement : public testing::TestWithParam<Case> {
- protected:
-  void SetUp() override {
-    install(q33);
-    reset_emitter();
-    next = kHeaderBits;
-    memset(MEMCOPY, 0, sizeof MEMCOPY);
-  }
-};
+class LegacyStatement : public StatementTest {};
 
 }  // namespace
 
-TEST_P(LegacyStatement, WritesItsFieldsAndLines) {
-  const Case &c = GetParam();
-  SimCapture sim;
-  scan_test::start(std::string(c.source) + "\n");
-  ASSERT_EQ(leg_parse(), 0);
-  EXPECT_EQ(image_bits(kHeaderBits, next), c.fields);
-  if (c.sim) {
-    EXPECT_EQ(sim.text(), c.sim);
-  }
-}
+TEST_P(LegacyStatement, WritesItsFieldsAndLines) { expect_statement(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Q33, LegacyStatement, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Q33, LegacyStatement, testing::ValuesIn(kCases), case_name);
 
 // Every command of a pin list, and each command of calibfreq, records the
 // line of the statement's keyword for the line number lookup file.
 TEST(LegacyStatementLines, GeneratedCommandsRecordTheKeywordsLine) {
-  install(q33);
-  reset_emitter();
-  next = kHeaderBits;
+  reset();
   scan_test::start("\n\nhigh 1, 2\ncalibfreq - 1\n");
   ASSERT_EQ(leg_parse(), 0);
   const int first = kHeaderBits, second = first + 5 + 4;  // high 1, then high 2

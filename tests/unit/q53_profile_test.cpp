@@ -214,24 +214,16 @@ class Q53Link : public testing::Test {
   FakeChip chip_{clock_};
 };
 
-TEST_F(Q53Link, WindowBytesAccepted) {
-  for (int firmware : {0x6A, 0x6C, 0x6F}) {
-    correctArray();
-    expect_download_begun(download_to(firmware), firmware);
-  }
-}
+TEST_F(Q53Link, WindowBytesAccepted) { expect_window_accepted({0x6A, 0x6C, 0x6F}); }
 
 TEST_F(Q53Link, OtherBytesRefusedNamingTheQ53Part) {
-  const struct {
-    int firmware;
-    const char *message;
-  } cases[] = {
+  const FirmwareRefusal refused[] = {
       {0x69, "Incorrect hardware connected - KORVEL-Q40 v6.9 (expected KORVEL-Q53)"},
       {0x70, "Incorrect hardware connected - KORVEL-Q41 v7.0 (expected KORVEL-Q53)"},
       {0x2C, "Incorrect hardware connected - KORVEL-Q54 v2.C (expected KORVEL-Q53)"},
       {0xDA, "Incorrect hardware connected - KORVEL-Q55 vD.A (expected KORVEL-Q53)"},
   };
-  for (const auto &c : cases) expect_firmware_refused(download_to(c.firmware), c.firmware, c.message);
+  expect_window_refused(refused);
 }
 
 // Six pages and slot 1 go through as they are: no page cap and no slot

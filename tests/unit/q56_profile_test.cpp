@@ -163,20 +163,14 @@ TEST(Q56Link, WindowBytesAcceptedOthersRefusedNamingTheQ56Part) {
   install(q56);
   device = "/dev/fake";
   membin_header_constants();
-  for (int firmware : {0x8A, 0x8C, 0x8F}) {
-    correctArray();
-    expect_download_begun(download_to(firmware), firmware);
-  }
-  const struct {
-    int firmware;
-    const char *message;
-  } refused[] = {
+  expect_window_accepted({0x8A, 0x8C, 0x8F});
+  const FirmwareRefusal refused[] = {
       {0x89, "Incorrect hardware connected - KORVEL-Q37 v8.9 (expected KORVEL-Q56)"},
       {0x90, "(expected KORVEL-Q56)"},
       {0x6A, "Incorrect hardware connected - KORVEL-Q53 v6.A (expected KORVEL-Q56)"},
       {0xDA, "Incorrect hardware connected - KORVEL-Q55 vD.A (expected KORVEL-Q56)"},
   };
-  for (const auto &c : refused) expect_firmware_refused(download_to(c.firmware), c.firmware, c.message);
+  expect_window_refused(refused);
 }
 
 }  // namespace
