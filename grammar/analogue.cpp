@@ -314,9 +314,9 @@ void c_readinternaltemp(node *keyword, node *supply, node *offset, node *var, bo
 
 // A pulse of 2 on the trigger pin, then the echo measured.
 void c_ultra(node *keyword, node *trigger, node *echo, node *var) {
-  refuse_sensor_pin(echo);
   current_line = static_cast<int>(keyword->line);
   sim_start(keyword, "\tultra\t");
+  refuse_sensor_pin(echo);
   command_at(current_line, kPulsoutCode);
   raw_pin(trigger);
   free_node(trigger);
@@ -326,9 +326,9 @@ void c_ultra(node *keyword, node *trigger, node *echo, node *var) {
 
 // One pin for both: set high, then the echo measured on the same pin.
 void c_ultra_single(node *keyword, node *pin, node *var) {
-  refuse_sensor_pin(pin);
   current_line = static_cast<int>(keyword->line);
   sim_start(keyword, "\tultra\t");
+  refuse_sensor_pin(pin);
   command_at(current_line, kHighCode);
   raw_pin(pin);
   ultra_measure(keyword, pin, var);

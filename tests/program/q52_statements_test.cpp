@@ -61,8 +61,8 @@ const Refused kRefused[] = {
     // Analogue inputs.
     {"readadc C.0, b1", "Pin C.0 does not have ADC capability\n", 8, "\n0\treadadc\t"},
     {"readadc10 C.5, w1", "Pin C.5 does not have ADC capability\n", 10, "\n0\treadadc10\t"},
-    {"ultra C.0, b1", "Pin C.0 cannot be used in this command\n", 14, ""},
-    {"ultra C.1, C.5, b1", "Pin C.5 cannot be used in this command\n", 18, ""},
+    {"ultra C.0, b1", "Pin C.0 cannot be used in this command\n", 14, "\n0\tultra\t"},
+    {"ultra C.1, C.5, b1", "Pin C.5 cannot be used in this command\n", 18, "\n0\tultra\t"},
     {"readinternaltemp 0, 1, b1", kPart, 25, ""},
     {"readit 0, - 1, b1", kPart, 17, ""},
     {"readtemp C.1, b1", kPart, 16, "\n0\treadtemp\t"},
