@@ -93,7 +93,34 @@ void claim_data_byte(int tail_byte) {
 // Bit p of a flat byte image: byte p / 8, the most significant bit first.
 BitPlace byte_place(int p) { return {&MEM[p >> 3], static_cast<uint8_t>(0x80 >> (p & 7))}; }
 
+constexpr int kByteBits = 8;
+
+// The first bit of the reserved byte, or -1.
+int reserved_bit() { return emit_chip->reserved_byte < 0 ? -1 : emit_chip->reserved_byte * kByteBits; }
+
+// The cursor moves on one bit, over the reserved byte when it reaches it.
+void step_cursor() {
+  next++;
+  if (next == reserved_bit()) next += kByteBits;
+}
+
 }  // namespace
+
+int bits_before(int count) {
+  int at = next - count;
+  int r = reserved_bit();
+  if (r >= 0 && next >= r + kByteBits && at < r + kByteBits) at -= kByteBits;
+  return at;
+}
+
+int bits_after_from(int from, int count) {
+  int at = from + count;
+  int r = reserved_bit();
+  if (r >= 0 && from < r && at >= r) at += kByteBits;
+  return at;
+}
+
+int bits_after(int count) { return bits_after_from(next, count); }
 
 void emit_bit_words(int value) {
   int b = stream_byte();
@@ -148,10 +175,13 @@ void emit_bit_bytes(int value) {
   if (with_table > 0 && table_used > 0 && b > with_table) memory_full_flag = with_table;
   if (b <= emit_chip->program_last_byte) {
     BitPlace at = byte_place(next);
-    if (*at.byte & at.mask) fatal("Memory location already used!");
+    if (*at.byte & at.mask) {
+      if (b == emit_chip->reserved_byte) fatal("compiler error - byte %d!", b);
+      fatal("Memory location already used!");
+    }
     set_bit(at, value);
   }
-  next++;
+  step_cursor();
 }
 
 // Overwrites the bit, anywhere up to the hard stop.
@@ -159,7 +189,7 @@ void emit_any_bit_bytes(int value) {
   int b = stream_byte();
   hard_stop(b);
   if (b < static_cast<int>(sizeof MEM)) write_bit(byte_place(next), value);
-  next++;
+  step_cursor();
 }
 
 void emit_bit(int value) {
@@ -196,7 +226,7 @@ void emit_any_bits(int value, int count) {
 }
 
 void inc_next(int count) {
-  if (count > 0) next += count;
+  if (count > 0) next = bits_after(count);
 }
 
 void insert_bits(int position, int value, int count) {

@@ -202,7 +202,7 @@ void if_then_gosub_at(node *op, node *then, node *label, int64_t line) {
   emit_line(line);
   emit_bits(kGosubCode, emit_chip->token_bits);
   emit_gosub_index();
-  int32_t return_address = next + emit_chip->label_bits;
+  int32_t return_address = bits_after(emit_chip->label_bits);
   insert_bits(skip, return_address, emit_chip->label_bits);
   store_gosub_return(return_address);
   emit_label(label);

@@ -49,6 +49,13 @@ int claimed_image_bytes();
 // The finished shared image: nothing beyond it, and the data image the same.
 void finish_shared_image();
 void inc_next(int count);
+// Bit addresses over bits at the cursor that skip the profile's reserved
+// byte: where a field of `count` bits just written ends before the cursor
+// began (a jump back to the start of a token), and where the cursor will be
+// after `count` more bits.
+int bits_before(int count);
+int bits_after(int count);
+int bits_after_from(int from, int count);
 void insert_bits(int position, int value, int count);
 void emit_line(int64_t line);
 // Source line of the statement being compiled, for the line records of the
@@ -99,6 +106,10 @@ void emit_convar_pin_pwmout(node *n);
 // The pin operands of a build with numbered pins (EmitterProfile::numbered_pins):
 // any pin below the count, or (PIN_ADC) the analogue channel of a pin name.
 void emit_convar_pin_numbered(node *n, int use);
+// The pin operands of a build that tests no pin number here: any constant,
+// and a variable that is no pin variable (refused with the profile's
+// pin_var_format naming its number).
+void emit_convar_pin_unranged(node *n, int use);
 // The analogue operand in the simulation file: a constant by the channel its
 // pin name gives (the node's value becomes the channel), a variable by name.
 void ass_convar_fix_adc(node *n);

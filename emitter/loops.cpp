@@ -154,9 +154,9 @@ void do_head(node *keyword) {
 
 // A do without condition writes nothing: its token is taken back.
 void do_plain() {
-  next -= emit_chip->token_bits;
+  next = bits_before(emit_chip->token_bits);
   emit_any_bits(0, emit_chip->token_bits);
-  next -= emit_chip->token_bits;
+  next = bits_before(emit_chip->token_bits);
   grow_at(do_stack_end, do_idx) = 0;
 }
 
@@ -183,7 +183,7 @@ void loop_head(node *keyword) {
 }
 
 // Turns the conditional jump just written (24) into the jump (25).
-void loop_plain() { insert_bits(next - 1, 1, 1); }
+void loop_plain() { insert_bits(bits_before(1), 1, 1); }
 
 void loop_condition_end() {
   emit_condition_end(CONNECT_LAST, do_shift);

@@ -73,6 +73,19 @@ void emit_convar_pin_numbered(node *n, int use) {
   emit_convar(n);
 }
 
+// The statements test their constant pins themselves; the analogue channel
+// is the number as it stands.
+void emit_convar_pin_unranged(node *n, int) {
+  if (n->tok == T_VAR) {
+    check_var(n);
+    int code = static_cast<int>(n->value);
+    if (code >= 0 && code < emit_chip->pin_var_count) nerr(n, emit_chip->pin_var_format, code, code);
+  } else if (n->tok != T_CONST) {
+    return;
+  }
+  emit_convar(n);
+}
+
 void ass_convar_fix_adc_numbered(node *n) {
   if (n->tok == T_CONST) {
     const AdcPin *row = named_pin(n);

@@ -92,6 +92,10 @@ struct EmitterProfile {
   // Flat byte images (emit_bit_bytes): the last program byte while table
   // data exists, the table page then taking the bytes after it (0: none).
   int program_last_byte_with_table = 0;
+  // A program byte that no token occupies (-1: none): the cursor steps over
+  // it, a field crossing it is split around it, and a bit address found by
+  // stepping back or ahead over written bits skips it.
+  int reserved_byte = -1;
   int tail_first_bit;            // program tail: mirrored into MEM2 from here on (0: none)
   int tail_mirror_base;          // MEM2 byte that holds the last tail byte
   // The tail's copy is the part's data bytes: a tail byte and a data
@@ -101,6 +105,11 @@ struct EmitterProfile {
   // The wrap-up records the program's end for the memory report.
   bool records_program_end = true;
   int program_start_bit;         // the cursor's start, right after the program header
+  // The automatic end is a jump to itself (false: the end command).
+  bool end_jumps_to_itself = false;
+  // Header byte 0 holds a check byte of the program's length with its end
+  // tables (false: the revision byte).
+  bool header_check_byte = false;
   int length_field_bit;          // header field that takes the program's length in bits
   int length_field_bits;
   int object_bytes;              // program image bytes written to the object file
@@ -149,6 +158,9 @@ struct EmitterProfile {
   // Pin operands.
   int pin_var_count;             // variable codes below this are pin variables
   const char *pin_var_refusal;   // a pin variable where a pin number is wanted
+  // The same refusal naming the pin variable's number ("%d" twice), for
+  // emit_convar_pin_unranged.
+  const char *pin_var_format = nullptr;
   const PinCheck *pin_checks;    // PIN_USES checks
   // Replaces the table-driven pin operand check; nullptr: the tables.
   void (*pin_operand)(node *n, int use) = nullptr;

@@ -180,7 +180,7 @@ void c_return(node *keyword) { token_command(keyword, "\treturn\t", kReturnCode)
 void c_stop(node *keyword) {
   sim_start(keyword, "\tstop");
   emit_token_as(keyword, kGotoCode);
-  emit_bits(next - emit_chip->token_bits, emit_chip->label_bits);
+  emit_bits(bits_before(emit_chip->token_bits), emit_chip->label_bits);
 }
 
 void c_debug(node *keyword, node *var) {

@@ -51,9 +51,9 @@ void check_bit_operands(const node *var, const node *number) {
 // The statement's condition command, already written, is taken back: the
 // computing commands come first and the condition command after them.
 void take_back_condition_token() {
-  next -= emit_chip->token_bits;
+  next = bits_before(emit_chip->token_bits);
   emit_any_bits(0, emit_chip->token_bits);
-  next -= emit_chip->token_bits;
+  next = bits_before(emit_chip->token_bits);
 }
 
 void ass_bit_test(node *var, node *number) {

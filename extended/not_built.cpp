@@ -6,16 +6,12 @@
 // missing.
 
 #include "extended/actions.h"
+#include "extended/stand_in.h"
 #include "frontend/diag.h"
 
 namespace ext {
-namespace {
 
-[[noreturn]] void not_built(const char *statement) {
-  fatal("Internal error: the '%s' statement is not built yet", statement);
-}
-
-}  // namespace
+void not_built(const char *statement) { fatal("Internal error: the '%s' statement is not built yet", statement); }
 
 // ---- Program frame, flow, directives and data ----
 

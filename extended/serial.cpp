@@ -153,7 +153,7 @@ void serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node 
   serin_head(keyword, pin, mode, timeout, label, false);
   emit_bit(kFlagOn);
   if (stmt::first_qualifier(first)) {
-    emit_bits(next + label_bits(), label_bits());
+    emit_bits(bits_after(label_bits()), label_bits());
     stmt::qualifier_rest(first);
     return;
   }
@@ -161,7 +161,7 @@ void serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node 
   inc_next(label_bits());
 }
 
-void serin_quals_patch() { insert_bits(push, push + label_bits(), label_bits()); }
+void serin_quals_patch() { insert_bits(push, bits_after_from(push, label_bits()), label_bits()); }
 
 void serin_quals_close() { emit_bit(kFlagOff); }
 

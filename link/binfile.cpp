@@ -47,7 +47,9 @@ bool write_all(const uint8_t *bytes, size_t n) { return fwrite(bytes, 1, n, bin)
 // The header, the program image in natural page order and the data image.
 void write_binary_image() {
   if (!bin) fatal("Can't write to binary file !");
+  if (link_chip->uncounted_byte >= 0) MEM[link_chip->uncounted_byte] = 0;
   correctArray();
+  put_markers();
   errno = 0;
   bool written = write_all(MEMBIN, sizeof MEMBIN) &&
                  write_all(MEM, static_cast<size_t>(link_chip->binary_image_bytes)) &&

@@ -12,6 +12,13 @@ namespace {
 
 int memory_as_counted(int count) { return count; }
 
+// The markers go into the image the wrap-up finished, then the pages into
+// download order.
+int order_marked_pages() {
+  put_markers();
+  return correctArray();
+}
+
 }  // namespace
 
 int count_image_bytes() {
@@ -24,7 +31,7 @@ int count_image_bytes() {
 
 const LinkSteps extended_link_steps = {
     .header_constants = membin_header_constants,
-    .page_order = correctArray,
+    .page_order = order_marked_pages,
     .memory_used = memory_as_counted,
     .download = program_KORVEL,
     .firmware_check = KORVEL_firmware,

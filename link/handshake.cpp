@@ -116,6 +116,11 @@ int after_firmware_byte_extended(uint8_t firm) {
 int single_window_firmware_check(uint8_t firm) {
   older_part_connected = 0;
   if (firm >= link_chip->firmware_low && firm <= link_chip->firmware_high) return 0;
+  const OtherFirmware &other = link_chip->other_firmware;
+  if (other.message && firm >= other.low && firm <= other.high) {
+    link_error(other.message, lookUpFirware(firm), firm >> 4, firm & 0x0F);
+    return -2;
+  }
   link_error("Incorrect hardware connected - %s v%01X.%01X (expected %s)\n", lookUpFirware(firm), firm >> 4,
              firm & 0x0F, lookUpFirware(link_chip->firmware_low));
   return -2;

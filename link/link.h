@@ -23,6 +23,8 @@ extern const LinkSteps shared_image_link_steps;
 void membin_header_constants();
 // Page ordering; returns the memory count in bytes (the chip's routine).
 int correctArray();
+// The profile's marker bytes into the image.
+void put_markers();
 void correctDataArray();
 // "Memory used" figure from the first page ordering's count.
 int memory_used(int count);

@@ -35,7 +35,19 @@ int count_pairs(int pairs, int page_bytes) {
   return count;
 }
 
+// A page that holds a byte other than the profile's uncounted byte.
+bool counts_as_used(int k) {
+  int first = k * link_chip->page_bytes;
+  for (int b = first; b < first + link_chip->page_bytes; b++)
+    if (MEM[b] != 0 && b != link_chip->uncounted_byte) return true;
+  return false;
+}
+
 }  // namespace
+
+void put_markers() {
+  for (int b : link_chip->marker_bytes) MEM[b] = link_chip->marker;
+}
 
 int correctArray() { return link_chip->correct_array(); }
 
@@ -102,7 +114,7 @@ int correct_array_extended() {
     std::reverse(page, page + p.page_bytes);
     if (k == table_page)
       force_table = 1;
-    else
+    else if (counts_as_used(k))
       pagecount = static_cast<int8_t>(k + 1);
   }
   memcpy(MEMD, MEM, static_cast<size_t>(p.page_count * p.page_bytes));

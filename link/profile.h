@@ -29,6 +29,16 @@ struct HandshakeByte {
   int pause_ms;
 };
 
+// Firmware identification bytes beside the build's window that it refuses
+// with a message of its own ("%s v%01X.%01X": the part and its version),
+// such as the firmware that the part's other build takes (message nullptr:
+// none).
+struct OtherFirmware {
+  uint8_t low;
+  uint8_t high;
+  const char *message;
+};
+
 struct LinkProfile {
   // Memory report.
   int memory_with_tables;        // stream bytes the program and its end tables may fill
@@ -37,6 +47,7 @@ struct LinkProfile {
   const char *header_name;       // chip name text
   uint8_t firmware_low;          // accepted firmware identification bytes
   uint8_t firmware_high;
+  OtherFirmware other_firmware = {};
   const HeaderByte *header_bytes; // the fixed bytes after the speed field
   size_t header_byte_count;
   int header_page_count_byte;    // header byte of the number of program pages
@@ -54,6 +65,13 @@ struct LinkProfile {
   // Pages that may raise the page count (0: all of them); the others are
   // reordered but never sent as program pages.
   int counted_pages = 0;
+  // A byte of the image as ordered for the download that never makes its
+  // page count (-1: none); the binary file's ordering finds it cleared.
+  int uncounted_byte = -1;
+  // Image bytes that hold the marker in place of what the wrap-up left there
+  // (the object file keeps that), in the download and in the binary file.
+  std::span<const int> marker_bytes = {};
+  uint8_t marker = 0;
   // The page ordering clears the program image from this byte on (0: none).
   int image_cleared_from = 0;
   int counted_word_pairs;        // byte pairs that the memory count looks at
