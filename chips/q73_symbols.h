@@ -7,9 +7,11 @@
 #include <iterator>
 
 #include "chips/q74_symbols.h"
+#include "chips/symbol_blocks.h"
 #include "frontend/node.h"
 #include "frontend/predefined.h"
 #include "frontend/symbol_edits.h"
+#include "frontend/symbol_rows.h"
 
 namespace q73_symbol_edits {
 
@@ -53,7 +55,7 @@ constexpr const char *kRemoved[] = {
 };
 
 // The rows kept with the part's values: variables with their 7-bit codes.
-constexpr sym_init_entry kChanged[] = {
+constexpr sym_init_entry kChangedBeforeBits[] = {
     {"A.0", 0, leaf::T_CONST, F_CONST},
     {"A.1", 1, leaf::T_CONST, F_CONST},
     {"A.2", 2, leaf::T_CONST, F_CONST},
@@ -92,22 +94,11 @@ constexpr sym_init_entry kChanged[] = {
     {"HSERFLAG", 13, leaf::T_VAR, 0},
     {"HI2CFLAG", 14, leaf::T_VAR, 0},
     {"TOFLAG", 15, leaf::T_VAR, 0},
-    {"BIT0", 16, leaf::T_VAR, 0},
-    {"BIT1", 17, leaf::T_VAR, 0},
-    {"BIT2", 18, leaf::T_VAR, 0},
-    {"BIT3", 19, leaf::T_VAR, 0},
-    {"BIT4", 20, leaf::T_VAR, 0},
-    {"BIT5", 21, leaf::T_VAR, 0},
-    {"BIT6", 22, leaf::T_VAR, 0},
-    {"BIT7", 23, leaf::T_VAR, 0},
-    {"BIT8", 24, leaf::T_VAR, 0},
-    {"BIT9", 25, leaf::T_VAR, 0},
-    {"BIT10", 26, leaf::T_VAR, 0},
-    {"BIT11", 27, leaf::T_VAR, 0},
-    {"BIT12", 28, leaf::T_VAR, 0},
-    {"BIT13", 29, leaf::T_VAR, 0},
-    {"BIT14", 30, leaf::T_VAR, 0},
-    {"BIT15", 31, leaf::T_VAR, 0},
+};
+
+// The changed rows that follow the bit variables BIT0-BIT15, which are the
+// shared block of the other masters.
+constexpr sym_init_entry kChangedAfterBits[] = {
     {"BIT16", 80, leaf::T_VAR, 0},
     {"BIT17", 81, leaf::T_VAR, 0},
     {"BIT18", 82, leaf::T_VAR, 0},
@@ -247,7 +238,9 @@ constexpr SymbolInsert kAdded[] = {
     {"N4800", {"N600", 6, leaf::T_CONST, F_CONST}},
 };
 
-constexpr SymbolEdits kEdits = {kRemoved, kChanged, kAdded};
+constexpr auto kChanged = join_rows(kChangedBeforeBits, symbol_blocks::kBitVars0To15, kChangedAfterBits);
+
+constexpr SymbolEdits kEdits = {kRemoved, kChanged.rows, kAdded};
 
 }  // namespace q73_symbol_edits
 
