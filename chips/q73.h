@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "chips/q73_blocks.h"
+#include "chips/q73_flow.h"
 #include "chips/q73_symbols.h"
 #include "chips/q74.h"
 #include "extended/stand_in.h"
@@ -63,14 +65,17 @@ constexpr int kLifted[] = {
     key(Act::c_trisc_assign),
 };
 
+// The forms that these parts refuse and the master compiles.
+constexpr Refusal kAdded[] = {
+    {key(Act::d_slotfile), "slots not supported by this chip!"},
+    {key(Act::c_run), "'run' command not supported by this chip!"},
+};
+
 // The statement forms that these parts compile or refuse otherwise than the
 // master, not built yet: each ends the run by name.
 constexpr ext::Actions with_stand_ins(ext::Actions a) {
-  // Program frame, flow and loops.
-  a.d_slotfile = stand_in<"#slotfile">(a.d_slotfile);
-  a.c_run = stand_in<"run">(a.c_run);
-  a.c_for = stand_in<"for">(a.c_for);
-  a.c_next = stand_in<"next">(a.c_next);
+  // Program frame, flow and loops: #slotfile and run are refused; for and
+  // next check the pointer variables by their codes.
   // Interrupts and pins.
   a.c_setint_off = stand_in<"setint off">(a.c_setint_off);
   a.c_setint = stand_in<"setint">(a.c_setint);
@@ -119,9 +124,8 @@ constexpr ext::Actions with_stand_ins(ext::Actions a) {
   a.c_enablebod = stand_in<"enablebod">(a.c_enablebod);
   a.c_hsersetup = stand_in<"hsersetup">(a.c_hsersetup);
   // Block statements and conditions.
-  a.if_port_head = stand_in<"if port">(a.if_port_head);
-  a.elseif_port_head = stand_in<"elseif port">(a.elseif_port_head);
-  a.c_select = stand_in<"select">(a.c_select);
+  a.if_port_head = q73_if_port_head;
+  a.elseif_port_head = q73_elseif_port_head;
   // Serial, one-wire and radio statements.
   a.serin_vars_head = q73_serin_vars_head;
   a.serin_quals_head = q73_serin_quals_head;
@@ -202,14 +206,15 @@ constexpr ext::Actions with_stand_ins(ext::Actions a) {
 }  // namespace q73_statement_edits
 
 inline constexpr ext::Refusals q73_refusals =
-    refusal_table<ext::kActionCount>(ext::master_refusal_list, {}, q73_statement_edits::kLifted);
+    refusal_table<ext::kActionCount>(ext::master_refusal_list, q73_statement_edits::kAdded,
+                                     q73_statement_edits::kLifted);
 
 // korvelq73b: the end statement is the master's.
 inline constexpr ext::Actions q73b_actions = q73_statement_edits::with_stand_ins(ext::master_actions);
 // korvelq73: the end statement is the firmware A.0 loop.
 inline constexpr ext::Actions q73_actions = [] {
   ext::Actions a = q73b_actions;
-  a.c_end = ext::stand_in<"end">(a.c_end);
+  a.c_end = q73_end;
   return a;
 }();
 
@@ -235,6 +240,13 @@ inline constexpr auto q73_header_bytes = [] {
   }
   return bytes;
 }();
+
+// The pointer variables by their 7-bit codes; no byte pointers.
+inline constexpr ext::PointerVar q73_pointer_vars[] = {
+    {96, "@ptr", false, false},
+    {112, "@ptrinc", true, false},
+    {71, "@ptrdec", true, false},
+};
 
 // After the firmware window check: the command byte and the page count, back
 // to back.
@@ -267,6 +279,7 @@ inline constexpr ExtendedChip q73b = [] {
   ext::StatementProfile &s = c.statements;
   s.actions = &q73b_actions;
   s.refusals = &q73_refusals;
+  s.pointer_vars = q73_pointer_vars;
   s.notes = q73_notes;
   s.store_last_address = 255;
 

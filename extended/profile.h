@@ -9,6 +9,7 @@
 #include <span>
 
 #include "extended/action_table.h"
+#include "extended/pointers.h"
 
 struct node;
 
@@ -123,6 +124,9 @@ struct StatementProfile {
   // The statement routines and the statement forms refused, by routine.
   const Actions *actions;
   const Refusals *refusals;
+  // The pointer-access variables, by their codes, that the for, next and
+  // select statements refuse as their variable.
+  std::span<const PointerVar> pointer_vars = master_pointer_vars;
   // The pin that sertxd sends on (a serout with a fixed pin and mode).
   int sertxd_pin;
   // input and reverse: their first pin, as a constant.
