@@ -11,7 +11,7 @@ namespace ext {
 
 namespace {
 
-// The chip's pointer variables.
+// The chip's pointer access of a variable node, if it is one.
 const PointerVar *pointer_var(const node *var) {
   for (const PointerVar &p : chip->pointer_vars)
     if (var->value == p.code) return &p;
