@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "chips/q73_blocks.h"
+#include "chips/q73_flow.h"
 #include "chips/q73_pins.h"
 #include "chips/q73_pwm.h"
 #include "chips/q73_registers.h"
@@ -72,6 +74,8 @@ constexpr int kLifted[] = {
 
 // The statement forms that these parts refuse and the master compiles.
 constexpr Refusal kRefused[] = {
+    {key(Act::d_slotfile), "slots not supported by this chip!"},
+    {key(Act::c_run), "'run' command not supported by this chip!"},
     {key(Act::c_input), "'Input' command not supported by this chip!"},
     {key(Act::c_output), "'Output' command not supported by this chip!"},
     {key(Act::c_reverse), "'Reverse' command not supported by this chip!"},
@@ -82,11 +86,8 @@ constexpr Refusal kRefused[] = {
 // The statement forms that these parts compile or refuse otherwise than the
 // master, not built yet: each ends the run by name.
 constexpr ext::Actions with_stand_ins(ext::Actions a) {
-  // Program frame, flow and loops.
-  a.d_slotfile = stand_in<"#slotfile">(a.d_slotfile);
-  a.c_run = stand_in<"run">(a.c_run);
-  a.c_for = stand_in<"for">(a.c_for);
-  a.c_next = stand_in<"next">(a.c_next);
+  // Program frame, flow and loops: #slotfile and run refused (kRefused);
+  // for and next check the pointer variables by their codes (profile).
   // Interrupts and pins: setint without its port operand and with port C
   // only (profile); input, output and reverse refused (kRefused).
   a.c_high_portc = q73_high_portc;
@@ -103,9 +104,8 @@ constexpr ext::Actions with_stand_ins(ext::Actions a) {
   a.c_calibfreq = q73_calibfreq;
   a.c_calibfreq_minus = q73_calibfreq_minus;
   // Block statements and conditions.
-  a.if_port_head = stand_in<"if port">(a.if_port_head);
-  a.elseif_port_head = stand_in<"elseif port">(a.elseif_port_head);
-  a.c_select = stand_in<"select">(a.c_select);
+  a.if_port_head = q73_if_port_head;
+  a.elseif_port_head = q73_elseif_port_head;
   // Serial, one-wire and radio statements.
   a.serin_vars_head = q73_serin_vars_head;
   a.serin_quals_head = q73_serin_quals_head;
@@ -172,7 +172,7 @@ inline constexpr ext::Actions q73b_actions = q73_statement_edits::with_stand_ins
 // korvelq73: the end statement is the firmware A.0 loop.
 inline constexpr ext::Actions q73_actions = [] {
   ext::Actions a = q73b_actions;
-  a.c_end = ext::stand_in<"end">(a.c_end);
+  a.c_end = q73_end;
   return a;
 }();
 
