@@ -1,5 +1,4 @@
-// The Q73 builds' register access (peek and poke of a register) and their
-// servo, servopos, peeksfr and pokesfr statements.
+// The Q73 builds' servo, servopos, peeksfr and pokesfr statements.
 #include "chips/q73_registers.h"
 
 #include <cstdint>
@@ -7,6 +6,7 @@
 #include "emitter/chain.h"
 #include "emitter/emitter.h"
 #include "emitter/statements.h"
+#include "extended/register_access.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 
@@ -16,30 +16,13 @@ using stmt::command_code;
 using stmt::emit_constant_operand;
 using stmt::emit_token_as;
 
-constexpr int kPeekCode = command_code(46);
-constexpr int kPokeCode = command_code(47);
 constexpr int kServoCode = command_code(55);
-constexpr int kRegisterEnd = 0;
 
 // servopos writes the servo position byte of its pin: 160 + pin, pins 0-7.
 constexpr int kServoPositionBase = 160;
 constexpr int64_t kLastServoPin = 7;
 
 }  // namespace
-
-void q73_register_write_head(node *keyword, int reg) {
-  emit_token_as(keyword, kPokeCode);
-  emit_constant_operand(reg);
-}
-
-void q73_register_end() { emit_bit(kRegisterEnd); }
-
-void q73_register_read(node *keyword, int reg, node *var) {
-  emit_token_as(keyword, kPeekCode);
-  emit_constant_operand(reg);
-  emit_var(var);
-  q73_register_end();
-}
 
 void q73_servo(node *keyword, node *pin, node *value) {
   stmt::note_at(keyword, "\n#BUG A4 Firmware issue means servo not supported on version A.4");
@@ -58,13 +41,14 @@ void q73_servopos(node *keyword, node *pin, node *value) {
   stmt::sim_start(keyword, "\tservo\t");
   ass_const(pin);
   stmt::sim_operand(value);
-  emit_token_as(keyword, kPokeCode);
   if (pin->tok == leaf::T_VAR) check_var(pin);
-  if (pin->value < 0 || pin->value > kLastServoPin) yyerror("'servopos' pin must be 0-7!");
-  emit_constant_operand(kServoPositionBase + pin->value);
+  bool in_range = pin->value >= 0 && pin->value <= kLastServoPin;
+  int reg = static_cast<int>(kServoPositionBase + (in_range ? pin->value : 0));
+  ext::register_write_head(keyword, reg);
+  if (!in_range) yyerror("'servopos' pin must be 0-7!");
   free_node(pin);
   emit_convar(value);
-  q73_register_end();
+  ext::register_access_end();
 }
 
 void q73_peeksfr_head(node *, node *, node *, bool word) {

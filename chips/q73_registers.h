@@ -1,23 +1,11 @@
-// The Q73 builds' register access and the servo and register statements that
-// they compile otherwise than the master. These parts read and write a chip
-// register with the peek and poke commands: the register as a constant
-// operand field, then the variable's code (read) or the value's operand
-// field (write), and a closing 0 bit.
+// The servo and register statements that the Q73 builds compile otherwise
+// than the master. Their registers are read and written with the peek and
+// poke commands (the profile's register access shape).
 #pragma once
 #include "extended/action_table.h"
 #include "frontend/refusals.h"
 
 struct node;
-
-// The head of a register write: the poke command's token through the keyword
-// (its line recorded, the node consumed) and the register. The value's
-// operand field follows, then q73_register_end().
-void q73_register_write_head(node *keyword, int reg);
-// The bit that closes a register read or write.
-void q73_register_end();
-// A register read into the variable: the peek command's token through the
-// keyword, the register, the variable's code and the closing bit.
-void q73_register_read(node *keyword, int reg, node *var);
 
 // servo pin, value: the firmware note, the master's simulation line, then the
 // servo command's token, the pin and the value, with no port test and no

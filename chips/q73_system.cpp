@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "chips/q73_registers.h"
 #include "emitter/chain.h"
 #include "emitter/emitter.h"
 #include "emitter/statements.h"
 #include "extended/actions.h"
+#include "extended/register_access.h"
 #include "frontend/node.h"
 
 namespace {
@@ -35,7 +35,7 @@ constexpr int kCalibBase = 64;
 void register_read_statement(node *keyword, node *var, const char *mnemonic, int reg) {
   stmt::sim_start(keyword, mnemonic);
   ass_var(var);
-  q73_register_read(keyword, reg, var);
+  ext::register_read_into(keyword, reg, var);
 }
 
 // The pause after calibfreq, recorded for its statement's line.
@@ -69,18 +69,18 @@ void q73_setfreq(node *keyword, node *freq) {
   }
   stmt::sim_start(keyword, "\tsetfreq\t");
   ass_convar(freq);
-  q73_register_write_head(keyword, kClockRegister);
+  ext::register_write_head(keyword, kClockRegister);
   emit_convar(freq);
-  q73_register_end();
+  ext::register_access_end();
 }
 
 void q73_calibfreq(node *keyword, node *value) {
   current_line = static_cast<int>(keyword->line);
   stmt::sim_start(keyword, "\tcalibfreq\t");
   ass_convar(value);
-  q73_register_write_head(keyword, kCalibRegister);
+  ext::register_write_head(keyword, kCalibRegister);
   emit_convar(value);
-  q73_register_end();
+  ext::register_access_end();
   calib_pause();
 }
 
@@ -92,8 +92,8 @@ void q73_calibfreq_minus(node *keyword, node *value) {
   stmt::chain_start(current_line, stmt::value_operand(kCalibBase), scratch, stmt::kOpLoad);
   stmt::chain_next(stmt::node_operand(value), stmt::kOpSub);
   stmt::chain_end();
-  q73_register_write_head(keyword, kCalibRegister);
+  ext::register_write_head(keyword, kCalibRegister);
   stmt::emit_operand(stmt::code_operand(scratch));
-  q73_register_end();
+  ext::register_access_end();
   calib_pause();
 }

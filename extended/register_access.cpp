@@ -17,24 +17,36 @@ void register_field(int reg, int direction) {
   if (chip->registers.direction_bit) emit_bit(direction);
 }
 
-void close_access() {
+}  // namespace
+
+void register_access_end() {
   if (chip->registers.closing_bit) emit_bit(kClosingBit);
 }
-
-}  // namespace
 
 void register_read(node *keyword, int reg, int var_code) {
   stmt::emit_token_as(keyword, chip->registers.read_code);
   register_field(reg, kReadBit);
   stmt::emit_var_code(var_code);
-  close_access();
+  register_access_end();
+}
+
+void register_read_into(node *keyword, int reg, node *var) {
+  stmt::emit_token_as(keyword, chip->registers.read_code);
+  register_field(reg, kReadBit);
+  emit_var(var);
+  register_access_end();
+}
+
+void register_write_head(node *keyword, int reg) {
+  stmt::emit_token_as(keyword, chip->registers.write_code);
+  register_field(reg, kWriteBit);
 }
 
 void register_write_at(int64_t line, int reg, const stmt::Operand &value) {
   stmt::command_at(line, chip->registers.write_code);
   register_field(reg, kWriteBit);
   stmt::emit_operand(value);
-  close_access();
+  register_access_end();
 }
 
 }  // namespace ext

@@ -14,5 +14,13 @@ namespace ext {
 void register_read(node *keyword, int reg, int var_code);
 // A write of the operand into `reg`, with a line record of `line`.
 void register_write_at(int64_t line, int reg, const stmt::Operand &value);
+// A read of `reg` into the variable (its node consumed).
+void register_read_into(node *keyword, int reg, node *var);
+// The head of a write through the keyword (its line recorded, the node
+// consumed): the token and the register; the value's operand field follows,
+// then register_access_end().
+void register_write_head(node *keyword, int reg);
+// What closes a register read or write.
+void register_access_end();
 
 }  // namespace ext
