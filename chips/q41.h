@@ -81,6 +81,14 @@ inline constexpr LegacyChip q41b = [] {
   s.header.length_rest_bit = s.header.length_bytes_bit + kQ41LengthBytesBits;
   s.actions = &q41_actions;
   s.refusals = &q41_refusals;
+  s.escape.port_c_registers = 134;
+  s.escape.sertxd = 148;
+  s.escape.infrain2 = 160;
+  // None of the master part's firmware notes; infrain2 has a note of its own.
+  s.notes = {};
+  s.notes.infrain2 = "\n#FIRM 76 infrain2 ";
+  s.pins.port_c_low_pins_refused = false;
+  s.pins.readowsn_pin_refused = false;
 
   LinkProfile &l = c.link;
   l.memory_with_tables = kQ41ImageBytes;

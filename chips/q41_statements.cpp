@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "chips/q41.h"
+#include "chips/q41_pins.h"
+#include "chips/q41_serial.h"
 #include "frontend/refusals.h"
 #include "legacy/assign.h"
 #include "legacy/blocks.h"
@@ -23,6 +25,16 @@ using leg::stand_in;
 // statements, the port A conditions, infrain, keyin, keyled, the i2c
 // commands with and without an address, i2cslave and hi2csetup i2cmaster.
 constexpr int kLifted[] = {60, 61, 62, 63, 64, 65, 75, 77, 97, 144, 147, 148, 149, 153, 155, 157, 158};
+
+// The forms of the master that these parts refuse: infraout once read whole,
+// serrxd right after its keyword or its first qualifier.
+constexpr char kSerrxdRefusal[] = "'serrxd' command not supported by this chip!";
+constexpr Refusal kAdded[] = {
+    {146, "'infraout' command not supported by this chip!"},
+    {213, kSerrxdRefusal},
+    {215, kSerrxdRefusal},
+    {218, kSerrxdRefusal},
+};
 
 // if ... then label and if ... then goto label are the master's, but for the
 // note after a condition that reads a bit variable.
@@ -43,51 +55,45 @@ node *let_negated(node **v) {
   return leg::let_negated(v);
 }
 
-// Pins, ports and motors.
+// Pins, ports and motors: the motor statements; the port C forms, button,
+// count and pulsout are the master's, read through the profile.
 void pins_and_ports(LegacyActionTable &t) {
-  t.rule[21] = stand_in<"button">;
-  t.rule[54] = stand_in<"high portc">;
-  t.rule[60] = stand_in<"forward a">;
-  t.rule[61] = stand_in<"backward a">;
-  t.rule[62] = stand_in<"halt a">;
-  t.rule[63] = stand_in<"forward b">;
-  t.rule[64] = stand_in<"backward b">;
-  t.rule[65] = stand_in<"halt b">;
-  t.rule[111] = stand_in<"low portc">;
-  t.rule[176] = stand_in<"count">;
-  t.rule[194] = stand_in<"pulsout">;
-  t.rule[275] = stand_in<"let portc">;
-  t.rule[276] = stand_in<"portc">;
-  t.rule[277] = stand_in<"let dirsc">;
-  t.rule[278] = stand_in<"dirsc">;
-  t.rule[279] = stand_in<"let trisc">;
-  t.rule[280] = stand_in<"trisc">;
+  t.rule[60] = q41_forward_a;
+  t.rule[61] = q41_backward_a;
+  t.rule[62] = q41_halt_a;
+  t.rule[63] = q41_forward_b;
+  t.rule[64] = q41_backward_b;
+  t.rule[65] = q41_halt_b;
 }
 
-// Serial, infrared, keypad, i2c and debug.
+// Serial, infrared, keypad, i2c and debug: infrain, keyin, keyled and the
+// i2c commands; infraout and serrxd are refused (kAdded). debug, serin,
+// serout, sertxd, infrain2 and readowsn are the master's, read through the
+// profile.
 void communication(LegacyActionTable &t) {
-  t.rule[22] = stand_in<"debug">;
-  t.rule[32] = stand_in<"debug">;
-  t.rule[144] = stand_in<"infrain">;
-  t.rule[145] = stand_in<"infrain2">;
-  t.rule[146] = stand_in<"infraout">;
-  t.rule[147] = stand_in<"keyin">;
-  t.rule[148] = stand_in<"keyled">;
-  t.rule[149] = stand_in<"readi2c">;
-  t.rule[151] = stand_in<"readi2c">;
-  t.rule[153] = stand_in<"writei2c">;
-  t.rule[155] = stand_in<"writei2c">;
-  t.rule[157] = stand_in<"i2cslave">;
-  t.rule[158] = stand_in<"hi2csetup i2cmaster">;
-  t.rule[162] = stand_in<"readowsn">;
-  t.rule[205] = stand_in<"serin">;
-  t.rule[207] = stand_in<"serin">;
-  t.rule[210] = stand_in<"serin">;
-  t.rule[213] = stand_in<"serrxd">;
-  t.rule[215] = stand_in<"serrxd">;
-  t.rule[218] = stand_in<"serrxd">;
-  t.rule[221] = stand_in<"serout">;
-  t.rule[223] = stand_in<"sertxd">;
+  t.rule[144] = q41_infrain;
+  t.rule[146] = leg::refused;
+  t.rule[147] = q41_keyin;
+  t.rule[148] = q41_keyled;
+  t.rule[149] = q41_readi2c_head;
+  t.rule[150] = q41_i2c_end;
+  t.rule[151] = q41_readi2c_bare_head;
+  t.rule[152] = q41_i2c_bare_end;
+  t.rule[153] = q41_writei2c_head;
+  t.rule[154] = q41_i2c_end;
+  t.rule[155] = q41_writei2c_bare_head;
+  t.rule[156] = q41_i2c_bare_end;
+  t.rule[157] = q41_i2cslave;
+  t.rule[158] = q41_hi2csetup_master;
+  t.rule[213] = leg::refused;
+  t.rule[214] = leg::after_refusal;
+  t.rule[215] = leg::refused;
+  t.rule[216] = leg::after_refusal;
+  t.rule[217] = leg::after_refusal;
+  t.rule[218] = leg::refused;
+  t.rule[219] = leg::after_refusal;
+  t.rule[220] = leg::after_refusal;
+  t.rule[330] = q41_i2cin_item;
 }
 
 // Flow, loops and interrupts.
@@ -184,4 +190,4 @@ LegacyActionTable q41_table() {
 const leg::LegacyActionTable q41_actions = q41_table();
 
 constinit const leg::LegacyRefusals q41_refusals =
-    refusal_table<leg::kLegacyRuleCount>(leg::master_refusal_list, {}, kLifted);
+    refusal_table<leg::kLegacyRuleCount>(leg::master_refusal_list, kAdded, kLifted);

@@ -99,6 +99,35 @@ struct ProgramHeader {
   std::span<const HeaderField> fixed;  // further fields, written after the check byte
 };
 
+// The sub-codes of token 7 (the escape command) of the statements whose
+// sub-code differs between parts.
+struct EscapeCodes {
+  int port_c_registers;  // portc, dirsc, trisc = X
+  int sertxd;
+  int infrain2;
+};
+
+// The firmware notes of the statements (text nullptr: none), each followed
+// by the position of the statement or of the item that calls for it.
+struct FirmwareNotes {
+  const char *button;               // button: at the keyword, before its lines
+  const char *count_period;         // count with a variable period: at the period
+  const char *pulsout;              // pulsout on a constant pin 3 to 5: a format of the pin
+  const char *serin_4800;           // serin at a constant mode of 4800 baud: at the mode
+  const char *serin_one_variable;   // serin of more than one variable: at the last
+  const char *serout_variables;     // serout of values on a constant pin but 0: at the last value
+  const char *infrain2;             // infrain2: at the keyword, after its line, before its tokens
+};
+
+// What the pin statements check of their pins.
+struct PinChecks {
+  // high portc P, low portc P: a constant 0 to 2 is refused with the name
+  // of the plain command's pin.
+  bool port_c_low_pins_refused;
+  // readowsn P: the constant 3 is refused.
+  bool readowsn_pin_refused;
+};
+
 struct StatementProfile {
   // setint V, M with a constant V: the bits refused, tested in this order.
   std::span<const SetintPin> setint_refused;
@@ -110,6 +139,10 @@ struct StatementProfile {
   // The rule actions and the statement forms refused, by rule number.
   const LegacyActionTable *actions;
   const LegacyRefusals *refusals;
+
+  EscapeCodes escape;
+  FirmwareNotes notes;
+  PinChecks pins;
 };
 
 // The profile of the running program, set before anything else.
