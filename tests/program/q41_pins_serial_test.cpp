@@ -96,6 +96,24 @@ TEST(Q41Debug, FieldHoldsTheNextCommandsAddress) {
   }
 }
 
+// A string character above 127 in an i2c write list is its byte value, 0 to
+// 255, in an 8-bit constant field (not a sign-extended 16-bit one), and its
+// simulation line shows the same value.
+TEST(Q41I2c, HighCharacterIsItsByteValue) {
+  constexpr int kEscape = 7, kWritei2c = 145, kByteClass = 2;
+  Compiled run = compile(program("korvelq41b"), "writei2c 0, (\"\xE9\")\n");
+  ASSERT_EQ(run.result.status, 0) << run.result.err;
+  int at = kFirstBit[1];
+  EXPECT_EQ(field(run.object, at, kTokenBits), static_cast<uint32_t>(kEscape));
+  at += kTokenBits;
+  EXPECT_EQ(field(run.object, at, 1 + 2 + 8), (1u << 10) | (kByteClass << 8) | kWritei2c);
+  at += 1 + 2 + 8;
+  EXPECT_EQ(field(run.object, at, 1 + 2 + 1), 0b1000u);  // the address 0
+  at += 1 + 2 + 1;
+  EXPECT_EQ(field(run.object, at, 1 + 2 + 8 + 1), (1u << 11) | (kByteClass << 9) | (0xE9u << 1) | 0u);
+  EXPECT_NE(run.sim.find("\ti2c_d\t233\n"), std::string::npos) << run.sim;
+}
+
 struct Refused {
   const char *source;
   const char *line_and_caret;  // the echoed line with the caret under the position
