@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "chips/q73_memory.h"
+#include "chips/q73_pins.h"
+#include "chips/q73_pwm.h"
 #include "chips/q73_serial.h"
 #include "chips/q73_symbols.h"
 #include "chips/q74.h"
@@ -31,6 +33,9 @@ constexpr size_t kQ73WordVars = 14;
 extern const WordVar q73_word_vars[kQ73WordVars];
 // The pin variables pin0-pin7 (codes 0-7).
 constexpr int kQ73PinVars = 8;
+// The pointer accesses of the 7-bit codes; these parts have no byte pointer.
+inline constexpr ext::PointerVar q73_pointer_vars[] = {
+    {96, "@ptr", false, false}, {112, "@ptrinc", true, false}, {71, "@ptrdec", true, false}};
 
 // The mark of an assignment's destination (a port B pin, pins or outpins),
 // with the firmware notes of a stepping pointer destination and, where no
@@ -66,6 +71,11 @@ constexpr int kLifted[] = {
 
 // The statement forms that these parts refuse and the master compiles.
 constexpr Refusal kRefused[] = {
+    {key(Act::c_input), "'Input' command not supported by this chip!"},
+    {key(Act::c_output), "'Output' command not supported by this chip!"},
+    {key(Act::c_reverse), "'Reverse' command not supported by this chip!"},
+    {key(Act::c_pwm), "'pwm' command not supported by this chip!"},
+    {key(Act::c_ultra_single), "'ultra' command not supported by this chip!"},
     // Serial, one-wire and radio statements.
     {key(Act::uniin_head), "'uniin' command not supported by this chip!"},
     {key(Act::c_uniout), "'uniout' command not supported by this chip!"},
@@ -82,16 +92,11 @@ constexpr ext::Actions with_stand_ins(ext::Actions a) {
   a.c_run = stand_in<"run">(a.c_run);
   a.c_for = stand_in<"for">(a.c_for);
   a.c_next = stand_in<"next">(a.c_next);
-  // Interrupts and pins.
-  a.c_setint_off = stand_in<"setint off">(a.c_setint_off);
-  a.c_setint = stand_in<"setint">(a.c_setint);
-  a.c_setint_not = stand_in<"setint not">(a.c_setint_not);
-  a.c_setint_or = stand_in<"setint or">(a.c_setint_or);
-  a.c_high_portc = stand_in<"high portc">(a.c_high_portc);
-  a.c_low_portc = stand_in<"low portc">(a.c_low_portc);
-  a.c_input = stand_in<"input">(a.c_input);
-  a.c_output = stand_in<"output">(a.c_output);
-  a.c_reverse = stand_in<"reverse">(a.c_reverse);
+  // Interrupts and pins: setint without its port operand and with port C
+  // only (profile); input, output and reverse refused (kRefused).
+  a.c_high_portc = q73_high_portc;
+  a.c_low_portc = q73_low_portc;
+  a.pin_list_item = q73_pin_list_item;
   // Timing, analogue, keypad, bus and system statements.
   a.c_readdac = stand_in<"readdac">(a.c_readdac);
   a.c_readdac10 = stand_in<"readdac10">(a.c_readdac10);
@@ -164,19 +169,10 @@ constexpr ext::Actions with_stand_ins(ext::Actions a) {
   a.c_hintsetup = stand_in<"hintsetup">(a.c_hintsetup);
   a.c_compsetup = stand_in<"compsetup">(a.c_compsetup);
   a.c_tmr3setup = stand_in<"tmr3setup">(a.c_tmr3setup);
-  // Pulse, PWM and sound statements.
-  a.c_pwmout_off = stand_in<"pwmout off">(a.c_pwmout_off);
-  a.c_pwmout = stand_in<"pwmout">(a.c_pwmout);
-  a.c_pwmout_divider = stand_in<"pwmout pwmdiv">(a.c_pwmout_divider);
-  a.c_pwmout_portc = stand_in<"pwmout portc">(a.c_pwmout_portc);
-  a.c_hpwm = stand_in<"hpwm">(a.c_hpwm);
-  a.c_hpwmduty = stand_in<"hpwmduty">(a.c_hpwmduty);
-  a.c_pwmduty = stand_in<"pwmduty">(a.c_pwmduty);
-  a.c_ultra = stand_in<"ultra">(a.c_ultra);
-  a.c_ultra_single = stand_in<"ultra">(a.c_ultra_single);
-  a.c_play = stand_in<"play">(a.c_play);
-  a.c_pwm = stand_in<"pwm">(a.c_pwm);
-  a.c_random = stand_in<"random">(a.c_random);
+  // Pulse, PWM and sound statements: the master's routines on the parts'
+  // PWM channels, registers, tunes and ultra scale (profile); pwm and ultra
+  // with one pin refused (kRefused).
+  a.c_pwmout_portc = q73_pwmout_portc;
   // Bit, swap, assignment and arithmetic statements.
   a.assign_copy = stand_in<"let">(a.assign_copy);
   a.assign_negate = stand_in<"let -">(a.assign_negate);
@@ -272,6 +268,15 @@ inline constexpr ExtendedChip q73b = [] {
   s.refusals = &q73_refusals;
   s.notes = q73_notes;
   s.store_last_address = 255;
+  s.pwm = q73_statements::pwm;
+  s.tunes = q73_statements::tunes;
+  s.tune_count = std::size(q73_statements::tunes);
+  s.setint_port_operand = false;
+  s.setint_ports_refused = 1u << ext::PORT_A | 1u << ext::PORT_B | 1u << ext::PORT_D;
+  s.setint_port_refusal = "setint may only be used on port C on Q73!";
+  s.registers = q73_statements::registers;
+  s.ultra = q73_statements::ultra;
+  s.pointer_vars = q73_pointer_vars;
   s.one_wire_mode_gap = false;
   s.poke_refused_addresses = q73_poke_refused;
   s.poke_refusal = "Poke to $7F (127) is not permitted!";

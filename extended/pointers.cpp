@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "extended/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 
@@ -10,19 +11,9 @@ namespace ext {
 
 namespace {
 
-struct PointerVar {
-  int code;
-  const char *name;
-  bool moves;         // increments or decrements its pointer
-  bool byte_pointer;  // an access through bptr
-};
-constexpr PointerVar kPointerVars[] = {
-    {177, "@ptr", false, false},    {179, "@ptrinc", true, false},  {181, "@ptrdec", true, false},
-    {183, "@bptr", false, true},    {185, "@bptrinc", true, true},  {187, "@bptrdec", true, true},
-};
-
+// The chip's pointer access of a variable node, if it is one.
 const PointerVar *pointer_var(const node *var) {
-  for (const PointerVar &p : kPointerVars)
+  for (const PointerVar &p : chip->pointer_vars)
     if (var->value == p.code) return &p;
   return nullptr;
 }

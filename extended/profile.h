@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <span>
 
+#include "emitter/statements.h"
 #include "extended/action_table.h"
+#include "extended/pointers.h"
 
 struct node;
 
@@ -57,6 +59,32 @@ struct PwmPins {
   // pwmout pwmdiv4, P: the pin is looked up once its line has begun with the
   // mnemonic (false: before anything is written, as in every other form).
   bool div4_pin_after_mnemonic = false;
+  // pwmout pwmdiv16, P: the same.
+  bool div16_pin_after_mnemonic = false;
+  // The register that the line of pwmout pwmdivN, P names (-1: the pin's
+  // divider register, the one written).
+  int divider_sim_register = -1;
+};
+
+// The register access commands. A read: the read command's token, the
+// register as a constant operand field, then the target's variable code. A
+// write: the write command's token, the register, then the value's operand
+// field. The master's single command tells them apart by a direction bit
+// after the register (0 read, 1 write); a chip with two commands may close
+// each with a 0 bit instead.
+struct RegisterAccess {
+  int read_code;
+  int write_code;
+  bool direction_bit;
+  bool closing_bit;
+};
+constexpr RegisterAccess kRegisterCommand = {stmt::command_code(28), stmt::command_code(28), true, false};
+
+// ultra's scaling of the echo time: var = echo max limit * multiplier / divisor.
+struct UltraScale {
+  int limit;
+  int multiplier;
+  int divisor;
 };
 
 // A tune that play writes out as a tune command: its number, tempo and notes.
@@ -157,6 +185,15 @@ struct StatementProfile {
   // its list may not write, with the message (none: every address).
   std::span<const int64_t> poke_refused_addresses = {};
   const char *poke_refusal = nullptr;
+  // setint: the port operand closes the command (false: the command ends
+  // with its setint bit).
+  bool setint_port_operand = true;
+  // The register accesses that the PWM statements write.
+  RegisterAccess registers = kRegisterCommand;
+  UltraScale ultra = {2958, 5, 58};
+  // The pointer accesses that statements refuse where a variable must keep
+  // its place.
+  std::span<const PointerVar> pointer_vars = master_pointer_vars;
 };
 
 // Ends the run with the message of the first of the chip's refusals of the
