@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <iterator>
 
+#include "chips/q73_blocks.h"
+#include "chips/q73_flow.h"
 #include "chips/q73_memory.h"
 #include "chips/q73_pins.h"
 #include "chips/q73_pwm.h"
+#include "chips/q73_registers.h"
 #include "chips/q73_serial.h"
 #include "chips/q73_symbols.h"
+#include "chips/q73_system.h"
 #include "chips/q74.h"
 #include "extended/stand_in.h"
 #include "frontend/refusals.h"
@@ -64,13 +68,15 @@ using ext::stand_in;
 // The master's refusals of forms that these parts compile their own way.
 constexpr int kLifted[] = {
     key(Act::c_high_portc), key(Act::c_low_portc), key(Act::c_nap), key(Act::c_hibernate),
-    key(Act::c_readoutputs), key(Act::c_readportc), key(Act::c_pullup_a), key(Act::c_pullup_c),
-    key(Act::c_pullup_d), key(Act::c_pwmout_portc), key(Act::c_portc_assign), key(Act::c_dirsc_assign),
+    key(Act::c_readoutputs), key(Act::c_readportc),
+    key(Act::c_pwmout_portc), key(Act::c_portc_assign), key(Act::c_dirsc_assign),
     key(Act::c_trisc_assign),
 };
 
 // The statement forms that these parts refuse and the master compiles.
 constexpr Refusal kRefused[] = {
+    {key(Act::d_slotfile), "slots not supported by this chip!"},
+    {key(Act::c_run), "'run' command not supported by this chip!"},
     {key(Act::c_input), "'Input' command not supported by this chip!"},
     {key(Act::c_output), "'Output' command not supported by this chip!"},
     {key(Act::c_reverse), "'Reverse' command not supported by this chip!"},
@@ -87,57 +93,26 @@ constexpr Refusal kRefused[] = {
 // The statement forms that these parts compile or refuse otherwise than the
 // master, not built yet: each ends the run by name.
 constexpr ext::Actions with_stand_ins(ext::Actions a) {
-  // Program frame, flow and loops.
-  a.d_slotfile = stand_in<"#slotfile">(a.d_slotfile);
-  a.c_run = stand_in<"run">(a.c_run);
-  a.c_for = stand_in<"for">(a.c_for);
-  a.c_next = stand_in<"next">(a.c_next);
+  // Program frame, flow and loops: #slotfile and run refused (kRefused);
+  // for and next check the pointer variables by their codes (profile).
   // Interrupts and pins: setint without its port operand and with port C
   // only (profile); input, output and reverse refused (kRefused).
   a.c_high_portc = q73_high_portc;
   a.c_low_portc = q73_low_portc;
   a.pin_list_item = q73_pin_list_item;
-  // Timing, analogue, keypad, bus and system statements.
-  a.c_readdac = stand_in<"readdac">(a.c_readdac);
-  a.c_readdac10 = stand_in<"readdac10">(a.c_readdac10);
-  a.c_adcconfig = stand_in<"adcconfig">(a.c_adcconfig);
-  a.c_fvrsetup = stand_in<"fvrsetup">(a.c_fvrsetup);
-  a.c_fvrsetup_off = stand_in<"fvrsetup off">(a.c_fvrsetup_off);
-  a.c_daclevel = stand_in<"daclevel">(a.c_daclevel);
-  a.c_dacsetup = stand_in<"dacsetup">(a.c_dacsetup);
-  a.c_dacsetup_off = stand_in<"dacsetup off">(a.c_dacsetup_off);
-  a.c_touch = stand_in<"touch">(a.c_touch);
-  a.c_touch_config = stand_in<"touch">(a.c_touch_config);
-  a.c_touch16 = stand_in<"touch16">(a.c_touch16);
-  a.c_touch16_config = stand_in<"touch16">(a.c_touch16_config);
-  a.c_srset = stand_in<"srset">(a.c_srset);
-  a.c_srreset = stand_in<"srreset">(a.c_srreset);
-  a.push_head = stand_in<"push">(a.push_head);
-  a.pop_head = stand_in<"pop">(a.pop_head);
-  a.c_pushram = stand_in<"pushvar">(a.c_pushram);
-  a.c_pushram_clr = stand_in<"pushvar clear">(a.c_pushram_clr);
-  a.c_pushram_pop = stand_in<"_backup_pop">(a.c_pushram_pop);
-  a.c_pushram_clr_pop = stand_in<"_backup_clr_pop">(a.c_pushram_clr_pop);
-  a.c_popram = stand_in<"popvar">(a.c_popram);
-  a.c_doze = stand_in<"doze">(a.c_doze);
-  a.c_readoutputs = stand_in<"readoutputs">(a.c_readoutputs);
-  a.c_readportc = stand_in<"readportc">(a.c_readportc);
-  a.c_nap = stand_in<"nap">(a.c_nap);
-  a.c_hibernate = stand_in<"hibernate">(a.c_hibernate);
-  a.c_setfreq = stand_in<"setfreq">(a.c_setfreq);
-  a.c_calibfreq = stand_in<"calibfreq">(a.c_calibfreq);
-  a.c_calibfreq_minus = stand_in<"calibfreq -">(a.c_calibfreq_minus);
-  a.c_calibadc = stand_in<"calibadc">(a.c_calibadc);
-  a.c_calibadc10 = stand_in<"calibadc10">(a.c_calibadc10);
-  a.c_reconnect = stand_in<"reconnect">(a.c_reconnect);
-  a.c_disconnect = stand_in<"disconnect">(a.c_disconnect);
-  a.c_disablebod = stand_in<"disablebod">(a.c_disablebod);
-  a.c_enablebod = stand_in<"enablebod">(a.c_enablebod);
-  a.c_hsersetup = stand_in<"hsersetup">(a.c_hsersetup);
+  // Timing, analogue, keypad, bus and system statements: readdac, readdac10,
+  // adcconfig, fvrsetup, daclevel, dacsetup, touch, touch16, srset, srreset,
+  // push, pop, pushram, popram and doze are refused (q73_system_edits).
+  a.c_readoutputs = q73_readoutputs;
+  a.c_readportc = q73_readportc;
+  a.c_nap = q73_nap;
+  a.c_hibernate = q73_hibernate;
+  a.c_setfreq = q73_setfreq;
+  a.c_calibfreq = q73_calibfreq;
+  a.c_calibfreq_minus = q73_calibfreq_minus;
   // Block statements and conditions.
-  a.if_port_head = stand_in<"if port">(a.if_port_head);
-  a.elseif_port_head = stand_in<"elseif port">(a.elseif_port_head);
-  a.c_select = stand_in<"select">(a.c_select);
+  a.if_port_head = q73_if_port_head;
+  a.elseif_port_head = q73_elseif_port_head;
   // Serial, one-wire and radio statements (uni and radio: kRefused).
   a.sertxd_head = q73_sertxd_head;
   // Memory access.
@@ -145,30 +120,13 @@ constexpr ext::Actions with_stand_ins(ext::Actions a) {
   a.read_head = q73_read_head;
   a.readtable_head = q73_readtable_head;
   a.read_item = q73_read_item;
-  // Servo, register and system statements.
-  a.c_servo = stand_in<"servo">(a.c_servo);
-  a.c_servo_off = stand_in<"servo off">(a.c_servo_off);
-  a.c_servo_preload = stand_in<"servo preload">(a.c_servo_preload);
-  a.c_servopos = stand_in<"servopos">(a.c_servopos);
-  a.c_servopos_off = stand_in<"servopos off">(a.c_servopos_off);
-  a.peeksfr_head = stand_in<"peeksfr">(a.peeksfr_head);
-  a.pokesfr_head = stand_in<"pokesfr">(a.pokesfr_head);
-  a.c_srlatch = stand_in<"srlatch">(a.c_srlatch);
-  a.c_srlatch_off = stand_in<"srlatch off">(a.c_srlatch_off);
-  a.c_pullup = stand_in<"pullup">(a.c_pullup);
-  a.c_pullup_a = stand_in<"pullup">(a.c_pullup_a);
-  a.c_pullup_b = stand_in<"pullup">(a.c_pullup_b);
-  a.c_pullup_c = stand_in<"pullup">(a.c_pullup_c);
-  a.c_pullup_d = stand_in<"pullup">(a.c_pullup_d);
-  a.c_pullup_on = stand_in<"pullup on">(a.c_pullup_on);
-  a.c_pullup_off = stand_in<"pullup off">(a.c_pullup_off);
-  a.c_booti2c = stand_in<"booti2c">(a.c_booti2c);
-  a.c_readrevision = stand_in<"readrevision">(a.c_readrevision);
-  a.c_readfirmware = stand_in<"readfirmware">(a.c_readfirmware);
-  a.c_readsilicon = stand_in<"readsilicon">(a.c_readsilicon);
-  a.c_hintsetup = stand_in<"hintsetup">(a.c_hintsetup);
-  a.c_compsetup = stand_in<"compsetup">(a.c_compsetup);
-  a.c_tmr3setup = stand_in<"tmr3setup">(a.c_tmr3setup);
+  // Servo, register and system statements: servo with a preload, srlatch,
+  // pullup, booti2c, readrevision, readfirmware, readsilicon, hintsetup,
+  // compsetup and tmr3setup are refused (q73_register_edits).
+  a.c_servo = q73_servo;
+  a.c_servopos = q73_servopos;
+  a.peeksfr_head = q73_peeksfr_head;
+  a.pokesfr_head = q73_pokesfr_head;
   // Pulse, PWM and sound statements: the master's routines on the parts'
   // PWM channels, registers, tunes and ultra scale (profile); pwm and ultra
   // with one pin refused (kRefused).
@@ -195,16 +153,20 @@ constexpr ext::Actions with_stand_ins(ext::Actions a) {
 
 }  // namespace q73_statement_edits
 
-inline constexpr ext::Refusals q73_refusals =
-    refusal_table<ext::kActionCount>(ext::master_refusal_list, q73_statement_edits::kRefused,
-                                     q73_statement_edits::kLifted);
+// The forms these parts refuse beyond the master's.
+inline constexpr auto q73_added_refusals =
+    join_refusals(q73_statement_edits::kRefused, q73_system_edits::kRefused, q73_register_edits::kRefused);
+
+inline constexpr ext::Refusals q73_refusals = refusal_messages_changed(
+    refusal_table<ext::kActionCount>(ext::master_refusal_list, q73_added_refusals, q73_statement_edits::kLifted),
+    q73_register_edits::kMessages);
 
 // korvelq73b: the end statement is the master's.
 inline constexpr ext::Actions q73b_actions = q73_statement_edits::with_stand_ins(ext::master_actions);
 // korvelq73: the end statement is the firmware A.0 loop.
 inline constexpr ext::Actions q73_actions = [] {
   ext::Actions a = q73b_actions;
-  a.c_end = ext::stand_in<"end">(a.c_end);
+  a.c_end = q73_end;
   return a;
 }();
 
@@ -280,6 +242,10 @@ inline constexpr ExtendedChip q73b = [] {
   s.one_wire_mode_gap = false;
   s.poke_refused_addresses = q73_poke_refused;
   s.poke_refusal = "Poke to $7F (127) is not permitted!";
+  s.servo_pin_refusal = nullptr;  // servo takes any pin
+  s.operand_refusals = q73_system_edits::kOperandRefusals;
+  s.calib_channel = q73_system_edits::kCalibChannel;
+  s.system_subcodes = q73_system_edits::kSystemSubcodes;
 
   LinkProfile &l = c.link;
   l.header_name = "KORVEL-Q73";

@@ -150,6 +150,13 @@ struct FirmwareNotes {
   Note serrxd_untimed = {};
 };
 
+// The sub-codes of reconnect, disconnect, disablebod and enablebod after the
+// system command, in a field of `bits` bits (0: a constant operand field).
+struct SystemSubcodes {
+  int bits = 0;
+  int reconnect = 2, disconnect = 3, disablebod = 4, enablebod = 5;
+};
+
 struct StatementProfile {
   // The statement routines and the statement forms refused, by routine.
   const Actions *actions;
@@ -160,7 +167,8 @@ struct StatementProfile {
   bool one_wire_mode_gap = true;
   // input and reverse: their first pin, as a constant.
   PinRefusal input_first;
-  // servo and servopos: the last pin a constant pin may name.
+  // servo and servopos: the last pin a constant pin may name (no test when
+  // the refusal is nullptr).
   int servo_last_pin;
   const char *servo_pin_refusal;
   PwmPins pwm;
@@ -194,6 +202,9 @@ struct StatementProfile {
   // The pointer accesses that statements refuse where a variable must keep
   // its place.
   std::span<const PointerVar> pointer_vars = master_pointer_vars;
+  // calibadc and calibadc10: the analogue channel they read.
+  int calib_channel = 15;
+  SystemSubcodes system_subcodes = {};
 };
 
 // Ends the run with the message of the first of the chip's refusals of the
