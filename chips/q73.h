@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "chips/q73_assign.h"
 #include "chips/q73_symbols.h"
 #include "chips/q74.h"
 #include "extended/stand_in.h"
@@ -180,22 +181,15 @@ constexpr ext::Actions with_stand_ins(ext::Actions a) {
   a.c_pwm = stand_in<"pwm">(a.c_pwm);
   a.c_random = stand_in<"random">(a.c_random);
   // Bit, swap, assignment and arithmetic statements.
-  a.assign_copy = stand_in<"let">(a.assign_copy);
-  a.assign_negate = stand_in<"let -">(a.assign_negate);
-  a.assign_math_head = stand_in<"let with operators">(a.assign_math_head);
-  a.assign_neg_math_head = stand_in<"let - with operators">(a.assign_neg_math_head);
-  a.assign_not_head = stand_in<"let not">(a.assign_not_head);
-  a.assign_unary = stand_in<"let with a unary function">(a.assign_unary);
-  a.assign_inc = stand_in<"inc">(a.assign_inc);
-  a.assign_dec = stand_in<"dec">(a.assign_dec);
-  a.lett_start = stand_in<"lett">(a.lett_start);
-  a.c_swap = stand_in<"swap">(a.c_swap);
-  a.c_bcdtoascii = stand_in<"bcdtoascii">(a.c_bcdtoascii);
-  a.c_bintoascii = stand_in<"bintoascii">(a.c_bintoascii);
-  a.look_dest = stand_in<"lookup destination">(a.look_dest);
-  a.c_portc_assign = stand_in<"let portc">(a.c_portc_assign);
-  a.c_dirsc_assign = stand_in<"let dirsc">(a.c_dirsc_assign);
-  a.c_trisc_assign = stand_in<"let trisc">(a.c_trisc_assign);
+  a.assign_copy = q73_assign_copy;
+  a.assign_negate = q73_assign_negate;
+  a.assign_math_head = q73_assign_math_head;
+  a.assign_neg_math_head = q73_assign_neg_math_head;
+  a.assign_not_head = q73_assign_not_head;
+  a.assign_unary = q73_assign_unary;
+  a.c_portc_assign = q73_portc_assign;
+  a.c_dirsc_assign = q73_dirsc_assign;
+  a.c_trisc_assign = q73_trisc_assign;
   return a;
 }
 
@@ -218,6 +212,7 @@ inline constexpr ext::Actions q73_actions = [] {
 inline constexpr ext::FirmwareNotes q73_notes = [] {
   ext::FirmwareNotes n{};
   n.shift_idle_high = {"\n#FIRM A7 'idle high' modes not supported by this firmware version "};
+  n.look_dest = q73_stepping_dest_notes;
   return n;
 }();
 
@@ -269,6 +264,8 @@ inline constexpr ExtendedChip q73b = [] {
   s.refusals = &q73_refusals;
   s.notes = q73_notes;
   s.store_last_address = 255;
+  s.pointer_vars = q73_pointer_vars;
+  s.lett_marks_destination = true;
 
   LinkProfile &l = c.link;
   l.header_name = "KORVEL-Q73";

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int kPtrInc = 112;
-constexpr int kPtrDec = 71;
-constexpr ext::Note kPtrIncNote = {"\n#FIRM A2 @ptrinc cannot be destination variable "};
-constexpr ext::Note kPtrDecNote = {"\n#FIRM A2 @ptrdec cannot be destination variable "};
 constexpr ext::Note kUnfixedNote = {"\n#FIX A1 _0.exe "};
 
 // The fix: if outpins < 128 then A; high 7; goto B; A: low 7; B:
@@ -45,8 +41,8 @@ int reserve_label() {
 
 void q73_mark_destination(node *n) {
   ext::mark_port_b(n);
-  if (n->value == kPtrInc) ext::write_note(kPtrIncNote, n);
-  if (n->value == kPtrDec) ext::write_note(kPtrDecNote, n);
+  for (const ext::VarNote &note : q73_stepping_dest_notes)
+    if (n->value == note.code) ext::write_note(note.note, n);
   // Without the fix after it, the statement gets a note that it needs one.
   if (need_fix && !emit_chip->do_need_fix) ext::write_note(kUnfixedNote, n);
 }

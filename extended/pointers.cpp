@@ -1,8 +1,9 @@
-// The pointer-access variables and their refusals.
+// The pointer-access variables and their refusals, by the chip's codes.
 #include "extended/pointers.h"
 
 #include <cstdio>
 
+#include "extended/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 
@@ -10,21 +11,24 @@ namespace ext {
 
 namespace {
 
-struct PointerVar {
-  int code;
-  const char *name;
-  bool moves;         // increments or decrements its pointer
-  bool byte_pointer;  // an access through bptr
-};
-constexpr PointerVar kPointerVars[] = {
-    {177, "@ptr", false, false},    {179, "@ptrinc", true, false},  {181, "@ptrdec", true, false},
-    {183, "@bptr", false, true},    {185, "@bptrinc", true, true},  {187, "@bptrdec", true, true},
-};
-
-const PointerVar *pointer_var(const node *var) {
-  for (const PointerVar &p : kPointerVars)
-    if (var->value == p.code) return &p;
+const PointerVar *pointer_var(int64_t code) {
+  for (const PointerVar &p : chip->pointer_vars)
+    if (code == p.code) return &p;
   return nullptr;
+}
+
+bool refused(const PointerVar &p, PointerCheck check) {
+  switch (check) {
+    case PointerCheck::MOVING:
+      return p.moves;
+    case PointerCheck::ALL:
+      return true;
+    case PointerCheck::WORD:
+      return !p.byte_pointer;
+    case PointerCheck::BYTE:
+      return p.byte_pointer;
+  }
+  return false;
 }
 
 [[noreturn]] void refuse(const char *name, const char *role) {
@@ -36,15 +40,20 @@ const PointerVar *pointer_var(const node *var) {
 }  // namespace
 
 void refuse_pointer(const node *var, const char *role, PointerCheck check) {
-  const PointerVar *p = pointer_var(var);
-  if (p && (p->moves || check == PointerCheck::ALL)) refuse(p->name, role);
+  const PointerVar *p = pointer_var(var->value);
+  if (p && refused(*p, check)) refuse(p->name, role);
 }
 
 void refuse_pointer_for_step(const node *var) {
-  const PointerVar *p = pointer_var(var);
+  const PointerVar *p = pointer_var(var->value);
   if (!p) return;
   if (p->byte_pointer) yyerror("@bptr, @bptrinc,@bptrdec cannot be used as for variable!");
   refuse(p->name, "for");
+}
+
+bool moving_pointer(int code) {
+  const PointerVar *p = pointer_var(code);
+  return p && p->moves;
 }
 
 }  // namespace ext

@@ -59,6 +59,28 @@ struct PwmPins {
   bool div4_pin_after_mnemonic = false;
 };
 
+// A pointer-access variable (@ptr and its like): its code and its name in
+// the refusals, whether it steps its pointer, and whether it reads through
+// the byte pointer bptr.
+struct PointerVar {
+  int code;
+  const char *name;
+  bool moves;
+  bool byte_pointer;
+};
+
+// The pointer-access variables of the master's 8-bit codes.
+inline constexpr PointerVar master_pointer_vars[] = {
+    {177, "@ptr", false, false},    {179, "@ptrinc", true, false},  {181, "@ptrdec", true, false},
+    {183, "@bptr", false, true},    {185, "@bptrinc", true, true},  {187, "@bptrdec", true, true},
+};
+
+// A firmware note written for a variable of one code.
+struct VarNote {
+  int code;
+  Note note;
+};
+
 // A tune that play writes out as a tune command: its number, tempo and notes.
 struct BuiltInTune {
   int64_t number;
@@ -117,6 +139,8 @@ struct FirmwareNotes {
   Note popram;
   Note atan;                   // an assignment with ATAN: at its first word
   Note shift_idle_high;        // shiftin, shiftout in an idle-high mode
+  // The target of lookup and lookdown, by its code: after its simulation line.
+  std::span<const VarNote> look_dest = {};
 };
 
 struct StatementProfile {
@@ -148,6 +172,13 @@ struct StatementProfile {
   // get and put: the last address, after which a constant address that a
   // list or word advances goes on at 0.
   int store_last_address;
+  // The pointer-access variables that statements refuse where a variable
+  // must keep its place, and that never take an assignment in place.
+  std::span<const PointerVar> pointer_vars = master_pointer_vars;
+  // lett marks its destination for the fix-up after it (check_need_fix), as
+  // the other assignments do (false: the fix-up acts on the mark that an
+  // earlier statement left).
+  bool lett_marks_destination = false;
 };
 
 // Ends the run with the message of the first of the chip's refusals of the
