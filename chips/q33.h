@@ -58,6 +58,7 @@ inline constexpr LegacyChip q33 = {
             .length_field_bits = 8,
             .object_bytes = 256,
             .eeprom_bytes = 0,  // the data share the program image
+            .data_in_image = true,
             .bit_writer = emit_bit_shared_image,
             .tables_bit_writer = emit_bit_shared_image,
             .any_bit_writer = emit_any_bit_bytes,

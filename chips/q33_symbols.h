@@ -1,7 +1,7 @@
 // Predefined symbols of the Q33 build, in load order: the variables with
 // their 6-bit variable codes, then the constants (pins, serial modes,
 // frequencies, pwm modes and characters). The legacy generation's master
-// table, which the other legacy chips' tables edit. The blocks that other
+// table, whose blocks the other legacy chips' tables share or edit. The blocks that other
 // masters' tables share are named from chips/symbol_blocks.h.
 #pragma once
 #include <cstddef>
@@ -40,13 +40,16 @@ inline constexpr sym_init_entry kPins[] = {
     {"OUTPIN5", 5, leaf::T_VAR, 0},
 };
 
-// The port and byte variables, the words, the pin numbers, the serial
-// modes and the clock frequencies.
-inline constexpr sym_init_entry kVariablesPinsModesClocks[] = {
+// The port variables.
+inline constexpr sym_init_entry kPortVars[] = {
     {"PINS", 32, leaf::T_VAR, 0},
     {"INFRA", 47, leaf::T_VAR, 0},
     {"PINSC", 32, leaf::T_VAR, 0},
     {"OUTPINSB", 32, leaf::T_VAR, 0},
+};
+
+// The byte variables B0-B13 and the words W0-W6 over them.
+inline constexpr sym_init_entry kByteWordVars[] = {
     {"B0", 34, leaf::T_VAR, 0},
     {"B1", 35, leaf::T_VAR, 0},
     {"B2", 36, leaf::T_VAR, 0},
@@ -68,6 +71,10 @@ inline constexpr sym_init_entry kVariablesPinsModesClocks[] = {
     {"W4", 58, leaf::T_VAR, 0},
     {"W5", 60, leaf::T_VAR, 0},
     {"W6", 62, leaf::T_VAR, 0},
+};
+
+// The pin numbers.
+inline constexpr sym_init_entry kPinNumbers[] = {
     {"C.0", 0, leaf::T_CONST, F_CONST},
     {"C.1", 1, leaf::T_CONST, F_CONST},
     {"C.2", 2, leaf::T_CONST, F_CONST},
@@ -85,6 +92,10 @@ inline constexpr sym_init_entry kVariablesPinsModesClocks[] = {
     {"B.1", 1, leaf::T_CONST, F_CONST},
     {"B.2", 2, leaf::T_CONST, F_CONST},
     {"B.3", 3, leaf::T_CONST, F_CONST},
+};
+
+// The serial modes at 4, 8 and 16 MHz.
+inline constexpr sym_init_entry kSerialModes[] = {
     {"T2400", 0, leaf::T_CONST, F_CONST},
     {"T1200", 1, leaf::T_CONST, F_CONST},
     {"T600", 2, leaf::T_CONST, F_CONST},
@@ -117,6 +128,10 @@ inline constexpr sym_init_entry kVariablesPinsModesClocks[] = {
     {"N4800_4", 7, leaf::T_CONST, F_CONST},
     {"N9600_8", 7, leaf::T_CONST, F_CONST},
     {"N19200_16", 7, leaf::T_CONST, F_CONST},
+};
+
+// The clock frequencies.
+inline constexpr sym_init_entry kClocks[] = {
     {"M4", 0, leaf::T_CONST, F_CONST},
     {"MDEFAULT", 0, leaf::T_CONST, F_CONST},
     {"M8", 1, leaf::T_CONST, F_CONST},
@@ -125,7 +140,8 @@ inline constexpr sym_init_entry kVariablesPinsModesClocks[] = {
 }  // namespace q33_symbol_rows
 
 inline constexpr auto q33_rows =
-    join_rows(q33_symbol_rows::kPins, symbol_blocks::kBitVars0To15, q33_symbol_rows::kVariablesPinsModesClocks,
-              symbol_blocks::kPwmModes, symbol_blocks::kCharacters);
+    join_rows(q33_symbol_rows::kPins, symbol_blocks::kBitVars0To15, q33_symbol_rows::kPortVars,
+              q33_symbol_rows::kByteWordVars, q33_symbol_rows::kPinNumbers, q33_symbol_rows::kSerialModes,
+              q33_symbol_rows::kClocks, symbol_blocks::kPwmModes, symbol_blocks::kCharacters);
 inline constexpr auto &q33_sym_init = q33_rows.rows;
 inline constexpr size_t q33_sym_init_count = std::size(q33_sym_init);

@@ -7,7 +7,13 @@
 #include <iterator>
 
 #include "chips/q73_assign.h"
+#include "chips/q73_blocks.h"
+#include "chips/q73_flow.h"
+#include "chips/q73_pins.h"
+#include "chips/q73_pwm.h"
+#include "chips/q73_registers.h"
 #include "chips/q73_symbols.h"
+#include "chips/q73_system.h"
 #include "chips/q74.h"
 #include "extended/stand_in.h"
 #include "frontend/refusals.h"
@@ -30,6 +36,9 @@ constexpr size_t kQ73WordVars = 14;
 extern const WordVar q73_word_vars[kQ73WordVars];
 // The pin variables pin0-pin7 (codes 0-7).
 constexpr int kQ73PinVars = 8;
+// The pointer accesses of the 7-bit codes; these parts have no byte pointer.
+inline constexpr ext::PointerVar q73_pointer_vars[] = {
+    {96, "@ptr", false, false}, {112, "@ptrinc", true, false}, {71, "@ptrdec", true, false}};
 
 // The mark of an assignment's destination (a port B pin, pins or outpins),
 // with the firmware notes of a stepping pointer destination and, where no
@@ -59,70 +68,45 @@ using ext::stand_in;
 // The master's refusals of forms that these parts compile their own way.
 constexpr int kLifted[] = {
     key(Act::c_high_portc), key(Act::c_low_portc), key(Act::c_nap), key(Act::c_hibernate),
-    key(Act::c_readoutputs), key(Act::c_readportc), key(Act::c_pullup_a), key(Act::c_pullup_c),
-    key(Act::c_pullup_d), key(Act::c_pwmout_portc), key(Act::c_portc_assign), key(Act::c_dirsc_assign),
+    key(Act::c_readoutputs), key(Act::c_readportc),
+    key(Act::c_pwmout_portc), key(Act::c_portc_assign), key(Act::c_dirsc_assign),
     key(Act::c_trisc_assign),
+};
+
+// The statement forms that these parts refuse and the master compiles.
+constexpr Refusal kRefused[] = {
+    {key(Act::d_slotfile), "slots not supported by this chip!"},
+    {key(Act::c_run), "'run' command not supported by this chip!"},
+    {key(Act::c_input), "'Input' command not supported by this chip!"},
+    {key(Act::c_output), "'Output' command not supported by this chip!"},
+    {key(Act::c_reverse), "'Reverse' command not supported by this chip!"},
+    {key(Act::c_pwm), "'pwm' command not supported by this chip!"},
+    {key(Act::c_ultra_single), "'ultra' command not supported by this chip!"},
 };
 
 // The statement forms that these parts compile or refuse otherwise than the
 // master, not built yet: each ends the run by name.
 constexpr ext::Actions with_stand_ins(ext::Actions a) {
-  // Program frame, flow and loops.
-  a.d_slotfile = stand_in<"#slotfile">(a.d_slotfile);
-  a.c_run = stand_in<"run">(a.c_run);
-  a.c_for = stand_in<"for">(a.c_for);
-  a.c_next = stand_in<"next">(a.c_next);
-  // Interrupts and pins.
-  a.c_setint_off = stand_in<"setint off">(a.c_setint_off);
-  a.c_setint = stand_in<"setint">(a.c_setint);
-  a.c_setint_not = stand_in<"setint not">(a.c_setint_not);
-  a.c_setint_or = stand_in<"setint or">(a.c_setint_or);
-  a.c_high_portc = stand_in<"high portc">(a.c_high_portc);
-  a.c_low_portc = stand_in<"low portc">(a.c_low_portc);
-  a.c_input = stand_in<"input">(a.c_input);
-  a.c_output = stand_in<"output">(a.c_output);
-  a.c_reverse = stand_in<"reverse">(a.c_reverse);
-  // Timing, analogue, keypad, bus and system statements.
-  a.c_readdac = stand_in<"readdac">(a.c_readdac);
-  a.c_readdac10 = stand_in<"readdac10">(a.c_readdac10);
-  a.c_adcconfig = stand_in<"adcconfig">(a.c_adcconfig);
-  a.c_fvrsetup = stand_in<"fvrsetup">(a.c_fvrsetup);
-  a.c_fvrsetup_off = stand_in<"fvrsetup off">(a.c_fvrsetup_off);
-  a.c_daclevel = stand_in<"daclevel">(a.c_daclevel);
-  a.c_dacsetup = stand_in<"dacsetup">(a.c_dacsetup);
-  a.c_dacsetup_off = stand_in<"dacsetup off">(a.c_dacsetup_off);
-  a.c_touch = stand_in<"touch">(a.c_touch);
-  a.c_touch_config = stand_in<"touch">(a.c_touch_config);
-  a.c_touch16 = stand_in<"touch16">(a.c_touch16);
-  a.c_touch16_config = stand_in<"touch16">(a.c_touch16_config);
-  a.c_srset = stand_in<"srset">(a.c_srset);
-  a.c_srreset = stand_in<"srreset">(a.c_srreset);
-  a.push_head = stand_in<"push">(a.push_head);
-  a.pop_head = stand_in<"pop">(a.pop_head);
-  a.c_pushram = stand_in<"pushvar">(a.c_pushram);
-  a.c_pushram_clr = stand_in<"pushvar clear">(a.c_pushram_clr);
-  a.c_pushram_pop = stand_in<"_backup_pop">(a.c_pushram_pop);
-  a.c_pushram_clr_pop = stand_in<"_backup_clr_pop">(a.c_pushram_clr_pop);
-  a.c_popram = stand_in<"popvar">(a.c_popram);
-  a.c_doze = stand_in<"doze">(a.c_doze);
-  a.c_readoutputs = stand_in<"readoutputs">(a.c_readoutputs);
-  a.c_readportc = stand_in<"readportc">(a.c_readportc);
-  a.c_nap = stand_in<"nap">(a.c_nap);
-  a.c_hibernate = stand_in<"hibernate">(a.c_hibernate);
-  a.c_setfreq = stand_in<"setfreq">(a.c_setfreq);
-  a.c_calibfreq = stand_in<"calibfreq">(a.c_calibfreq);
-  a.c_calibfreq_minus = stand_in<"calibfreq -">(a.c_calibfreq_minus);
-  a.c_calibadc = stand_in<"calibadc">(a.c_calibadc);
-  a.c_calibadc10 = stand_in<"calibadc10">(a.c_calibadc10);
-  a.c_reconnect = stand_in<"reconnect">(a.c_reconnect);
-  a.c_disconnect = stand_in<"disconnect">(a.c_disconnect);
-  a.c_disablebod = stand_in<"disablebod">(a.c_disablebod);
-  a.c_enablebod = stand_in<"enablebod">(a.c_enablebod);
-  a.c_hsersetup = stand_in<"hsersetup">(a.c_hsersetup);
+  // Program frame, flow and loops: #slotfile and run refused (kRefused);
+  // for and next check the pointer variables by their codes (profile).
+  // Interrupts and pins: setint without its port operand and with port C
+  // only (profile); input, output and reverse refused (kRefused).
+  a.c_high_portc = q73_high_portc;
+  a.c_low_portc = q73_low_portc;
+  a.pin_list_item = q73_pin_list_item;
+  // Timing, analogue, keypad, bus and system statements: readdac, readdac10,
+  // adcconfig, fvrsetup, daclevel, dacsetup, touch, touch16, srset, srreset,
+  // push, pop, pushram, popram and doze are refused (q73_system_edits).
+  a.c_readoutputs = q73_readoutputs;
+  a.c_readportc = q73_readportc;
+  a.c_nap = q73_nap;
+  a.c_hibernate = q73_hibernate;
+  a.c_setfreq = q73_setfreq;
+  a.c_calibfreq = q73_calibfreq;
+  a.c_calibfreq_minus = q73_calibfreq_minus;
   // Block statements and conditions.
-  a.if_port_head = stand_in<"if port">(a.if_port_head);
-  a.elseif_port_head = stand_in<"elseif port">(a.elseif_port_head);
-  a.c_select = stand_in<"select">(a.c_select);
+  a.if_port_head = q73_if_port_head;
+  a.elseif_port_head = q73_elseif_port_head;
   // Serial, one-wire and radio statements.
   a.serin_vars_head = q73_serin_vars_head;
   a.serin_quals_head = q73_serin_quals_head;
@@ -143,43 +127,17 @@ constexpr ext::Actions with_stand_ins(ext::Actions a) {
   a.read_word_item = stand_in<"read list word item">(a.read_word_item);
   a.write_item = stand_in<"write list item">(a.write_item);
   a.write_word_item = stand_in<"write list word item">(a.write_word_item);
-  // Servo, register and system statements.
-  a.c_servo = stand_in<"servo">(a.c_servo);
-  a.c_servo_off = stand_in<"servo off">(a.c_servo_off);
-  a.c_servo_preload = stand_in<"servo preload">(a.c_servo_preload);
-  a.c_servopos = stand_in<"servopos">(a.c_servopos);
-  a.c_servopos_off = stand_in<"servopos off">(a.c_servopos_off);
-  a.peeksfr_head = stand_in<"peeksfr">(a.peeksfr_head);
-  a.pokesfr_head = stand_in<"pokesfr">(a.pokesfr_head);
-  a.c_srlatch = stand_in<"srlatch">(a.c_srlatch);
-  a.c_srlatch_off = stand_in<"srlatch off">(a.c_srlatch_off);
-  a.c_pullup = stand_in<"pullup">(a.c_pullup);
-  a.c_pullup_a = stand_in<"pullup">(a.c_pullup_a);
-  a.c_pullup_b = stand_in<"pullup">(a.c_pullup_b);
-  a.c_pullup_c = stand_in<"pullup">(a.c_pullup_c);
-  a.c_pullup_d = stand_in<"pullup">(a.c_pullup_d);
-  a.c_pullup_on = stand_in<"pullup on">(a.c_pullup_on);
-  a.c_pullup_off = stand_in<"pullup off">(a.c_pullup_off);
-  a.c_booti2c = stand_in<"booti2c">(a.c_booti2c);
-  a.c_readrevision = stand_in<"readrevision">(a.c_readrevision);
-  a.c_readfirmware = stand_in<"readfirmware">(a.c_readfirmware);
-  a.c_readsilicon = stand_in<"readsilicon">(a.c_readsilicon);
-  a.c_hintsetup = stand_in<"hintsetup">(a.c_hintsetup);
-  a.c_compsetup = stand_in<"compsetup">(a.c_compsetup);
-  a.c_tmr3setup = stand_in<"tmr3setup">(a.c_tmr3setup);
-  // Pulse, PWM and sound statements.
-  a.c_pwmout_off = stand_in<"pwmout off">(a.c_pwmout_off);
-  a.c_pwmout = stand_in<"pwmout">(a.c_pwmout);
-  a.c_pwmout_divider = stand_in<"pwmout pwmdiv">(a.c_pwmout_divider);
-  a.c_pwmout_portc = stand_in<"pwmout portc">(a.c_pwmout_portc);
-  a.c_hpwm = stand_in<"hpwm">(a.c_hpwm);
-  a.c_hpwmduty = stand_in<"hpwmduty">(a.c_hpwmduty);
-  a.c_pwmduty = stand_in<"pwmduty">(a.c_pwmduty);
-  a.c_ultra = stand_in<"ultra">(a.c_ultra);
-  a.c_ultra_single = stand_in<"ultra">(a.c_ultra_single);
-  a.c_play = stand_in<"play">(a.c_play);
-  a.c_pwm = stand_in<"pwm">(a.c_pwm);
-  a.c_random = stand_in<"random">(a.c_random);
+  // Servo, register and system statements: servo with a preload, srlatch,
+  // pullup, booti2c, readrevision, readfirmware, readsilicon, hintsetup,
+  // compsetup and tmr3setup are refused (q73_register_edits).
+  a.c_servo = q73_servo;
+  a.c_servopos = q73_servopos;
+  a.peeksfr_head = q73_peeksfr_head;
+  a.pokesfr_head = q73_pokesfr_head;
+  // Pulse, PWM and sound statements: the master's routines on the parts'
+  // PWM channels, registers, tunes and ultra scale (profile); pwm and ultra
+  // with one pin refused (kRefused).
+  a.c_pwmout_portc = q73_pwmout_portc;
   // Bit, swap, assignment and arithmetic statements.
   a.assign_copy = q73_assign_copy;
   a.assign_negate = q73_assign_negate;
@@ -195,15 +153,20 @@ constexpr ext::Actions with_stand_ins(ext::Actions a) {
 
 }  // namespace q73_statement_edits
 
-inline constexpr ext::Refusals q73_refusals =
-    refusal_table<ext::kActionCount>(ext::master_refusal_list, {}, q73_statement_edits::kLifted);
+// The forms these parts refuse beyond the master's.
+inline constexpr auto q73_added_refusals =
+    join_refusals(q73_statement_edits::kRefused, q73_system_edits::kRefused, q73_register_edits::kRefused);
+
+inline constexpr ext::Refusals q73_refusals = refusal_messages_changed(
+    refusal_table<ext::kActionCount>(ext::master_refusal_list, q73_added_refusals, q73_statement_edits::kLifted),
+    q73_register_edits::kMessages);
 
 // korvelq73b: the end statement is the master's.
 inline constexpr ext::Actions q73b_actions = q73_statement_edits::with_stand_ins(ext::master_actions);
 // korvelq73: the end statement is the firmware A.0 loop.
 inline constexpr ext::Actions q73_actions = [] {
   ext::Actions a = q73b_actions;
-  a.c_end = ext::stand_in<"end">(a.c_end);
+  a.c_end = q73_end;
   return a;
 }();
 
@@ -264,7 +227,19 @@ inline constexpr ExtendedChip q73b = [] {
   s.refusals = &q73_refusals;
   s.notes = q73_notes;
   s.store_last_address = 255;
+  s.pwm = q73_statements::pwm;
+  s.tunes = q73_statements::tunes;
+  s.tune_count = std::size(q73_statements::tunes);
+  s.setint_port_operand = false;
+  s.setint_ports_refused = 1u << ext::PORT_A | 1u << ext::PORT_B | 1u << ext::PORT_D;
+  s.setint_port_refusal = "setint may only be used on port C on Q73!";
+  s.registers = q73_statements::registers;
+  s.ultra = q73_statements::ultra;
   s.pointer_vars = q73_pointer_vars;
+  s.servo_pin_refusal = nullptr;  // servo takes any pin
+  s.operand_refusals = q73_system_edits::kOperandRefusals;
+  s.calib_channel = q73_system_edits::kCalibChannel;
+  s.system_subcodes = q73_system_edits::kSystemSubcodes;
   s.lett_marks_destination = true;
 
   LinkProfile &l = c.link;

@@ -1,18 +1,11 @@
-// The Q73 builds' assignments: the pointer accesses of their 7-bit codes,
-// the notes on a stepping pointer as a destination, pinsc and pinsd refused
-// as the destination of a computed value, pinsc = X as the port C write, and
-// the port C assignments (portc, dirsc, trisc).
+// The Q73 builds' assignments: the notes on a stepping pointer as a
+// destination, pinsc and pinsd refused as the destination of a computed
+// value, pinsc = X as the port C write, and the port C assignments (portc,
+// dirsc, trisc).
 #pragma once
 #include "extended/profile.h"
 
 struct node;
-
-// @ptr, @ptrinc and @ptrdec; these parts have no byte pointer.
-inline constexpr ext::PointerVar q73_pointer_vars[] = {
-    {96, "@ptr", false, false},
-    {112, "@ptrinc", true, false},
-    {71, "@ptrdec", true, false},
-};
 
 // The firmware cannot store into a stepping pointer access: a note where one
 // is a destination.

@@ -152,10 +152,12 @@ node *on_off(node *word, int value) {
   return word;
 }
 
-void if_head(node *keyword) {
-  sim_start(keyword, "\tif\t");
+void if_head(node *keyword) { if_head_as(keyword, "\tif\t", kIfCode); }
+
+void if_head_as(node *keyword, const char *mnemonic, int code) {
+  sim_start(keyword, mnemonic);
   andor_flag = 0;
-  emit_token_as(keyword, kIfCode);
+  emit_token_as(keyword, code);
 }
 
 void if_andor(node *op, node *word, Connector connector) {
@@ -238,10 +240,15 @@ void if_then_block_at(node *op, node *then, int64_t line) {
 }
 
 void elseif_head(node *keyword, bool else_if) {
-  elseif_branch(keyword, else_if ? "Else if without If" : "Elseif without If",
-                else_if ? "Else if without any Case" : "Elseif without any Case", "\telseif\t");
+  elseif_head_as(keyword, else_if ? "Else if without If" : "Elseif without If",
+                 else_if ? "Else if without any Case" : "Elseif without any Case", "\telseif\t", kIfCode);
+}
+
+void elseif_head_as(node *keyword, const char *without_if, const char *without_case, const char *mnemonic,
+                    int code) {
+  elseif_branch(keyword, without_if, without_case, mnemonic);
   andor_flag = 0;
-  emit_token_as(keyword, kIfCode);
+  emit_token_as(keyword, code);
 }
 
 void elseif_branch(node *keyword, const char *without_if, const char *without_case, const char *mnemonic) {

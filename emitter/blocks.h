@@ -90,6 +90,9 @@ node *on_off(node *word, int value);
 
 // ---- if ... then ----
 void if_head(node *keyword);
+// The if header with a chip's own mnemonic and command in place of "\tif\t"
+// and the condition command (a port-qualified if).
+void if_head_as(node *keyword, const char *mnemonic, int code);
 // and/or: the previous comparison's link and code.
 void if_andor(node *op, node *word, Connector connector);
 void if_then_goto(node *op, node *then, node *label);
@@ -104,6 +107,10 @@ void if_then_block_at(node *op, node *then, int64_t line);
 // An elseif in a select before its first case would take the enclosing
 // block's next-branch jump: it is refused.
 void elseif_head(node *keyword, bool else_if);
+// The elseif header with the messages, mnemonic and command of a chip's own
+// form (a port-qualified elseif).
+void elseif_head_as(node *keyword, const char *without_if, const char *without_case, const char *mnemonic,
+                    int code);
 // The part of elseif_head before the condition command's token: the checks
 // (with the generation's messages), the end jump of the branch before, its
 // next-branch jump filled, and the simulation line with `mnemonic`.

@@ -17,9 +17,6 @@ uint8_t MEMCOPY[256];
 
 namespace {
 
-// The reused-bit message names the chip address of byte b of a 256-byte
-// image stored from its top address down.
-constexpr int kTopAddress = 255;
 constexpr int kByteBits = 8;
 constexpr int kTopMask = 0x80;
 
@@ -34,21 +31,30 @@ int cursor_byte() {
 
 uint8_t cursor_mask() { return static_cast<uint8_t>(kTopMask >> (next % kByteBits)); }
 
+// The chip address of image byte b, which the reused-bit message names: an
+// image stored from its top address down, or one in address order.
+int chip_address(int b) {
+  int top = emit_chip->reused_bit_top_address;
+  return top < 0 ? b : top - b;
+}
+
 }  // namespace
 
 // Beyond the program memory the bit is still written (the wrap-up reports by
 // how much the program is too long); a bit already set, or a byte that holds
-// data, is refused, whatever the new bit is. The data travel in the same
-// image, so a program bit in it takes them to the chip: #no_data has no effect.
+// data, is refused, whatever the new bit is. Where the data travel in the
+// same image (data_in_image), a program bit in it takes them to the chip:
+// #no_data has no effect.
 void emit_bit_shared_image(int value) {
   int b = cursor_byte();
+  bool shared = emit_chip->data_in_image;
   if (b > emit_chip->program_last_byte)
     memory_full_flag = emit_chip->program_last_byte;
-  else
+  else if (shared)
     disable_data = 0;
   uint8_t mask = cursor_mask();
-  bool data_byte = b < static_cast<int>(sizeof MEMCOPY) && MEMCOPY[b];
-  if ((MEM[b] & mask) || data_byte) fatal("Memory location already used! (Byte %d) ", kTopAddress - b);
+  bool data_byte = shared && b < static_cast<int>(sizeof MEMCOPY) && MEMCOPY[b];
+  if ((MEM[b] & mask) || data_byte) fatal("Memory location already used! (Byte %d) ", chip_address(b));
   if (value & 1) MEM[b] |= mask;
   next++;
 }

@@ -31,9 +31,9 @@ void emit_bit_gosub(int value);
 void emit_bits_gosub(int value, int count);
 void emit_any_bit(int value);
 void emit_any_bits(int value, int count);
-// The writer of a program image of plain bytes shared with the data: it also
-// refuses a byte that holds data (MEMCOPY) and reports a reused bit with its
-// chip address.
+// The writer of a program image of plain bytes, which the data may share
+// (EmitterProfile::data_in_image): it then also refuses a byte that holds
+// data (MEMCOPY). A reused bit is reported with its chip address.
 extern uint8_t MEMCOPY[256];        // image bytes that hold data
 void emit_bit_shared_image(int value);
 // The data bytes in the same image (EmitterProfile::data_in_image): whether

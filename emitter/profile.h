@@ -119,6 +119,10 @@ struct EmitterProfile {
   // program_last_byte - a, and program and data each refuse a byte the other
   // has claimed (false: the data have a memory of their own).
   bool data_in_image = false;
+  // The chip address that the reused-bit message of emit_bit_shared_image
+  // gives for image byte b: this address minus b, for an image stored from
+  // its top address down (-1: b itself, an image in address order).
+  int reused_bit_top_address = 255;
   // Puts the finished image into the form the side files and the link take,
   // after the wrap-up's checks (nullptr: the word image's high bytes are
   // moved into place).

@@ -33,9 +33,8 @@ constexpr int kCompsetupCode = command_code(43);
 constexpr int kByte = 0;
 constexpr int kWord = 1;
 
-// Fixed channels, and the channel that touch reads through, followed by the
-// pin's channel and a configuration.
-constexpr int kCalibChannel = 15;
+// Fixed channels (calibadc's is the chip's), and the channel that touch
+// reads through, followed by the pin's channel and a configuration.
 constexpr int kTouchChannel = 29;
 constexpr int kDacChannel = 30;
 constexpr int kTouchConfig = 50;
@@ -144,11 +143,11 @@ void c_readadc10(node *keyword, node *channel, node *var) {
 }
 
 void c_calibadc(node *keyword, node *var) {
-  read_fixed_channel(keyword, var, "\tcalibadc\t", kCalibChannel, kByte, chip->notes.calibadc);
+  read_fixed_channel(keyword, var, "\tcalibadc\t", chip->calib_channel, kByte, chip->notes.calibadc);
 }
 
 void c_calibadc10(node *keyword, node *var) {
-  read_fixed_channel(keyword, var, "\tcalibadc10\t", kCalibChannel, kWord, chip->notes.calibadc10);
+  read_fixed_channel(keyword, var, "\tcalibadc10\t", chip->calib_channel, kWord, chip->notes.calibadc10);
 }
 
 void c_readdac(node *keyword, node *var) {

@@ -11,8 +11,6 @@
 
 namespace ext {
 
-void not_built(const char *statement) { fatal("Internal error: the '%s' statement is not built yet", statement); }
-
 // ---- Program frame, flow, directives and data ----
 
 // The task statements, which the master build refuses.

@@ -86,7 +86,7 @@ void setint_form(Act action, node *keyword, node *value, node *mask, SetintPort 
   refuse_operand(action, Stage::AfterLine, mask);
   interrupt_fields(keyword, value, mask, form, inverted);
   emit_bits(kSetintBit, 1);
-  emit_constant_operand(port);
+  if (chip->setint_port_operand) emit_constant_operand(port);
 }
 
 void setintflags_form(node *keyword, node *flags, node *mask, const char *mnemonic, int form, bool inverted) {
@@ -135,7 +135,7 @@ void c_setint_off(node *keyword, node *off) {
   sim_start(keyword, "\tsetint\t0\t0\t2");
   interrupt_off(keyword, off);
   emit_bits(kSetintBit, 1);
-  emit_constant_operand(PORT_C);
+  if (chip->setint_port_operand) emit_constant_operand(PORT_C);
 }
 
 void c_setint(node *keyword, node *value, node *mask, SetintPort port) {

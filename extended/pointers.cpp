@@ -1,6 +1,7 @@
-// The pointer-access variables and their refusals, by the chip's codes.
+// The pointer-access variables and their refusals.
 #include "extended/pointers.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "extended/profile.h"
@@ -11,6 +12,7 @@ namespace ext {
 
 namespace {
 
+// The chip's pointer access of a variable code, if it is one.
 const PointerVar *pointer_var(int64_t code) {
   for (const PointerVar &p : chip->pointer_vars)
     if (code == p.code) return &p;

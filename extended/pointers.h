@@ -1,11 +1,27 @@
 // The pointer-access variables of the extended generation (@ptr, @bptr and
-// their incrementing and decrementing forms, as the chip has them) and the
-// refusal of them where a statement needs a variable that keeps its place.
+// their incrementing and decrementing forms) and the refusal of them where a
+// statement needs a variable that keeps its place.
 #pragma once
+#include <span>
 
 struct node;
 
 namespace ext {
+
+// A pointer access of the chip: its variable code and name, whether it moves
+// its pointer, and whether it goes through the byte pointer.
+struct PointerVar {
+  int code;
+  const char *name;
+  bool moves;         // increments or decrements its pointer
+  bool byte_pointer;  // an access through bptr
+};
+
+// The master's pointer accesses (8-bit codes).
+inline constexpr PointerVar master_pointer_vars[] = {
+    {177, "@ptr", false, false},    {179, "@ptrinc", true, false},  {181, "@ptrdec", true, false},
+    {183, "@bptr", false, true},    {185, "@bptrinc", true, true},  {187, "@bptrdec", true, true},
+};
 
 // Which pointer accesses a statement refuses as its variable: the ones that
 // move their pointer, all of them, or all of those through the word pointer

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <span>
 
+#include "emitter/statements.h"
 #include "extended/action_table.h"
+#include "extended/pointers.h"
 
 struct node;
 
@@ -57,22 +59,32 @@ struct PwmPins {
   // pwmout pwmdiv4, P: the pin is looked up once its line has begun with the
   // mnemonic (false: before anything is written, as in every other form).
   bool div4_pin_after_mnemonic = false;
+  // pwmout pwmdiv16, P: the same.
+  bool div16_pin_after_mnemonic = false;
+  // The register that the line of pwmout pwmdivN, P names (-1: the pin's
+  // divider register, the one written).
+  int divider_sim_register = -1;
 };
 
-// A pointer-access variable (@ptr and its like): its code and its name in
-// the refusals, whether it steps its pointer, and whether it reads through
-// the byte pointer bptr.
-struct PointerVar {
-  int code;
-  const char *name;
-  bool moves;
-  bool byte_pointer;
+// The register access commands. A read: the read command's token, the
+// register as a constant operand field, then the target's variable code. A
+// write: the write command's token, the register, then the value's operand
+// field. The master's single command tells them apart by a direction bit
+// after the register (0 read, 1 write); a chip with two commands may close
+// each with a 0 bit instead.
+struct RegisterAccess {
+  int read_code;
+  int write_code;
+  bool direction_bit;
+  bool closing_bit;
 };
+constexpr RegisterAccess kRegisterCommand = {stmt::command_code(28), stmt::command_code(28), true, false};
 
-// The pointer-access variables of the master's 8-bit codes.
-inline constexpr PointerVar master_pointer_vars[] = {
-    {177, "@ptr", false, false},    {179, "@ptrinc", true, false},  {181, "@ptrdec", true, false},
-    {183, "@bptr", false, true},    {185, "@bptrinc", true, true},  {187, "@bptrdec", true, true},
+// ultra's scaling of the echo time: var = echo max limit * multiplier / divisor.
+struct UltraScale {
+  int limit;
+  int multiplier;
+  int divisor;
 };
 
 // A firmware note written for a variable of one code.
@@ -143,6 +155,13 @@ struct FirmwareNotes {
   std::span<const VarNote> look_dest = {};
 };
 
+// The sub-codes of reconnect, disconnect, disablebod and enablebod after the
+// system command, in a field of `bits` bits (0: a constant operand field).
+struct SystemSubcodes {
+  int bits = 0;
+  int reconnect = 2, disconnect = 3, disablebod = 4, enablebod = 5;
+};
+
 struct StatementProfile {
   // The statement routines and the statement forms refused, by routine.
   const Actions *actions;
@@ -151,7 +170,8 @@ struct StatementProfile {
   int sertxd_pin;
   // input and reverse: their first pin, as a constant.
   PinRefusal input_first;
-  // servo and servopos: the last pin a constant pin may name.
+  // servo and servopos: the last pin a constant pin may name (no test when
+  // the refusal is nullptr).
   int servo_last_pin;
   const char *servo_pin_refusal;
   PwmPins pwm;
@@ -172,9 +192,18 @@ struct StatementProfile {
   // get and put: the last address, after which a constant address that a
   // list or word advances goes on at 0.
   int store_last_address;
-  // The pointer-access variables that statements refuse where a variable
-  // must keep its place, and that never take an assignment in place.
+  // setint: the port operand closes the command (false: the command ends
+  // with its setint bit).
+  bool setint_port_operand = true;
+  // The register accesses that the PWM statements write.
+  RegisterAccess registers = kRegisterCommand;
+  UltraScale ultra = {2958, 5, 58};
+  // The pointer accesses that statements refuse where a variable must keep
+  // its place.
   std::span<const PointerVar> pointer_vars = master_pointer_vars;
+  // calibadc and calibadc10: the analogue channel they read.
+  int calib_channel = 15;
+  SystemSubcodes system_subcodes = {};
   // lett marks its destination for the fix-up after it (check_need_fix), as
   // the other assignments do (false: the fix-up acts on the mark that an
   // earlier statement left).

@@ -12,6 +12,8 @@
 #include "emitter/statements.h"
 #include "extended/actions.h"
 #include "extended/notes.h"
+#include "extended/pointers.h"
+#include "extended/register_access.h"
 #include "extended/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
@@ -53,7 +55,6 @@ using stmt::value_operand;
 constexpr int kHighCode = command_code(0);
 constexpr int kPulsoutCode = command_code(8);
 constexpr int kPulsinCode = command_code(9);
-constexpr int kRegisterCode = command_code(28);
 constexpr int kTempCode = command_code(37);
 constexpr int kTuneCode = command_code(53);
 constexpr int kPwmoutCode = command_code(54);
@@ -74,24 +75,9 @@ constexpr int kDutyLowShift = 16;
 constexpr int kDutyHighDivisor = 4;
 
 // ultra: a trigger pulse of 2, a pulsin of the high level, and the echo
-// time scaled to centimetres.
+// time scaled to centimetres by the chip's scale.
 constexpr int kTriggerPulse = 2;
 constexpr int kEchoLevel = 1;
-constexpr int kEchoLimit = 2958;
-constexpr int kEchoMultiplier = 5;
-constexpr int kEchoDivisor = 58;
-
-// Auto-stepping pointers, which random refuses as its destination.
-struct Pointer {
-  int code;
-  const char *message;
-};
-constexpr Pointer kSteppingPointers[] = {
-    {181, "@ptrdec cannot be used as destination variable!"},
-    {179, "@ptrinc cannot be used as destination variable!"},
-    {187, "@bptrdec cannot be used as destination variable!"},
-    {185, "@bptrinc cannot be used as destination variable!"},
-};
 
 // The operand field of a node that stays alive, as it stands: a constant, or
 // a variable's code without the test of its name.
@@ -99,12 +85,9 @@ Operand raw_operand(const node *n) {
   return n->tok == T_VAR ? code_operand(static_cast<int>(n->value)) : value_operand(n->value);
 }
 
-// The divider write of the pwmdivN forms: the register access that writes
-// the divider value into the divider register, recorded for `line`.
-void divider_write(int64_t line, int reg, int value) {
-  stmt::register_head_at(line, kRegisterCode, reg, stmt::kRegisterWrite);
-  emit_constant_operand(value);
-}
+// The divider write of the pwmdivN forms: the register write of the
+// divider value into the divider register, recorded for `line`.
+void divider_write(int64_t line, int reg, int value) { register_write_at(line, reg, value_operand(value)); }
 
 // The divider values: pwmdiv4 5, pwmdiv16 6; pwmdiv64 is refused.
 int divider_value(PwmDivider divider) {
@@ -149,8 +132,7 @@ void pwmout_fields(node *keyword, node *pin, node *period, node *duty) {
 void duty_sequence(node *keyword, node *duty, int control, int duty_reg, int keep_mask) {
   current_line = static_cast<int>(keyword->line);
   int h_w0 = h_w0_code(), h_w1 = h_w1_code();
-  stmt::register_head(keyword, kRegisterCode, control, stmt::kRegisterRead);
-  emit_var_code(h_w0);
+  register_read(keyword, control, h_w0);
   chain_start(current_line, value_operand(keep_mask), h_w0, kOpAnd);
   chain_end();
   chain_start(current_line, raw_operand(duty), h_w1, kOpLoad);
@@ -162,10 +144,8 @@ void duty_sequence(node *keyword, node *duty, int control, int duty_reg, int kee
   chain_start(current_line, node_operand(duty), h_w1, kOpLoad);
   chain_next(value_operand(kDutyHighDivisor), kOpDiv);
   chain_end();
-  stmt::register_head_at(current_line, kRegisterCode, duty_reg, stmt::kRegisterWrite);
-  emit_operand(code_operand(h_w1));
-  stmt::register_head_at(current_line, kRegisterCode, control, stmt::kRegisterWrite);
-  emit_operand(code_operand(h_w0));
+  register_write_at(current_line, duty_reg, code_operand(h_w1));
+  register_write_at(current_line, control, code_operand(h_w0));
 }
 
 // The trigger of ultra as an operand field written as it stands: a variable
@@ -176,7 +156,8 @@ void trigger_operand(const node *pin) {
 }
 
 // ultra after its trigger: a pulsin of the echo pin's high level into H_W0,
-// then var = H_W0 max 2958 * 5 / 58 through the keyword's let command.
+// then var = H_W0 max limit * multiplier / divisor through the keyword's let
+// command (the master's scale: 2958, 5, 58).
 void ultra_measure(node *keyword, node *echo, node *var) {
   sim_var(var);
   command_at(current_line, kPulsinCode);
@@ -186,9 +167,10 @@ void ultra_measure(node *keyword, node *echo, node *var) {
   emit_token_as(keyword, kLetCode);
   chain_first(code_operand(h_w0_code()), var, kOpLoad);
   free_node(var);
-  chain_next(value_operand(kEchoLimit), kOpMax);
-  chain_next(value_operand(kEchoMultiplier), kOpMul);
-  chain_next(value_operand(kEchoDivisor), kOpDiv);
+  const UltraScale &scale = chip->ultra;
+  chain_next(value_operand(scale.limit), kOpMax);
+  chain_next(value_operand(scale.multiplier), kOpMul);
+  chain_next(value_operand(scale.divisor), kOpDiv);
   chain_end();
 }
 
@@ -277,8 +259,7 @@ void c_readtemp12(node *keyword, node *pin, node *var) {
 }
 
 void c_random(node *keyword, node *var) {
-  for (const Pointer &p : kSteppingPointers)
-    if (var->value == p.code) yyerror(p.message);
+  refuse_pointer(var, "destination", PointerCheck::MOVING);
   sim_start(keyword, "\trandom\t");
   ass_var(var);
   emit_token(keyword);
@@ -315,14 +296,15 @@ void c_pwmout(node *keyword, node *pin, node *period, node *duty, PwmDivider div
 
 // The divider write alone; the line names the register and the value, with
 // the pin's note between them. The pin is looked up before anything is
-// written, or (pwmdiv4 on a chip that says so) once the mnemonic is.
+// written, or (where the chip says so for the divider) once the mnemonic is.
 void c_pwmout_divider(node *keyword, node *pin, PwmDivider divider) {
   int value = divider_value(divider);
-  bool late = divider == PWM_DIV_4 && chip->pwm.div4_pin_after_mnemonic;
+  const PwmPins &pwm = chip->pwm;
+  bool late = divider == PWM_DIV_4 ? pwm.div4_pin_after_mnemonic : pwm.div16_pin_after_mnemonic;
   const PwmPin *looked_up = late ? nullptr : &pwm_pin(pin);
   sim_start(keyword, "\tpokesfr\t");
   const PwmPin &row = looked_up ? *looked_up : pwm_pin(pin);
-  ass_number(row.divider_register);
+  ass_number(pwm.divider_sim_register >= 0 ? pwm.divider_sim_register : row.divider_register);
   ass_text("\t");
   write_note(divider == PWM_DIV_16 ? row.div16_note : row.pwmout_note, pin);
   ass_number(value);

@@ -4,21 +4,12 @@
 // no program is compiled with the master's bits where the chip's differ.
 //   a.c_run = ext::stand_in<"run">(a.c_run);
 #pragma once
-#include <cstddef>
+#include "frontend/stand_in.h"
 
 namespace ext {
 
-// Ends the run: the statement is not built yet.
-[[noreturn]] void not_built(const char *statement);
-
-// A statement's name as a template argument.
-template <size_t N>
-struct StatementName {
-  char text[N];
-  constexpr StatementName(const char (&name)[N]) {
-    for (size_t i = 0; i < N; i++) text[i] = name[i];
-  }
-};
+using ::not_built;
+using ::StatementName;
 
 template <StatementName Name, class Routine>
 struct StandIn;

@@ -47,8 +47,9 @@ constexpr int kCalibRegister = 155;
 constexpr int kCalibPause = 2;
 constexpr int kCalibBase = 64;
 
-// Sub-codes of the system command.
-constexpr int kReconnect = 2, kDisconnect = 3, kDisableBod = 4, kEnableBod = 5, kSrSet = 8, kSrReset = 9;
+// Sub-codes of the system command that every chip writes alike (the others
+// are the chip's: SystemSubcodes).
+constexpr int kSrSet = 8, kSrReset = 9;
 
 // Units of the peripheral set-up command (2 bits).
 constexpr int kUnitBits = 2;
@@ -90,10 +91,21 @@ void calib_pause() {
   emit_constant_operand(kCalibPause);
 }
 
-void system_command(node *keyword, const char *mnemonic, int subcode) {
+// The system command and its sub-code: a constant operand field, or a field
+// of `bits` bits.
+void system_command(node *keyword, const char *mnemonic, int subcode, int bits = 0) {
   sim_start(keyword, mnemonic);
   emit_token_as(keyword, kSystemCode);
-  emit_constant_operand(subcode);
+  if (bits > 0)
+    emit_bits(subcode, bits);
+  else
+    emit_constant_operand(subcode);
+}
+
+// A system command whose sub-code is the chip's.
+void chip_system_command(node *keyword, const char *mnemonic, int SystemSubcodes::*subcode) {
+  const SystemSubcodes &codes = chip->system_subcodes;
+  system_command(keyword, mnemonic, codes.*subcode, codes.bits);
 }
 
 // The head of the peripheral set-up command: the token and the first operand.
@@ -151,9 +163,10 @@ void i2c_master(Act action, node *keyword, const char *mnemonic, node *address, 
   emit_convar(mode);
 }
 
-// A constant servo pin beyond the chip's last servo pin is refused.
+// A constant servo pin beyond the chip's last servo pin is refused (a chip
+// without the refusal has no such test).
 void check_servo_pin(const node *pin) {
-  if (pin->tok == T_CONST && static_cast<uint64_t>(pin->value) > static_cast<uint64_t>(chip->servo_last_pin))
+  if (chip->servo_pin_refusal && pin->tok == T_CONST && static_cast<uint64_t>(pin->value) > static_cast<uint64_t>(chip->servo_last_pin))
     yyerror(chip->servo_pin_refusal);
 }
 
@@ -236,10 +249,10 @@ void c_disabletime(node *keyword) {
 
 // ---- System commands ----
 
-void c_reconnect(node *keyword) { system_command(keyword, "\treconnect\t", kReconnect); }
-void c_disconnect(node *keyword) { system_command(keyword, "\tdisconnect\t", kDisconnect); }
-void c_disablebod(node *keyword) { system_command(keyword, "\tdisablebod", kDisableBod); }
-void c_enablebod(node *keyword) { system_command(keyword, "\tenablebod", kEnableBod); }
+void c_reconnect(node *keyword) { chip_system_command(keyword, "\treconnect\t", &SystemSubcodes::reconnect); }
+void c_disconnect(node *keyword) { chip_system_command(keyword, "\tdisconnect\t", &SystemSubcodes::disconnect); }
+void c_disablebod(node *keyword) { chip_system_command(keyword, "\tdisablebod", &SystemSubcodes::disablebod); }
+void c_enablebod(node *keyword) { chip_system_command(keyword, "\tenablebod", &SystemSubcodes::enablebod); }
 
 void c_srset(node *keyword) {
   write_note(chip->notes.srset, keyword);
@@ -268,7 +281,8 @@ void c_settimer_off(node *keyword) {
 
 // A constant mode with a pin-disable bit set gets the chip's note, at the
 // mode's position, after the unit; a chip that has no such pin refuses the
-// statement after the note.
+// statement after the note. The chip may refuse other modes before the mode
+// is written.
 void c_hsersetup(node *keyword, node *baud, node *mode) {
   sim_start(keyword, "\tsetupserial\t");
   ass_convar(baud);
@@ -285,6 +299,7 @@ void c_hsersetup(node *keyword, node *baud, node *mode) {
       refuse_if(chip->hserin_disable_refusal);
     }
   }
+  refuse_operand(Act::c_hsersetup, Stage::AfterToken, mode);
   emit_convar(mode);
 }
 

@@ -370,19 +370,19 @@ void on_revision(Preprocessor &, std::string_view, std::string &out) {
 
 // ---------------------------------------------------------------- legacy
 
-// #freq: the download speed, from the seventh and eighth characters of the
-// line (leading blanks not counted): "m8" (any case) doubles it; "m" and
-// anything else keeps 4800 baud. The line stays as written, for the scanner
-// to skip.
+// #freq: the download speed, from the seventh to ninth characters of the
+// line (leading blanks not counted): "m8" (any case) doubles it and, where
+// the part knows it, "m16" quadruples it; "m" and anything else leaves it as
+// it stands. The line stays as written, for the scanner to skip.
 void on_freq_speed(Preprocessor &, std::string_view rest, std::string &out) {
-  constexpr size_t kSeventh = 1, kEighth = 2;  // in the text after "#freq"
-  char seventh = rest.size() > kSeventh ? rest[kSeventh] : '\0';
-  char eighth = rest.size() > kEighth ? rest[kEighth] : '\0';
-  if (seventh != 'm' && seventh != 'M') {
+  constexpr size_t kSeventh = 1, kEighth = 2, kNinth = 3;  // in the text after "#freq"
+  auto at = [rest](size_t i) { return rest.size() > i ? rest[i] : '\0'; };
+  if (at(kSeventh) != 'm' && at(kSeventh) != 'M') {
     out = "#freq - invalid, use m4, m8 or m16\n";
     return;
   }
-  if (eighth == '8') freq_multiplier = 2;
+  if (at(kEighth) == '8') freq_multiplier = 2;
+  if (front_chip->freq_m16 && at(kEighth) == '1' && at(kNinth) == '6') freq_multiplier = 4;
 }
 
 void on_simtask_refused(Preprocessor &, std::string_view, std::string &out) {
@@ -415,8 +415,11 @@ void on_undefine_not_chip(Preprocessor &p, std::string_view rest, std::string &o
   on_undefine(p, rest, out);
 }
 
-// #no_data where the data share the program memory: no effect.
-void on_no_data_ignored(Preprocessor &, std::string_view, std::string &) { disable_data = 0; }
+// #no_data of the legacy generation: no effect where the data share the
+// program memory.
+void on_no_data_legacy(Preprocessor &, std::string_view, std::string &) {
+  disable_data = front_chip->no_data_honoured ? 1 : 0;
+}
 
 // ---------------------------------------------------------------- dispatch
 
@@ -484,7 +487,7 @@ const std::array<Directive, kExtendedDirectiveCount> extended_directives = kExte
 const Directive legacy_directives[kLegacyDirectiveCount] = {
     {"#korvel", false, true, kActiveOnly, on_korvel},
     {"#no_end", false, true, kActiveOnly, on_no_end},
-    {"#no_data", false, true, kActiveOnly, on_no_data_ignored},
+    {"#no_data", false, true, kActiveOnly, on_no_data_legacy},
     {"#no_table", false, true, kActiveOnly, on_no_table},
     {"#region", false, true, kActiveOnly, on_nothing},
     {"#endregion", false, true, kActiveOnly, on_nothing},

@@ -37,6 +37,12 @@ struct FrontProfile {
   // The extended generation's #slot: the refusal of a value (the whole value,
   // before its low 8 bits become the slot), or nullptr for a value accepted.
   const char *(*slot_refusal)(int64_t value) = nullptr;
+  // The legacy generation's #freq and #no_data: "m16" quadruples the serial
+  // speed (false: only "m8" changes it, doubling it), and #no_data switches
+  // the download of the part's own data memory off (false: the data travel
+  // in the program image, and the directive has no effect).
+  bool freq_m16 = false;
+  bool no_data_honoured = false;
   // Memory report.
   int memory_total;              // bytes reported as "out of"
   // Side files: -o writes the data image (.eee) beside the program image.

@@ -67,7 +67,7 @@ void send_data_and_final_byte() {
   if (disable_data) return;
   fputs("Downloading data.\n", stdout);
   correctDataArray();
-  send_or_die(MEMD, kDataBytes);
+  send_or_die(MEMD, link_chip->data_bytes_sent);
   send_final_byte();
 }
 
@@ -92,6 +92,12 @@ void download_steps_extended() {
     correctTableArray();
     send_or_die(MEMD, link_chip->page_bytes);
   }
+  send_data_and_final_byte();
+}
+
+// The program pages up to the highest used one, then the data.
+void download_steps_paged() {
+  send_program_pages(pagecount);
   send_data_and_final_byte();
 }
 

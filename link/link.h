@@ -61,3 +61,9 @@ void write_binary_file_extended();
 // The generation whose program and data share one image: the whole image in
 // one block, then the final byte.
 void download_steps_shared_image();
+// The legacy generation's paged parts, with a data memory of their own: the
+// marker into the image, every page reversed, the page count and the
+// image's non-zero bytes; the download of the used program pages, then the
+// data and the final byte unless #no_data.
+int correct_array_paged();
+void download_steps_paged();

@@ -8,7 +8,6 @@
 #include "frontend/profile.h"
 #include "link/link.h"
 #include "link/profile.h"
-#include "link/protocol.h"
 
 int8_t pagecount = 0;
 
@@ -78,9 +77,11 @@ int correct_array_multitask() {
   return count * kWordBits / kByteBits;
 }
 
-// Sent last byte first, the chip receives data bytes 0 to 255 in order.
+// Sent last byte first, the chip receives the data bytes it takes (0 to 255,
+// or fewer) in order.
 void correctDataArray() {
-  for (int i = 0; i < kDataBytes; i++) MEMD[i] = MEM2[kDataBytes - 1 - i];
+  int n = link_chip->data_bytes_sent;
+  for (int i = 0; i < n; i++) MEMD[i] = MEM2[n - 1 - i];
 }
 
 // The larger of the program's end and its word count less the room of the end
@@ -94,6 +95,26 @@ int memory_used(int count) {
     used = total - free;
   }
   return std::min(used, total);
+}
+
+// ---- The paged parts of the legacy generation ----
+
+// The marker in place of the check byte, then every page reversed in place;
+// the program pages to send run up to the highest page that holds a byte
+// other than 0 (page 0 always counts). The count returned is the image's
+// non-zero bytes, the marker included.
+int correct_array_paged() {
+  const LinkProfile &p = *link_chip;
+  put_markers();
+  pagecount = 1;
+  for (int k = 0; k < p.page_count; k++) {
+    uint8_t *page = MEM + k * p.page_bytes;
+    if (all_zero(page, static_cast<size_t>(p.page_bytes))) continue;
+    std::reverse(page, page + p.page_bytes);
+    pagecount = static_cast<int8_t>(k + 1);
+  }
+  memcpy(MEMD, MEM, static_cast<size_t>(p.page_count * p.page_bytes));
+  return count_image_bytes();
 }
 
 // ---- The extended generation: 256-byte pages and the table page ----

@@ -80,6 +80,8 @@ struct LinkProfile {
   // The data travel with the program as one block, whatever #no_data or the
   // slot say: the binary file keeps its data flags and command byte.
   bool data_always_sent = false;
+  // Data image bytes the download sends, from address 0 up.
+  int data_bytes_sent = 256;
   OlderPart older;
 
   // Serial protocol.

@@ -1,0 +1,187 @@
+// The rule actions and refusals of the Q41 builds: the master's, with the
+// refusals lifted of the forms these parts compile, and a stand-in that ends
+// the run by name for every form these parts compile or refuse otherwise
+// than the master, not built yet. Where the only difference is a firmware
+// note of the master's part, the stand-in ends the run only when the master
+// would write that note.
+#include <iterator>
+
+#include "chips/q41.h"
+#include "frontend/refusals.h"
+#include "legacy/assign.h"
+#include "legacy/blocks.h"
+#include "legacy/notes.h"
+#include "legacy/stand_in.h"
+#include "legacy/state.h"
+
+namespace {
+
+using leg::LegacyActionTable;
+using leg::stand_in;
+
+// The master's refusals of forms that these parts compile: the motor
+// statements, the port A conditions, infrain, keyin, keyled, the i2c
+// commands with and without an address, i2cslave and hi2csetup i2cmaster.
+constexpr int kLifted[] = {60, 61, 62, 63, 64, 65, 75, 77, 97, 144, 147, 148, 149, 153, 155, 157, 158};
+
+// if ... then label and if ... then goto label are the master's, but for the
+// note after a condition that reads a bit variable.
+node *if_end(node **v) {
+  if (leg::firmware_bug == 1) not_built("if with a bit variable in its conditions");
+  return leg::if_end(v);
+}
+
+// let V = X and let V = - X are the master's, but for the note when X is a
+// bit variable.
+node *let_value(node **v) {
+  if (leg::is_bit_variable(v[3])) not_built("let with a bit variable value");
+  return leg::let_value(v);
+}
+
+node *let_negated(node **v) {
+  if (leg::is_bit_variable(v[4])) not_built("let - with a bit variable value");
+  return leg::let_negated(v);
+}
+
+// Pins, ports and motors.
+void pins_and_ports(LegacyActionTable &t) {
+  t.rule[21] = stand_in<"button">;
+  t.rule[54] = stand_in<"high portc">;
+  t.rule[60] = stand_in<"forward a">;
+  t.rule[61] = stand_in<"backward a">;
+  t.rule[62] = stand_in<"halt a">;
+  t.rule[63] = stand_in<"forward b">;
+  t.rule[64] = stand_in<"backward b">;
+  t.rule[65] = stand_in<"halt b">;
+  t.rule[111] = stand_in<"low portc">;
+  t.rule[176] = stand_in<"count">;
+  t.rule[194] = stand_in<"pulsout">;
+  t.rule[275] = stand_in<"let portc">;
+  t.rule[276] = stand_in<"portc">;
+  t.rule[277] = stand_in<"let dirsc">;
+  t.rule[278] = stand_in<"dirsc">;
+  t.rule[279] = stand_in<"let trisc">;
+  t.rule[280] = stand_in<"trisc">;
+}
+
+// Serial, infrared, keypad, i2c and debug.
+void communication(LegacyActionTable &t) {
+  t.rule[22] = stand_in<"debug">;
+  t.rule[32] = stand_in<"debug">;
+  t.rule[144] = stand_in<"infrain">;
+  t.rule[145] = stand_in<"infrain2">;
+  t.rule[146] = stand_in<"infraout">;
+  t.rule[147] = stand_in<"keyin">;
+  t.rule[148] = stand_in<"keyled">;
+  t.rule[149] = stand_in<"readi2c">;
+  t.rule[151] = stand_in<"readi2c">;
+  t.rule[153] = stand_in<"writei2c">;
+  t.rule[155] = stand_in<"writei2c">;
+  t.rule[157] = stand_in<"i2cslave">;
+  t.rule[158] = stand_in<"hi2csetup i2cmaster">;
+  t.rule[162] = stand_in<"readowsn">;
+  t.rule[205] = stand_in<"serin">;
+  t.rule[207] = stand_in<"serin">;
+  t.rule[210] = stand_in<"serin">;
+  t.rule[213] = stand_in<"serrxd">;
+  t.rule[215] = stand_in<"serrxd">;
+  t.rule[218] = stand_in<"serrxd">;
+  t.rule[221] = stand_in<"serout">;
+  t.rule[223] = stand_in<"sertxd">;
+}
+
+// Flow, loops and interrupts.
+void flow_and_loops(LegacyActionTable &t) {
+  t.rule[19] = stand_in<"on gosub">;
+  t.rule[42] = stand_in<"gosub">;
+  t.rule[43] = stand_in<"setint">;
+  t.rule[44] = stand_in<"setint and">;
+  t.rule[49] = stand_in<"stop">;
+  t.rule[66] = stand_in<"do">;
+  t.rule[68] = stand_in<"loop">;
+  t.rule[70] = stand_in<"exit">;
+  t.rule[114] = stand_in<"next">;
+  t.rule[115] = stand_in<"next">;
+  t.rule[398] = stand_in<"if then gosub">;
+}
+
+// Conditions and blocks.
+void blocks(LegacyActionTable &t) {
+  t.rule[71] = stand_in<"elseif">;
+  t.rule[73] = stand_in<"else if">;
+  t.rule[75] = stand_in<"elseif porta">;
+  t.rule[77] = stand_in<"else if porta">;
+  t.rule[79] = stand_in<"elseif portc">;
+  t.rule[81] = stand_in<"else if portc">;
+  t.rule[83] = stand_in<"else">;
+  t.rule[84] = stand_in<"endif">;
+  t.rule[85] = stand_in<"end if">;
+  t.rule[86] = stand_in<"endselect">;
+  t.rule[87] = stand_in<"end select">;
+  t.rule[88] = stand_in<"select">;
+  t.rule[89] = stand_in<"select case">;
+  t.rule[90] = stand_in<"case">;
+  t.rule[91] = stand_in<"case">;
+  t.rule[94] = if_end;
+  t.rule[95] = stand_in<"if portc">;
+  t.rule[97] = stand_in<"if porta">;
+  t.rule[394] = stand_in<"if then">;
+  t.rule[395] = stand_in<"if then exit">;
+}
+
+// Timing, power, analogue and assignments.
+void timing_and_assignments(LegacyActionTable &t) {
+  t.rule[113] = stand_in<"nap">;
+  t.rule[189] = stand_in<"readtemp">;
+  t.rule[190] = stand_in<"readtemp12">;
+  t.rule[225] = stand_in<"setfreq">;
+  t.rule[226] = stand_in<"calibfreq">;
+  t.rule[228] = stand_in<"disablebod">;
+  t.rule[229] = stand_in<"enablebod">;
+  t.rule[230] = stand_in<"disconnect">;
+  t.rule[231] = stand_in<"reconnect">;
+  t.rule[232] = stand_in<"calibfreq -">;
+  t.rule[233] = stand_in<"sleep">;
+  t.rule[272] = let_value;
+  t.rule[274] = let_negated;
+}
+
+// Data memory, memory access, sound and PWM.
+void memory_and_sound(LegacyActionTable &t) {
+  t.rule[34] = stand_in<"eeprom address">;
+  t.rule[440] = stand_in<"eeprom item">;
+  t.rule[441] = stand_in<"eeprom string item">;
+  t.rule[197] = stand_in<"read">;
+  t.rule[199] = stand_in<"read word">;
+  t.rule[240] = stand_in<"write">;
+  t.rule[242] = stand_in<"write word">;
+  t.rule[178] = stand_in<"pwmout off">;
+  t.rule[179] = stand_in<"pwmout">;
+  t.rule[180] = stand_in<"pwmout pwmdiv4">;
+  t.rule[181] = stand_in<"pwmout pwmdiv16">;
+  t.rule[184] = stand_in<"hpwm">;
+  t.rule[185] = stand_in<"hpwm pwmdiv4">;
+  t.rule[186] = stand_in<"hpwm pwmdiv16">;
+  t.rule[191] = stand_in<"play">;
+  t.rule[192] = stand_in<"tune">;
+}
+
+LegacyActionTable q41_table() {
+  LegacyActionTable t = leg::legacy_master_actions;
+  pins_and_ports(t);
+  communication(t);
+  flow_and_loops(t);
+  blocks(t);
+  timing_and_assignments(t);
+  memory_and_sound(t);
+  return t;
+}
+
+}  // namespace
+
+// The master's table is constant-initialised, so it is complete before this
+// copy is made.
+const leg::LegacyActionTable q41_actions = q41_table();
+
+constinit const leg::LegacyRefusals q41_refusals =
+    refusal_table<leg::kLegacyRuleCount>(leg::master_refusal_list, {}, kLifted);
