@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "chips/q73_assign.h"
 #include "chips/q73_blocks.h"
 #include "chips/q73_flow.h"
 #include "chips/q73_memory.h"
@@ -132,22 +133,15 @@ constexpr ext::Actions with_stand_ins(ext::Actions a) {
   // with one pin refused (kRefused).
   a.c_pwmout_portc = q73_pwmout_portc;
   // Bit, swap, assignment and arithmetic statements.
-  a.assign_copy = stand_in<"let">(a.assign_copy);
-  a.assign_negate = stand_in<"let -">(a.assign_negate);
-  a.assign_math_head = stand_in<"let with operators">(a.assign_math_head);
-  a.assign_neg_math_head = stand_in<"let - with operators">(a.assign_neg_math_head);
-  a.assign_not_head = stand_in<"let not">(a.assign_not_head);
-  a.assign_unary = stand_in<"let with a unary function">(a.assign_unary);
-  a.assign_inc = stand_in<"inc">(a.assign_inc);
-  a.assign_dec = stand_in<"dec">(a.assign_dec);
-  a.lett_start = stand_in<"lett">(a.lett_start);
-  a.c_swap = stand_in<"swap">(a.c_swap);
-  a.c_bcdtoascii = stand_in<"bcdtoascii">(a.c_bcdtoascii);
-  a.c_bintoascii = stand_in<"bintoascii">(a.c_bintoascii);
-  a.look_dest = stand_in<"lookup destination">(a.look_dest);
-  a.c_portc_assign = stand_in<"let portc">(a.c_portc_assign);
-  a.c_dirsc_assign = stand_in<"let dirsc">(a.c_dirsc_assign);
-  a.c_trisc_assign = stand_in<"let trisc">(a.c_trisc_assign);
+  a.assign_copy = q73_assign_copy;
+  a.assign_negate = q73_assign_negate;
+  a.assign_math_head = q73_assign_math_head;
+  a.assign_neg_math_head = q73_assign_neg_math_head;
+  a.assign_not_head = q73_assign_not_head;
+  a.assign_unary = q73_assign_unary;
+  a.c_portc_assign = q73_portc_assign;
+  a.c_dirsc_assign = q73_dirsc_assign;
+  a.c_trisc_assign = q73_trisc_assign;
   return a;
 }
 
@@ -176,6 +170,7 @@ inline constexpr ext::FirmwareNotes q73_notes = [] {
   ext::FirmwareNotes n{};
   n.shift_idle_high = {"\n#FIRM A7 'idle high' modes not supported by this firmware version "};
   n.serrxd_untimed = {"\n#FIRM A3 Serrxd requires timeout - use [65535,SAME_LINE] as timeout value "};
+  n.look_dest = q73_stepping_dest_notes;
   return n;
 }();
 
@@ -246,6 +241,7 @@ inline constexpr ExtendedChip q73b = [] {
   s.operand_refusals = q73_system_edits::kOperandRefusals;
   s.calib_channel = q73_system_edits::kCalibChannel;
   s.system_subcodes = q73_system_edits::kSystemSubcodes;
+  s.lett_marks_destination = true;
 
   LinkProfile &l = c.link;
   l.header_name = "KORVEL-Q73";

@@ -87,6 +87,12 @@ struct UltraScale {
   int divisor;
 };
 
+// A firmware note written for a variable of one code.
+struct VarNote {
+  int code;
+  Note note;
+};
+
 // A tune that play writes out as a tune command: its number, tempo and notes.
 struct BuiltInTune {
   int64_t number;
@@ -148,6 +154,8 @@ struct FirmwareNotes {
   // serrxd without a timeout: after its line, or, when a value or variable
   // is its first qualifier, after that qualifier's line.
   Note serrxd_untimed = {};
+  // The target of lookup and lookdown, by its code: after its simulation line.
+  std::span<const VarNote> look_dest = {};
 };
 
 // The sub-codes of reconnect, disconnect, disablebod and enablebod after the
@@ -205,6 +213,10 @@ struct StatementProfile {
   // calibadc and calibadc10: the analogue channel they read.
   int calib_channel = 15;
   SystemSubcodes system_subcodes = {};
+  // lett marks its destination for the fix-up after it (check_need_fix), as
+  // the other assignments do (false: the fix-up acts on the mark that an
+  // earlier statement left).
+  bool lett_marks_destination = false;
 };
 
 // Ends the run with the message of the first of the chip's refusals of the
