@@ -17,7 +17,6 @@
 #include "chips/q73_symbols.h"
 #include "chips/q73_system.h"
 #include "chips/q74.h"
-#include "extended/stand_in.h"
 #include "frontend/refusals.h"
 
 constexpr const char *q73_defined_names[] = {"Q73", "Q76", "_Q73", "_Q76"};
@@ -64,7 +63,6 @@ namespace q73_statement_edits {
 
 using ext::Act;
 using ext::key;
-using ext::stand_in;
 
 // The master's refusals of forms that these parts compile their own way.
 constexpr int kLifted[] = {
@@ -91,9 +89,8 @@ constexpr Refusal kRefused[] = {
     {key(Act::c_rfin), "'rfin' command not supported by this chip, use KVB655 instead"},
 };
 
-// The statement forms that these parts compile or refuse otherwise than the
-// master, not built yet: each ends the run by name.
-constexpr ext::Actions with_stand_ins(ext::Actions a) {
+// The statement routines of these parts in place of the master's.
+constexpr ext::Actions replaced_actions(ext::Actions a) {
   // Program frame, flow and loops: #slotfile and run refused (kRefused);
   // for and next check the pointer variables by their codes (profile).
   // Interrupts and pins: setint without its port operand and with port C
@@ -156,7 +153,7 @@ inline constexpr ext::Refusals q73_refusals = refusal_messages_changed(
     q73_register_edits::kMessages);
 
 // korvelq73b: the end statement is the master's.
-inline constexpr ext::Actions q73b_actions = q73_statement_edits::with_stand_ins(ext::master_actions);
+inline constexpr ext::Actions q73b_actions = q73_statement_edits::replaced_actions(ext::master_actions);
 // korvelq73: the end statement is the firmware A.0 loop.
 inline constexpr ext::Actions q73_actions = [] {
   ext::Actions a = q73b_actions;
