@@ -8,9 +8,11 @@
 
 #include "chips/q73_blocks.h"
 #include "chips/q73_flow.h"
+#include "chips/q73_memory.h"
 #include "chips/q73_pins.h"
 #include "chips/q73_pwm.h"
 #include "chips/q73_registers.h"
+#include "chips/q73_serial.h"
 #include "chips/q73_symbols.h"
 #include "chips/q73_system.h"
 #include "chips/q74.h"
@@ -45,10 +47,9 @@ inline constexpr ext::PointerVar q73_pointer_vars[] = {
 // assignment (chips/q73_fix.cpp).
 void q73_mark_destination(node *n);
 void q73_fix_output7();
-
-// serin and serrxd heads (chips/q73_statements.cpp).
-void q73_serin_vars_head(node *keyword, node *pin, node *mode, node *timeout, node *label);
-void q73_serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node *label, node *first);
+// The firmware note of a destination that steps the pointer (@ptrinc,
+// @ptrdec), at the variable's position; nothing for any other variable.
+void q73_pointer_destination_note(node *n);
 
 // Program byte 2048 holds no token; bytes 0 and 2048 carry the marker in
 // the download and the binary file.
@@ -81,6 +82,12 @@ constexpr Refusal kRefused[] = {
     {key(Act::c_reverse), "'Reverse' command not supported by this chip!"},
     {key(Act::c_pwm), "'pwm' command not supported by this chip!"},
     {key(Act::c_ultra_single), "'ultra' command not supported by this chip!"},
+    // Serial, one-wire and radio statements.
+    {key(Act::uniin_head), "'uniin' command not supported by this chip!"},
+    {key(Act::c_uniout), "'uniout' command not supported by this chip!"},
+    {key(Act::uniout_head), "'uniout' command not supported by this chip!"},
+    {key(Act::rfout_head), "'rfout' command not supported by this chip, use KVB655 instead"},
+    {key(Act::c_rfin), "'rfin' command not supported by this chip, use KVB655 instead"},
 };
 
 // The statement forms that these parts compile or refuse otherwise than the
@@ -106,26 +113,13 @@ constexpr ext::Actions with_stand_ins(ext::Actions a) {
   // Block statements and conditions.
   a.if_port_head = q73_if_port_head;
   a.elseif_port_head = q73_elseif_port_head;
-  // Serial, one-wire and radio statements.
-  a.serin_vars_head = q73_serin_vars_head;
-  a.serin_quals_head = q73_serin_quals_head;
-  a.sertxd_head = stand_in<"sertxd">(a.sertxd_head);
-  a.owin_head = stand_in<"owin">(a.owin_head);
-  a.owout_head = stand_in<"owout">(a.owout_head);
-  a.uniin_head = stand_in<"uniin">(a.uniin_head);
-  a.c_uniout = stand_in<"uniout">(a.c_uniout);
-  a.uniout_head = stand_in<"uniout">(a.uniout_head);
-  a.rfout_head = stand_in<"rfout">(a.rfout_head);
-  a.c_rfin = stand_in<"rfin">(a.c_rfin);
+  // Serial, one-wire and radio statements (uni and radio: kRefused).
+  a.sertxd_head = q73_sertxd_head;
   // Memory access.
-  a.peek_head = stand_in<"peek">(a.peek_head);
-  a.read_head = stand_in<"read">(a.read_head);
-  a.readtable_head = stand_in<"readtable">(a.readtable_head);
-  a.poke_head = stand_in<"poke">(a.poke_head);
-  a.read_item = stand_in<"read list item">(a.read_item);
-  a.read_word_item = stand_in<"read list word item">(a.read_word_item);
-  a.write_item = stand_in<"write list item">(a.write_item);
-  a.write_word_item = stand_in<"write list word item">(a.write_word_item);
+  a.peek_head = q73_peek_head;
+  a.read_head = q73_read_head;
+  a.readtable_head = q73_readtable_head;
+  a.read_item = q73_read_item;
   // Servo, register and system statements: servo with a preload, srlatch,
   // pullup, booti2c, readrevision, readfirmware, readsilicon, hintsetup,
   // compsetup and tmr3setup are refused (q73_register_edits).
@@ -181,8 +175,12 @@ inline constexpr ext::Actions q73_actions = [] {
 inline constexpr ext::FirmwareNotes q73_notes = [] {
   ext::FirmwareNotes n{};
   n.shift_idle_high = {"\n#FIRM A7 'idle high' modes not supported by this firmware version "};
+  n.serrxd_untimed = {"\n#FIRM A3 Serrxd requires timeout - use [65535,SAME_LINE] as timeout value "};
   return n;
 }();
+
+// The constant addresses that poke may not write.
+inline constexpr int64_t q73_poke_refused[] = {127, 255};
 
 // The master's header with the build's firmware window and the command's
 // other page layout.
@@ -241,6 +239,9 @@ inline constexpr ExtendedChip q73b = [] {
   s.registers = q73_statements::registers;
   s.ultra = q73_statements::ultra;
   s.pointer_vars = q73_pointer_vars;
+  s.one_wire_mode_gap = false;
+  s.poke_refused_addresses = q73_poke_refused;
+  s.poke_refusal = "Poke to $7F (127) is not permitted!";
   s.servo_pin_refusal = nullptr;  // servo takes any pin
   s.operand_refusals = q73_system_edits::kOperandRefusals;
   s.calib_channel = q73_system_edits::kCalibChannel;

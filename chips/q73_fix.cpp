@@ -43,10 +43,14 @@ int reserve_label() {
 
 }  // namespace
 
-void q73_mark_destination(node *n) {
-  ext::mark_port_b(n);
+void q73_pointer_destination_note(node *n) {
   if (n->value == kPtrInc) ext::write_note(kPtrIncNote, n);
   if (n->value == kPtrDec) ext::write_note(kPtrDecNote, n);
+}
+
+void q73_mark_destination(node *n) {
+  ext::mark_port_b(n);
+  q73_pointer_destination_note(n);
   // Without the fix after it, the statement gets a note that it needs one.
   if (need_fix && !emit_chip->do_need_fix) ext::write_note(kUnfixedNote, n);
 }
