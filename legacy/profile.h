@@ -99,6 +99,9 @@ struct ProgramHeader {
   std::span<const HeaderField> fixed;  // further fields, written after the check byte
 };
 
+// No pin refused (StatementProfile::one_wire_refused_pin).
+constexpr int kNoRefusedPin = -1;
+
 struct StatementProfile {
   // setint V, M with a constant V: the bits refused, tested in this order.
   std::span<const SetintPin> setint_refused;
@@ -106,6 +109,15 @@ struct StatementProfile {
   // the program header.
   int end_token;
   ProgramHeader header;
+
+  // Checks and firmware notes of the master's part that other parts drop.
+  // readtemp, readtemp12 and readowsn refuse this constant pin (kNoRefusedPin:
+  // none).
+  int one_wire_refused_pin = 3;
+  // readtemp12 writes the note on the firmware's sensor issue.
+  bool readtemp12_note = true;
+  // let V = X and let V = - X write the note on a bit variable X.
+  bool let_bit_value_note = true;
 
   // The rule actions and the statement forms refused, by rule number.
   const LegacyActionTable *actions;
