@@ -10,7 +10,6 @@
 #include "emitter/emitter.h"
 #include "frontend/predefined.h"
 #include "legacy/pins.h"
-#include "legacy/registers.h"
 #include "legacy/scan_rules.h"
 #include "legacy/var_names.h"
 #include "link/link.h"
@@ -107,21 +106,6 @@ inline constexpr LegacyChip q33 = {
                        .fixed = {}},
             .actions = &leg::legacy_master_actions,
             .refusals = &leg::master_refusals,
-            .escape = {.port_c_registers = leg::kPortCRegisters,
-                       .sertxd = leg::kSertxdFunction,
-                       .infrain2 = leg::kInfrain2Function},
-            .notes =
-                {
-                    .button = "\n#FIRM 9F button does not function in this firmware version ",
-                    .count_period = "\n#FIRM 9F count period must be a constant in this firmware version ",
-                    .pulsout = "\n#FIRM 9D pulsout on %d not supported on this firmware version ",
-                    .serin_4800 = "\n#FIRM 9B 4800 not supported in v9.A - use 2400 at setfreq m8 ",
-                    .serin_one_variable = "\n#FIRM 9B v9.A only supports one serin variable ",
-                    .serout_variables =
-                        "\n#BUG 9B Firmware issue means serout of variables can only be used on output0 ",
-                    .infrain2 = nullptr,
-                },
-            .pins = {.port_c_low_pins_refused = true, .readowsn_pin_refused = true},
         },
     .link =
         {

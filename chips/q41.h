@@ -8,7 +8,11 @@
 #include <cstdint>
 
 #include "chips/q33.h"
+#include "chips/q41_assign.h"
+#include "chips/q41_pins.h"
+#include "chips/q41_serial.h"
 #include "chips/q41_symbols.h"
+#include "chips/q41_timing.h"
 #include "emitter/emitter.h"
 #include "legacy/actions.h"
 #include "legacy/profile.h"
@@ -81,14 +85,10 @@ inline constexpr LegacyChip q41b = [] {
   s.header.length_rest_bit = s.header.length_bytes_bit + kQ41LengthBytesBits;
   s.actions = &q41_actions;
   s.refusals = &q41_refusals;
-  s.escape.port_c_registers = 134;
-  s.escape.sertxd = 148;
-  s.escape.infrain2 = 160;
-  // None of the master part's firmware notes; infrain2 has a note of its own.
-  s.notes = {};
-  s.notes.infrain2 = "\n#FIRM 76 infrain2 ";
-  s.pins.port_c_low_pins_refused = false;
-  s.pins.readowsn_pin_refused = false;
+  q41_timing_values(s);
+  q41_assign_values(s);
+  q41_pins_values(s);
+  q41_serial_values(s);
 
   LinkProfile &l = c.link;
   l.memory_with_tables = kQ41ImageBytes;

@@ -9,6 +9,7 @@
 #include "chips/q41.h"
 #include "chips/q41_pins.h"
 #include "chips/q41_serial.h"
+#include "chips/q41_timing.h"
 #include "frontend/refusals.h"
 #include "legacy/assign.h"
 #include "legacy/blocks.h"
@@ -26,33 +27,15 @@ using leg::stand_in;
 // commands with and without an address, i2cslave and hi2csetup i2cmaster.
 constexpr int kLifted[] = {60, 61, 62, 63, 64, 65, 75, 77, 97, 144, 147, 148, 149, 153, 155, 157, 158};
 
-// The forms of the master that these parts refuse: infraout once read whole,
-// serrxd right after its keyword or its first qualifier.
-constexpr char kSerrxdRefusal[] = "'serrxd' command not supported by this chip!";
-constexpr Refusal kAdded[] = {
-    {146, "'infraout' command not supported by this chip!"},
-    {213, kSerrxdRefusal},
-    {215, kSerrxdRefusal},
-    {218, kSerrxdRefusal},
-};
+// The forms that these parts refuse and the master compiles: the clock,
+// brown-out and connection statements, infraout and serrxd.
+constexpr auto kRefused = join_refusals(q41_timing_refusals, q41_serial_refusals);
 
 // if ... then label and if ... then goto label are the master's, but for the
 // note after a condition that reads a bit variable.
 node *if_end(node **v) {
   if (leg::firmware_bug == 1) not_built("if with a bit variable in its conditions");
   return leg::if_end(v);
-}
-
-// let V = X and let V = - X are the master's, but for the note when X is a
-// bit variable.
-node *let_value(node **v) {
-  if (leg::is_bit_variable(v[3])) not_built("let with a bit variable value");
-  return leg::let_value(v);
-}
-
-node *let_negated(node **v) {
-  if (leg::is_bit_variable(v[4])) not_built("let - with a bit variable value");
-  return leg::let_negated(v);
 }
 
 // Pins, ports and motors: the motor statements; the port C forms, button,
@@ -67,7 +50,7 @@ void pins_and_ports(LegacyActionTable &t) {
 }
 
 // Serial, infrared, keypad, i2c and debug: infrain, keyin, keyled and the
-// i2c commands; infraout and serrxd are refused (kAdded). debug, serin,
+// i2c commands; infraout and serrxd are refused (kRefused). debug, serin,
 // serout, sertxd, infrain2 and readowsn are the master's, read through the
 // profile.
 void communication(LegacyActionTable &t) {
@@ -135,23 +118,6 @@ void blocks(LegacyActionTable &t) {
   t.rule[395] = stand_in<"if then exit">;
 }
 
-// Timing, power, analogue and assignments.
-void timing_and_assignments(LegacyActionTable &t) {
-  t.rule[113] = stand_in<"nap">;
-  t.rule[189] = stand_in<"readtemp">;
-  t.rule[190] = stand_in<"readtemp12">;
-  t.rule[225] = stand_in<"setfreq">;
-  t.rule[226] = stand_in<"calibfreq">;
-  t.rule[228] = stand_in<"disablebod">;
-  t.rule[229] = stand_in<"enablebod">;
-  t.rule[230] = stand_in<"disconnect">;
-  t.rule[231] = stand_in<"reconnect">;
-  t.rule[232] = stand_in<"calibfreq -">;
-  t.rule[233] = stand_in<"sleep">;
-  t.rule[272] = let_value;
-  t.rule[274] = let_negated;
-}
-
 // Data memory, memory access, sound and PWM.
 void memory_and_sound(LegacyActionTable &t) {
   t.rule[34] = stand_in<"eeprom address">;
@@ -178,7 +144,6 @@ LegacyActionTable q41_table() {
   communication(t);
   flow_and_loops(t);
   blocks(t);
-  timing_and_assignments(t);
   memory_and_sound(t);
   return t;
 }
@@ -190,4 +155,4 @@ LegacyActionTable q41_table() {
 const leg::LegacyActionTable q41_actions = q41_table();
 
 constinit const leg::LegacyRefusals q41_refusals =
-    refusal_table<leg::kLegacyRuleCount>(leg::master_refusal_list, kAdded, kLifted);
+    refusal_table<leg::kLegacyRuleCount>(leg::master_refusal_list, kRefused, kLifted);

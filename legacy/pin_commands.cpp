@@ -78,7 +78,7 @@ void first_pin(node *keyword, node *pin, int kind) {
 // of a constant are refused by the plain command's pin for them, on the
 // first pin only.
 void first_port_c_pin(node *keyword, node *pin, int kind, const char *word) {
-  if (chip->pins.port_c_low_pins_refused && pin->tok == leaf::T_CONST && static_cast<uint64_t>(pin->value) < kPortCOffset) {
+  if (chip->port_c_low_pins_refused && pin->tok == leaf::T_CONST && static_cast<uint64_t>(pin->value) < kPortCOffset) {
     int given = static_cast<int>(pin->value);
     char message[64];
     snprintf(message, sizeof message, "Use '%s %d', not '%s portc %d'!", word, given + kPortCOffset, word, given);

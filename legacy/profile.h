@@ -7,6 +7,7 @@
 
 #include "frontend/refusals.h"
 #include "legacy/actions.h"
+#include "legacy/registers.h"
 
 namespace leg {
 
@@ -99,33 +100,35 @@ struct ProgramHeader {
   std::span<const HeaderField> fixed;  // further fields, written after the check byte
 };
 
+// No pin refused (StatementProfile::one_wire_refused_pin).
+constexpr int kNoRefusedPin = -1;
+
 // The sub-codes of token 7 (the escape command) of the statements whose
-// sub-code differs between parts.
+// sub-code differs between parts: the master's by default.
 struct EscapeCodes {
-  int port_c_registers;  // portc, dirsc, trisc = X
-  int sertxd;
-  int infrain2;
+  int port_c_registers = kPortCRegisters;  // portc, dirsc, trisc = X
+  int sertxd = kSertxdFunction;
+  int infrain2 = kInfrain2Function;
 };
 
-// The firmware notes of the statements (text nullptr: none), each followed
-// by the position of the statement or of the item that calls for it.
-struct FirmwareNotes {
-  const char *button;               // button: at the keyword, before its lines
-  const char *count_period;         // count with a variable period: at the period
-  const char *pulsout;              // pulsout on a constant pin 3 to 5: a format of the pin
-  const char *serin_4800;           // serin at a constant mode of 4800 baud: at the mode
-  const char *serin_one_variable;   // serin of more than one variable: at the last
-  const char *serout_variables;     // serout of values on a constant pin but 0: at the last value
-  const char *infrain2;             // infrain2: at the keyword, after its line, before its tokens
-};
-
-// What the pin statements check of their pins.
-struct PinChecks {
-  // high portc P, low portc P: a constant 0 to 2 is refused with the name
-  // of the plain command's pin.
-  bool port_c_low_pins_refused;
-  // readowsn P: the constant 3 is refused.
-  bool readowsn_pin_refused;
+// Firmware notes of the pin and serial statements (text nullptr: none), each
+// followed by the position of the statement or of the item that calls for
+// it: the master part's by default.
+struct PinSerialNotes {
+  // button: at the keyword, before its lines.
+  const char *button = "\n#FIRM 9F button does not function in this firmware version ";
+  // count with a variable period: at the period.
+  const char *count_period = "\n#FIRM 9F count period must be a constant in this firmware version ";
+  // pulsout on a constant pin 3 to 5: a format of the pin, at the keyword.
+  const char *pulsout = "\n#FIRM 9D pulsout on %d not supported on this firmware version ";
+  // serin at a constant mode of 4800 baud: at the mode.
+  const char *serin_4800 = "\n#FIRM 9B 4800 not supported in v9.A - use 2400 at setfreq m8 ";
+  // serin of more than one variable: at the last.
+  const char *serin_one_variable = "\n#FIRM 9B v9.A only supports one serin variable ";
+  // serout of values on a constant pin other than 0: at the last value.
+  const char *serout_variables = "\n#BUG 9B Firmware issue means serout of variables can only be used on output0 ";
+  // infrain2: at the keyword, after its line, before its tokens.
+  const char *infrain2 = nullptr;
 };
 
 struct StatementProfile {
@@ -136,13 +139,23 @@ struct StatementProfile {
   int end_token;
   ProgramHeader header;
 
+  // Checks and firmware notes of the master's part that other parts drop.
+  // readtemp, readtemp12 and readowsn refuse this constant pin (kNoRefusedPin:
+  // none).
+  int one_wire_refused_pin = 3;
+  // readtemp12 writes the note on the firmware's sensor issue.
+  bool readtemp12_note = true;
+  // let V = X and let V = - X write the note on a bit variable X.
+  bool let_bit_value_note = true;
+  // high portc P, low portc P: a constant 0 to 2 is refused with the name of
+  // the plain command's pin.
+  bool port_c_low_pins_refused = true;
+  PinSerialNotes notes = {};
+  EscapeCodes escape = {};
+
   // The rule actions and the statement forms refused, by rule number.
   const LegacyActionTable *actions;
   const LegacyRefusals *refusals;
-
-  EscapeCodes escape;
-  FirmwareNotes notes;
-  PinChecks pins;
 };
 
 // The profile of the running program, set before anything else.

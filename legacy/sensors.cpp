@@ -21,8 +21,6 @@ using stmt::sim_operand;
 using stmt::sim_start;
 using stmt::sim_var;
 
-// The one-wire sensors cannot be read on this pin.
-constexpr int64_t kNoOneWirePin = 3;
 // pulsout on these pins is noted as unsupported by the firmware.
 constexpr int64_t kFirstPulsoutNotePin = 3, kLastPulsoutNotePin = 5;
 constexpr size_t kNoteBuffer = 80;
@@ -31,8 +29,10 @@ constexpr int kEightBits = 0, kTenBits = 1;
 
 bool is_constant(const node *n, int64_t value) { return n->tok == leaf::T_CONST && n->value == value; }
 
+// The one-wire sensors cannot be read on the pin the part refuses.
 void refuse_one_wire_pin(const node *pin, const char *message) {
-  if (is_constant(pin, kNoOneWirePin)) yyerror(message);
+  int refused = chip->one_wire_refused_pin;
+  if (refused != kNoRefusedPin && is_constant(pin, refused)) yyerror(message);
 }
 
 // readadc P, V and readadc10 P, V: token 7 with the pin in the place of the
@@ -129,9 +129,9 @@ node *readtemp(node **v) {
   return nullptr;
 }
 
-// The note comes before the pin check.
+// The note, where the part writes it, comes before the pin check.
 node *readtemp12(node **v) {
-  firmware_note_at("\n#FIRM 9D readtemp12 ", v[0]);
+  if (chip->readtemp12_note) firmware_note_at("\n#FIRM 9D readtemp12 ", v[0]);
   refuse_one_wire_pin(v[1], "Invalid readtemp12 pin!");
   read_temperature(v, "\treadtemp12\t", kReadtemp12Function);
   return nullptr;
@@ -139,7 +139,7 @@ node *readtemp12(node **v) {
 
 // The pin is a plain operand field: the pin encoder is not used.
 node *readowsn(node **v) {
-  if (chip->pins.readowsn_pin_refused) refuse_one_wire_pin(v[1], "Invalid readowsn pin!");
+  refuse_one_wire_pin(v[1], "Invalid readowsn pin!");
   stmt::sim_operands(v[0], "\treadowsn\t", {v[1]});
   selected_operands(v[0], kReadowsnFunction, {v[1]});
   return nullptr;
