@@ -7,6 +7,7 @@
 
 #include "frontend/refusals.h"
 #include "legacy/actions.h"
+#include "legacy/registers.h"
 
 namespace leg {
 
@@ -110,6 +111,12 @@ struct StatementProfile {
   // The rule actions and the statement forms refused, by rule number.
   const LegacyActionTable *actions;
   const LegacyRefusals *refusals;
+
+  // The sub-code of token 7 that names port C in if portc and elseif portc.
+  int port_c_test = kPortCTest;
+  // The note that the part's firmware cannot read the bit variables bit0 to
+  // bit15, after a condition or a select that tests one (false: none).
+  bool bit_variable_notes = true;
 };
 
 // The profile of the running program, set before anything else.
