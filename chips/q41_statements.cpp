@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "chips/q41.h"
+#include "chips/q41_timing.h"
 #include "frontend/refusals.h"
 #include "legacy/assign.h"
 #include "legacy/blocks.h"
@@ -24,17 +25,9 @@ using leg::stand_in;
 // commands with and without an address, i2cslave and hi2csetup i2cmaster.
 constexpr int kLifted[] = {60, 61, 62, 63, 64, 65, 75, 77, 97, 144, 147, 148, 149, 153, 155, 157, 158};
 
-// let V = X and let V = - X are the master's, but for the note when X is a
-// bit variable.
-node *let_value(node **v) {
-  if (leg::is_bit_variable(v[3])) not_built("let with a bit variable value");
-  return leg::let_value(v);
-}
-
-node *let_negated(node **v) {
-  if (leg::is_bit_variable(v[4])) not_built("let - with a bit variable value");
-  return leg::let_negated(v);
-}
+// The forms that these parts refuse and the master compiles: the clock,
+// brown-out and connection statements.
+constexpr auto kRefused = join_refusals(q41_timing_refusals);
 
 // Pins, ports and motors.
 void pins_and_ports(LegacyActionTable &t) {
@@ -95,23 +88,6 @@ void blocks(LegacyActionTable &t) {
   t.rule[97] = q41_if_porta_head;
 }
 
-// Timing, power, analogue and assignments.
-void timing_and_assignments(LegacyActionTable &t) {
-  t.rule[113] = stand_in<"nap">;
-  t.rule[189] = stand_in<"readtemp">;
-  t.rule[190] = stand_in<"readtemp12">;
-  t.rule[225] = stand_in<"setfreq">;
-  t.rule[226] = stand_in<"calibfreq">;
-  t.rule[228] = stand_in<"disablebod">;
-  t.rule[229] = stand_in<"enablebod">;
-  t.rule[230] = stand_in<"disconnect">;
-  t.rule[231] = stand_in<"reconnect">;
-  t.rule[232] = stand_in<"calibfreq -">;
-  t.rule[233] = stand_in<"sleep">;
-  t.rule[272] = let_value;
-  t.rule[274] = let_negated;
-}
-
 // Data memory, memory access, sound and PWM.
 void memory_and_sound(LegacyActionTable &t) {
   t.rule[34] = stand_in<"eeprom address">;
@@ -137,7 +113,6 @@ LegacyActionTable q41_table() {
   pins_and_ports(t);
   communication(t);
   blocks(t);
-  timing_and_assignments(t);
   memory_and_sound(t);
   return t;
 }
@@ -149,4 +124,4 @@ LegacyActionTable q41_table() {
 const leg::LegacyActionTable q41_actions = q41_table();
 
 constinit const leg::LegacyRefusals q41_refusals =
-    refusal_table<leg::kLegacyRuleCount>(leg::master_refusal_list, {}, kLifted);
+    refusal_table<leg::kLegacyRuleCount>(leg::master_refusal_list, kRefused, kLifted);

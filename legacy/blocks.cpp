@@ -33,7 +33,7 @@ void chained(node **v, node *operand, bool negated) {
 
 // The select variable's note comes at once, at the variable.
 void select_block(node *keyword, node *var) {
-  bool bit = chip->bit_variable_notes && is_bit_variable(var);
+  bool bit = chip->condition_bit_note && is_bit_variable(var);
   int64_t line = var->line;
   uint8_t col = var->col;
   stmt::c_select(keyword, var, var);
@@ -43,7 +43,7 @@ void select_block(node *keyword, node *var) {
 }  // namespace
 
 void note_bit_variable() {
-  if (chip->bit_variable_notes && firmware_bug == 1) firmware_note_pending(kBitVariableNote);
+  if (chip->condition_bit_note && firmware_bug == 1) firmware_note_pending(kBitVariableNote);
 }
 
 // The port forms write token 7 and the port's sub-code in place of the

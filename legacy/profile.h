@@ -100,6 +100,9 @@ struct ProgramHeader {
   std::span<const HeaderField> fixed;  // further fields, written after the check byte
 };
 
+// No pin refused (StatementProfile::one_wire_refused_pin).
+constexpr int kNoRefusedPin = -1;
+
 struct StatementProfile {
   // setint V, M with a constant V: the bits refused, tested in this order.
   std::span<const SetintPin> setint_refused;
@@ -108,15 +111,23 @@ struct StatementProfile {
   int end_token;
   ProgramHeader header;
 
+  // Checks and firmware notes of the master's part that other parts drop.
+  // readtemp, readtemp12 and readowsn refuse this constant pin (kNoRefusedPin:
+  // none).
+  int one_wire_refused_pin = 3;
+  // readtemp12 writes the note on the firmware's sensor issue.
+  bool readtemp12_note = true;
+  // let V = X and let V = - X write the note on a bit variable X.
+  bool let_bit_value_note = true;
+  // if, elseif, do, loop and select write the note on a bit variable that
+  // their condition or select tests.
+  bool condition_bit_note = true;
+  // The sub-code of token 7 that names port C in if portc and elseif portc.
+  int port_c_test = kPortCTest;
+
   // The rule actions and the statement forms refused, by rule number.
   const LegacyActionTable *actions;
   const LegacyRefusals *refusals;
-
-  // The sub-code of token 7 that names port C in if portc and elseif portc.
-  int port_c_test = kPortCTest;
-  // The note that the part's firmware cannot read the bit variables bit0 to
-  // bit15, after a condition or a select that tests one (false: none).
-  bool bit_variable_notes = true;
 };
 
 // The profile of the running program, set before anything else.
