@@ -9,6 +9,7 @@
 
 #include "chips/q33.h"
 #include "chips/q41_assign.h"
+#include "chips/q41_blocks.h"
 #include "chips/q41_pins.h"
 #include "chips/q41_serial.h"
 #include "chips/q41_symbols.h"
@@ -89,6 +90,7 @@ inline constexpr LegacyChip q41b = [] {
   q41_assign_values(s);
   q41_pins_values(s);
   q41_serial_values(s);
+  q41_block_values(s);
 
   LinkProfile &l = c.link;
   l.memory_with_tables = kQ41ImageBytes;

@@ -152,6 +152,11 @@ struct StatementProfile {
   bool port_c_low_pins_refused = true;
   PinSerialNotes notes = {};
   EscapeCodes escape = {};
+  // if, elseif, do, loop and select write the note on a bit variable that
+  // their condition or select tests.
+  bool condition_bit_note = true;
+  // The sub-code of token 7 that names port C in if portc and elseif portc.
+  int port_c_test = kPortCTest;
 
   // The rule actions and the statement forms refused, by rule number.
   const LegacyActionTable *actions;
