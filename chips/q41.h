@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "chips/q33.h"
+#include "chips/q41_sound.h"
 #include "chips/q41_symbols.h"
 #include "emitter/emitter.h"
 #include "legacy/actions.h"
@@ -81,6 +82,7 @@ inline constexpr LegacyChip q41b = [] {
   s.header.length_rest_bit = s.header.length_bytes_bit + kQ41LengthBytesBits;
   s.actions = &q41_actions;
   s.refusals = &q41_refusals;
+  s.pwmout_pins = q41_sound::pwmout_pins;
 
   LinkProfile &l = c.link;
   l.memory_with_tables = kQ41ImageBytes;

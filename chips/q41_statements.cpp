@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "chips/q41.h"
+#include "chips/q41_memory.h"
+#include "chips/q41_sound.h"
 #include "frontend/refusals.h"
 #include "legacy/assign.h"
 #include "legacy/blocks.h"
@@ -23,6 +25,9 @@ using leg::stand_in;
 // statements, the port A conditions, infrain, keyin, keyled, the i2c
 // commands with and without an address, i2cslave and hi2csetup i2cmaster.
 constexpr int kLifted[] = {60, 61, 62, 63, 64, 65, 75, 77, 97, 144, 147, 148, 149, 153, 155, 157, 158};
+
+// The forms these parts refuse beyond the master's.
+constexpr auto kAdded = join_refusals(q41_sound::refusals);
 
 // if ... then label and if ... then goto label are the master's, but for the
 // note after a condition that reads a bit variable.
@@ -146,24 +151,16 @@ void timing_and_assignments(LegacyActionTable &t) {
   t.rule[274] = let_negated;
 }
 
-// Data memory, memory access, sound and PWM.
+// Data memory, memory access, sound and PWM: eeprom's start address and
+// bytes go to the data memory (read and write are the master's, their end
+// address fields as wide as the label field); hpwm, play and tune are
+// refused, so their actions stand for forms never compiled.
 void memory_and_sound(LegacyActionTable &t) {
-  t.rule[34] = stand_in<"eeprom address">;
-  t.rule[440] = stand_in<"eeprom item">;
-  t.rule[441] = stand_in<"eeprom string item">;
-  t.rule[197] = stand_in<"read">;
-  t.rule[199] = stand_in<"read word">;
-  t.rule[240] = stand_in<"write">;
-  t.rule[242] = stand_in<"write word">;
-  t.rule[178] = stand_in<"pwmout off">;
-  t.rule[179] = stand_in<"pwmout">;
-  t.rule[180] = stand_in<"pwmout pwmdiv4">;
-  t.rule[181] = stand_in<"pwmout pwmdiv16">;
-  t.rule[184] = stand_in<"hpwm">;
-  t.rule[185] = stand_in<"hpwm pwmdiv4">;
-  t.rule[186] = stand_in<"hpwm pwmdiv16">;
-  t.rule[191] = stand_in<"play">;
-  t.rule[192] = stand_in<"tune">;
+  t.rule[34] = q41_memory::eeprom_start;
+  t.rule[440] = q41_memory::eeprom_byte;
+  t.rule[441] = q41_memory::eeprom_string;
+  for (const Refusal &r : q41_sound::refusals) t.rule[r.key] = leg::refused;
+  t.rule[q41_sound::kTuneEndRule] = leg::after_refusal;
 }
 
 LegacyActionTable q41_table() {
@@ -184,4 +181,4 @@ LegacyActionTable q41_table() {
 const leg::LegacyActionTable q41_actions = q41_table();
 
 constinit const leg::LegacyRefusals q41_refusals =
-    refusal_table<leg::kLegacyRuleCount>(leg::master_refusal_list, {}, kLifted);
+    refusal_table<leg::kLegacyRuleCount>(leg::master_refusal_list, kAdded, kLifted);

@@ -3,6 +3,7 @@
 // and the action and refusal tables through which the grammar reaches every
 // rule. A chip's profile is the master's (chips/q33.h) with its own edits.
 #pragma once
+#include <cstdint>
 #include <span>
 
 #include "frontend/refusals.h"
@@ -99,6 +100,12 @@ struct ProgramHeader {
   std::span<const HeaderField> fixed;  // further fields, written after the check byte
 };
 
+// A run of pin numbers, first to last.
+struct PinRange {
+  int64_t first;
+  int64_t last;
+};
+
 struct StatementProfile {
   // setint V, M with a constant V: the bits refused, tested in this order.
   std::span<const SetintPin> setint_refused;
@@ -110,6 +117,10 @@ struct StatementProfile {
   // The rule actions and the statement forms refused, by rule number.
   const LegacyActionTable *actions;
   const LegacyRefusals *refusals;
+
+  // The pins that pwmout drives: a constant pin outside them is refused
+  // (a variable pin cannot be tested).
+  PinRange pwmout_pins = {2, 2};
 };
 
 // The profile of the running program, set before anything else.
