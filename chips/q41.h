@@ -8,8 +8,10 @@
 #include <cstdint>
 
 #include "chips/q33.h"
+#include "chips/q41_assign.h"
 #include "chips/q41_sound.h"
 #include "chips/q41_symbols.h"
+#include "chips/q41_timing.h"
 #include "emitter/emitter.h"
 #include "legacy/actions.h"
 #include "legacy/profile.h"
@@ -82,7 +84,9 @@ inline constexpr LegacyChip q41b = [] {
   s.header.length_rest_bit = s.header.length_bytes_bit + kQ41LengthBytesBits;
   s.actions = &q41_actions;
   s.refusals = &q41_refusals;
-  s.pwmout_pins = q41_sound::pwmout_pins;
+  q41_timing_values(s);
+  q41_assign_values(s);
+  q41_sound_values(s);
 
   LinkProfile &l = c.link;
   l.memory_with_tables = kQ41ImageBytes;

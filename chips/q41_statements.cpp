@@ -9,6 +9,7 @@
 #include "chips/q41.h"
 #include "chips/q41_memory.h"
 #include "chips/q41_sound.h"
+#include "chips/q41_timing.h"
 #include "frontend/refusals.h"
 #include "legacy/assign.h"
 #include "legacy/blocks.h"
@@ -26,26 +27,15 @@ using leg::stand_in;
 // commands with and without an address, i2cslave and hi2csetup i2cmaster.
 constexpr int kLifted[] = {60, 61, 62, 63, 64, 65, 75, 77, 97, 144, 147, 148, 149, 153, 155, 157, 158};
 
-// The forms these parts refuse beyond the master's.
-constexpr auto kAdded = join_refusals(q41_sound::refusals);
+// The forms that these parts refuse and the master compiles: the clock,
+// brown-out and connection statements; hpwm with operands, play and tune.
+constexpr auto kRefused = join_refusals(q41_timing_refusals, q41_sound_refusals);
 
 // if ... then label and if ... then goto label are the master's, but for the
 // note after a condition that reads a bit variable.
 node *if_end(node **v) {
   if (leg::firmware_bug == 1) not_built("if with a bit variable in its conditions");
   return leg::if_end(v);
-}
-
-// let V = X and let V = - X are the master's, but for the note when X is a
-// bit variable.
-node *let_value(node **v) {
-  if (leg::is_bit_variable(v[3])) not_built("let with a bit variable value");
-  return leg::let_value(v);
-}
-
-node *let_negated(node **v) {
-  if (leg::is_bit_variable(v[4])) not_built("let - with a bit variable value");
-  return leg::let_negated(v);
 }
 
 // Pins, ports and motors.
@@ -134,23 +124,6 @@ void blocks(LegacyActionTable &t) {
   t.rule[395] = stand_in<"if then exit">;
 }
 
-// Timing, power, analogue and assignments.
-void timing_and_assignments(LegacyActionTable &t) {
-  t.rule[113] = stand_in<"nap">;
-  t.rule[189] = stand_in<"readtemp">;
-  t.rule[190] = stand_in<"readtemp12">;
-  t.rule[225] = stand_in<"setfreq">;
-  t.rule[226] = stand_in<"calibfreq">;
-  t.rule[228] = stand_in<"disablebod">;
-  t.rule[229] = stand_in<"enablebod">;
-  t.rule[230] = stand_in<"disconnect">;
-  t.rule[231] = stand_in<"reconnect">;
-  t.rule[232] = stand_in<"calibfreq -">;
-  t.rule[233] = stand_in<"sleep">;
-  t.rule[272] = let_value;
-  t.rule[274] = let_negated;
-}
-
 // Data memory, memory access, sound and PWM: eeprom's start address and
 // bytes go to the data memory (read and write are the master's, their end
 // address fields as wide as the label field); hpwm, play and tune are
@@ -159,8 +132,8 @@ void memory_and_sound(LegacyActionTable &t) {
   t.rule[34] = q41_memory::eeprom_start;
   t.rule[440] = q41_memory::eeprom_byte;
   t.rule[441] = q41_memory::eeprom_string;
-  for (const Refusal &r : q41_sound::refusals) t.rule[r.key] = leg::refused;
-  t.rule[q41_sound::kTuneEndRule] = leg::after_refusal;
+  for (const Refusal &r : q41_sound_refusals) t.rule[r.key] = leg::refused;
+  t.rule[kQ41TuneEndRule] = leg::after_refusal;
 }
 
 LegacyActionTable q41_table() {
@@ -169,7 +142,6 @@ LegacyActionTable q41_table() {
   communication(t);
   flow_and_loops(t);
   blocks(t);
-  timing_and_assignments(t);
   memory_and_sound(t);
   return t;
 }
@@ -181,4 +153,4 @@ LegacyActionTable q41_table() {
 const leg::LegacyActionTable q41_actions = q41_table();
 
 constinit const leg::LegacyRefusals q41_refusals =
-    refusal_table<leg::kLegacyRuleCount>(leg::master_refusal_list, kAdded, kLifted);
+    refusal_table<leg::kLegacyRuleCount>(leg::master_refusal_list, kRefused, kLifted);

@@ -6,15 +6,17 @@
 #include <cstdint>
 #include <iterator>
 
+#include "chips/q73_assign.h"
 #include "chips/q73_blocks.h"
 #include "chips/q73_flow.h"
+#include "chips/q73_memory.h"
 #include "chips/q73_pins.h"
 #include "chips/q73_pwm.h"
 #include "chips/q73_registers.h"
+#include "chips/q73_serial.h"
 #include "chips/q73_symbols.h"
 #include "chips/q73_system.h"
 #include "chips/q74.h"
-#include "extended/stand_in.h"
 #include "frontend/refusals.h"
 
 constexpr const char *q73_defined_names[] = {"Q73", "Q76", "_Q73", "_Q76"};
@@ -45,10 +47,9 @@ inline constexpr ext::PointerVar q73_pointer_vars[] = {
 // assignment (chips/q73_fix.cpp).
 void q73_mark_destination(node *n);
 void q73_fix_output7();
-
-// serin and serrxd heads (chips/q73_statements.cpp).
-void q73_serin_vars_head(node *keyword, node *pin, node *mode, node *timeout, node *label);
-void q73_serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node *label, node *first);
+// The firmware note of a destination that steps the pointer (@ptrinc,
+// @ptrdec), at the variable's position; nothing for any other variable.
+void q73_pointer_destination_note(node *n);
 
 // Program byte 2048 holds no token; bytes 0 and 2048 carry the marker in
 // the download and the binary file.
@@ -62,7 +63,6 @@ namespace q73_statement_edits {
 
 using ext::Act;
 using ext::key;
-using ext::stand_in;
 
 // The master's refusals of forms that these parts compile their own way.
 constexpr int kLifted[] = {
@@ -81,11 +81,16 @@ constexpr Refusal kRefused[] = {
     {key(Act::c_reverse), "'Reverse' command not supported by this chip!"},
     {key(Act::c_pwm), "'pwm' command not supported by this chip!"},
     {key(Act::c_ultra_single), "'ultra' command not supported by this chip!"},
+    // Serial, one-wire and radio statements.
+    {key(Act::uniin_head), "'uniin' command not supported by this chip!"},
+    {key(Act::c_uniout), "'uniout' command not supported by this chip!"},
+    {key(Act::uniout_head), "'uniout' command not supported by this chip!"},
+    {key(Act::rfout_head), "'rfout' command not supported by this chip, use KVB655 instead"},
+    {key(Act::c_rfin), "'rfin' command not supported by this chip, use KVB655 instead"},
 };
 
-// The statement forms that these parts compile or refuse otherwise than the
-// master, not built yet: each ends the run by name.
-constexpr ext::Actions with_stand_ins(ext::Actions a) {
+// The statement routines of these parts in place of the master's.
+constexpr ext::Actions replaced_actions(ext::Actions a) {
   // Program frame, flow and loops: #slotfile and run refused (kRefused);
   // for and next check the pointer variables by their codes (profile).
   // Interrupts and pins: setint without its port operand and with port C
@@ -106,26 +111,13 @@ constexpr ext::Actions with_stand_ins(ext::Actions a) {
   // Block statements and conditions.
   a.if_port_head = q73_if_port_head;
   a.elseif_port_head = q73_elseif_port_head;
-  // Serial, one-wire and radio statements.
-  a.serin_vars_head = q73_serin_vars_head;
-  a.serin_quals_head = q73_serin_quals_head;
-  a.sertxd_head = stand_in<"sertxd">(a.sertxd_head);
-  a.owin_head = stand_in<"owin">(a.owin_head);
-  a.owout_head = stand_in<"owout">(a.owout_head);
-  a.uniin_head = stand_in<"uniin">(a.uniin_head);
-  a.c_uniout = stand_in<"uniout">(a.c_uniout);
-  a.uniout_head = stand_in<"uniout">(a.uniout_head);
-  a.rfout_head = stand_in<"rfout">(a.rfout_head);
-  a.c_rfin = stand_in<"rfin">(a.c_rfin);
+  // Serial, one-wire and radio statements (uni and radio: kRefused).
+  a.sertxd_head = q73_sertxd_head;
   // Memory access.
-  a.peek_head = stand_in<"peek">(a.peek_head);
-  a.read_head = stand_in<"read">(a.read_head);
-  a.readtable_head = stand_in<"readtable">(a.readtable_head);
-  a.poke_head = stand_in<"poke">(a.poke_head);
-  a.read_item = stand_in<"read list item">(a.read_item);
-  a.read_word_item = stand_in<"read list word item">(a.read_word_item);
-  a.write_item = stand_in<"write list item">(a.write_item);
-  a.write_word_item = stand_in<"write list word item">(a.write_word_item);
+  a.peek_head = q73_peek_head;
+  a.read_head = q73_read_head;
+  a.readtable_head = q73_readtable_head;
+  a.read_item = q73_read_item;
   // Servo, register and system statements: servo with a preload, srlatch,
   // pullup, booti2c, readrevision, readfirmware, readsilicon, hintsetup,
   // compsetup and tmr3setup are refused (q73_register_edits).
@@ -138,22 +130,15 @@ constexpr ext::Actions with_stand_ins(ext::Actions a) {
   // with one pin refused (kRefused).
   a.c_pwmout_portc = q73_pwmout_portc;
   // Bit, swap, assignment and arithmetic statements.
-  a.assign_copy = stand_in<"let">(a.assign_copy);
-  a.assign_negate = stand_in<"let -">(a.assign_negate);
-  a.assign_math_head = stand_in<"let with operators">(a.assign_math_head);
-  a.assign_neg_math_head = stand_in<"let - with operators">(a.assign_neg_math_head);
-  a.assign_not_head = stand_in<"let not">(a.assign_not_head);
-  a.assign_unary = stand_in<"let with a unary function">(a.assign_unary);
-  a.assign_inc = stand_in<"inc">(a.assign_inc);
-  a.assign_dec = stand_in<"dec">(a.assign_dec);
-  a.lett_start = stand_in<"lett">(a.lett_start);
-  a.c_swap = stand_in<"swap">(a.c_swap);
-  a.c_bcdtoascii = stand_in<"bcdtoascii">(a.c_bcdtoascii);
-  a.c_bintoascii = stand_in<"bintoascii">(a.c_bintoascii);
-  a.look_dest = stand_in<"lookup destination">(a.look_dest);
-  a.c_portc_assign = stand_in<"let portc">(a.c_portc_assign);
-  a.c_dirsc_assign = stand_in<"let dirsc">(a.c_dirsc_assign);
-  a.c_trisc_assign = stand_in<"let trisc">(a.c_trisc_assign);
+  a.assign_copy = q73_assign_copy;
+  a.assign_negate = q73_assign_negate;
+  a.assign_math_head = q73_assign_math_head;
+  a.assign_neg_math_head = q73_assign_neg_math_head;
+  a.assign_not_head = q73_assign_not_head;
+  a.assign_unary = q73_assign_unary;
+  a.c_portc_assign = q73_portc_assign;
+  a.c_dirsc_assign = q73_dirsc_assign;
+  a.c_trisc_assign = q73_trisc_assign;
   return a;
 }
 
@@ -168,7 +153,7 @@ inline constexpr ext::Refusals q73_refusals = refusal_messages_changed(
     q73_register_edits::kMessages);
 
 // korvelq73b: the end statement is the master's.
-inline constexpr ext::Actions q73b_actions = q73_statement_edits::with_stand_ins(ext::master_actions);
+inline constexpr ext::Actions q73b_actions = q73_statement_edits::replaced_actions(ext::master_actions);
 // korvelq73: the end statement is the firmware A.0 loop.
 inline constexpr ext::Actions q73_actions = [] {
   ext::Actions a = q73b_actions;
@@ -181,8 +166,13 @@ inline constexpr ext::Actions q73_actions = [] {
 inline constexpr ext::FirmwareNotes q73_notes = [] {
   ext::FirmwareNotes n{};
   n.shift_idle_high = {"\n#FIRM A7 'idle high' modes not supported by this firmware version "};
+  n.serrxd_untimed = {"\n#FIRM A3 Serrxd requires timeout - use [65535,SAME_LINE] as timeout value "};
+  n.look_dest = q73_stepping_dest_notes;
   return n;
 }();
+
+// The constant addresses that poke may not write.
+inline constexpr int64_t q73_poke_refused[] = {127, 255};
 
 // The master's header with the build's firmware window and the command's
 // other page layout.
@@ -241,10 +231,14 @@ inline constexpr ExtendedChip q73b = [] {
   s.registers = q73_statements::registers;
   s.ultra = q73_statements::ultra;
   s.pointer_vars = q73_pointer_vars;
+  s.one_wire_mode_gap = false;
+  s.poke_refused_addresses = q73_poke_refused;
+  s.poke_refusal = "Poke to $7F (127) is not permitted!";
   s.servo_pin_refusal = nullptr;  // servo takes any pin
   s.operand_refusals = q73_system_edits::kOperandRefusals;
   s.calib_channel = q73_system_edits::kCalibChannel;
   s.system_subcodes = q73_system_edits::kSystemSubcodes;
+  s.lett_marks_destination = true;
 
   LinkProfile &l = c.link;
   l.header_name = "KORVEL-Q73";

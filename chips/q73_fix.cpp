@@ -2,6 +2,7 @@
 // firmware A.0 needs after an assignment to a port B pin: output 7 driven
 // again from the outpins byte.
 #include "chips/q73.h"
+#include "chips/q73_assign.h"
 #include "emitter/emitter.h"
 #include "emitter/profile.h"
 #include "extended/notes.h"
@@ -11,10 +12,6 @@
 
 namespace {
 
-constexpr int kPtrInc = 112;
-constexpr int kPtrDec = 71;
-constexpr ext::Note kPtrIncNote = {"\n#FIRM A2 @ptrinc cannot be destination variable "};
-constexpr ext::Note kPtrDecNote = {"\n#FIRM A2 @ptrdec cannot be destination variable "};
 constexpr ext::Note kUnfixedNote = {"\n#FIX A1 _0.exe "};
 
 // The fix: if outpins < 128 then A; high 7; goto B; A: low 7; B:
@@ -43,10 +40,14 @@ int reserve_label() {
 
 }  // namespace
 
+void q73_pointer_destination_note(node *n) {
+  for (const ext::VarNote &note : q73_stepping_dest_notes)
+    if (n->value == note.code) ext::write_note(note.note, n);
+}
+
 void q73_mark_destination(node *n) {
   ext::mark_port_b(n);
-  if (n->value == kPtrInc) ext::write_note(kPtrIncNote, n);
-  if (n->value == kPtrDec) ext::write_note(kPtrDecNote, n);
+  q73_pointer_destination_note(n);
   // Without the fix after it, the statement gets a note that it needs one.
   if (need_fix && !emit_chip->do_need_fix) ext::write_note(kUnfixedNote, n);
 }

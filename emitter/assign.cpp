@@ -21,6 +21,7 @@ void sim_math_operands(node *a, node *op, node *b) {
 }
 
 void mark(const AssignRules &rules, node *dest) {
+  if (rules.check_dest) rules.check_dest(dest);
   if (rules.need_fix) check_need_fix(dest);
 }
 

@@ -34,6 +34,9 @@ struct AssignRules {
   bool need_fix;
   // Refuses a variable that inc and dec may not step.
   void (*refuse_step_dest)(const node *dest);
+  // A chip's test of the destination once the simulation line is written,
+  // before the destination is marked (nullptr: none).
+  void (*check_dest)(node *dest) = nullptr;
 };
 
 // The destination prefix of a generation that adds nothing: the line and

@@ -31,11 +31,14 @@ int bracket_stack = 0;
 int bracket_pointer = LETT_START;
 int bracket_maths_last = 0;
 
-void lett_start(node *keyword, node *dest, node *equals, int command_code) {
+void lett_start(node *keyword, node *dest, node *equals, int command_code, bool mark_dest) {
   check_var(dest);
   bracket_stack = 0;
   bracket_pointer = LETT_START;
   bracket_original = static_cast<int>(dest->value);
+  // The mark may write notes: before the line, which the first item of the
+  // right side goes on writing.
+  if (mark_dest) check_need_fix(dest);
   sim_start(keyword, "\tlet\t");
   ass_var(dest);
   ass_text("\t");

@@ -25,8 +25,12 @@ extern int bracket_maths_last;  // operator code of the latest operator item, ke
                                 // from statement to statement
 
 // lett x = : the open command of level 0, whose token is the low bits of
-// command_code (the generation's first command of the statement).
-void lett_start(node *keyword, node *dest, node *equals, int command_code);
+// command_code (the generation's first command of the statement). With
+// mark_dest the destination is marked for the chip's fix-up after the
+// statement (check_need_fix) before the simulation line, which the right
+// side's first item completes, so that a note of the mark stands on lines
+// of its own.
+void lett_start(node *keyword, node *dest, node *equals, int command_code, bool mark_dest = false);
 // The items of the right side, in source order.
 void lett_open(node *bracket);
 void lett_close(node *bracket);

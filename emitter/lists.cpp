@@ -173,8 +173,16 @@ void serin_qualifier(node *value) {
 // ---- lookup and lookdown target ----
 
 void look_dest_at(node *var, int hole) {
+  look_dest_line(var);
+  look_dest_field(var, hole);
+}
+
+void look_dest_line(node *var) {
   sim_start(var, "\tlook_2\t");
   ass_var(var);
+}
+
+void look_dest_field(node *var, int hole) {
   check_var(var);
   insert_bits(hole, static_cast<int>(var->value), emit_chip->var_bits);
   free_node(var);

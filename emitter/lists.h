@@ -76,5 +76,9 @@ void serin_qualifier(node *value);
 // The variable's code written into the field reserved at `hole`, the cursor
 // left where it is; an undefined name is refused at the variable.
 void look_dest_at(node *var, int hole);
+// The same in two steps, for a chip that writes notes in between: the
+// simulation line, then the check and the field (the node consumed).
+void look_dest_line(node *var);
+void look_dest_field(node *var, int hole);
 
 }  // namespace stmt

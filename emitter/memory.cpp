@@ -248,6 +248,7 @@ void memory_head(const MemoryRules &rules, const MemCommand &c, node *keyword, n
 void memory_byte_item(node *item) {
   const MemCommand &c = *list_cmd;
   advance(c.byte_item);
+  if (c.check_item_address && !address_is_variable()) c.check_item_address(current_val);
   sim_generated(c);
   sim_node_item(c, item);
   generated_fields(c);

@@ -49,6 +49,9 @@ struct MemCommand {
   // sub-code), reserved for the bit address of the command that follows and
   // filled as soon as the command's last bit is written.
   bool next_address_field = false;
+  // A check of the constant address of each further byte item of a list,
+  // made once the address has been stepped (nullptr: none).
+  void (*check_item_address)(int address) = nullptr;
 };
 
 // A command without a sub-code whose constant addresses all wrap at one

@@ -381,6 +381,10 @@ void c_rfin(node *keyword, node *pin, node *const vars[8]);  // rfin P, V1, ...,
 // ---- Assignments, arithmetic, bit operations and swap ----
 // let_word is the let keyword, or null for the form without let.
 
+// The generation's rules of the assignment forms (emitter/assign.h), which a
+// chip's own forms start from.
+extern const stmt::AssignRules assign_rules;
+
 void assign_copy(node *let_word, node *dest, node *equals, node *src);    // V = X
 void assign_negate(node *let_word, node *dest, node *equals, node *src);  // V = -X
 // V = A op B ... and V = -A op B ...: the command's first element.

@@ -5,9 +5,7 @@
 // dec or swap; the need-fix hooks around every assignment), the unary
 // functions, the digit conversions, swap through H_W0 and the bit commands.
 #include <cstddef>
-#include <cstdio>
 #include <initializer_list>
-#include <span>
 #include <vector>
 
 #include "emitter/assign.h"
@@ -17,6 +15,7 @@
 #include "emitter/statements.h"
 #include "extended/actions.h"
 #include "extended/notes.h"
+#include "extended/pointers.h"
 #include "extended/profile.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
@@ -44,76 +43,45 @@ constexpr int kUnaryCode = command_code(62);  // unary: a function of the operan
 constexpr int kLettCode = command_code(51);   // the first command of a lett statement
 constexpr int kUnaryBits = 4;                 // function code of the unary command
 
-// A variable that names a code and a name in the refusals.
-struct NamedCode {
-  int code;
-  const char *name;
-};
-
-// The pointer accesses that step themselves: never a destination written in
-// place, and refused by inc, dec and swap, tested in this order.
-constexpr NamedCode kSteppingPointers[] = {
-    {181, "@ptrdec"}, {179, "@ptrinc"}, {187, "@bptrdec"}, {185, "@bptrinc"}};
-// The pointer accesses that bcdtoascii and bintoascii refuse, in two passes
-// over the variables.
-constexpr NamedCode kPtrAccesses[] = {{177, "@ptr"}, {181, "@ptrdec"}, {179, "@ptrinc"}};
-constexpr NamedCode kBptrAccesses[] = {{183, "@bptr"}, {187, "@bptrdec"}, {185, "@bptrinc"}};
-
-// "<name> cannot be used as <role> variable!" for a variable of the list.
-void refuse_named(const node *var, std::span<const NamedCode> codes, const char *role) {
-  for (const NamedCode &c : codes) {
-    if (var->value != c.code) continue;
-    char message[64];
-    snprintf(message, sizeof message, "%s cannot be used as %s variable!", c.name, role);
-    yyerror(message);
-  }
-}
-
-bool stepping_pointer(int code) {
-  for (const NamedCode &c : kSteppingPointers)
-    if (code == c.code) return true;
-  return false;
-}
-
 bool in_place(const node *a, int dest_code) {
-  return a->tok == T_VAR && a->value == dest_code && !stepping_pointer(dest_code);
+  return a->tok == T_VAR && a->value == dest_code && !moving_pointer(dest_code);
 }
 
-void refuse_stepping_dest(const node *dest) {
-  refuse_named(dest, kSteppingPointers, "destination");
-}
+void refuse_stepping_dest(const node *dest) { refuse_pointer(dest, "destination", PointerCheck::MOVING); }
 
-constexpr stmt::AssignRules kRules = {
+node *first_of(node *let_word, node *dest) { return let_word ? let_word : dest; }
+
+}  // namespace
+
+// The pointer accesses that step themselves are never a destination written
+// in place, and inc, dec and swap refuse them.
+const stmt::AssignRules assign_rules = {
     .dest_prefix = stmt::plain_dest_prefix,
     .in_place = in_place,
     .need_fix = true,
     .refuse_step_dest = refuse_stepping_dest,
 };
 
-node *first_of(node *let_word, node *dest) { return let_word ? let_word : dest; }
-
-}  // namespace
-
 // ---- Plain, negated and chained assignments ----
 
 void assign_copy(node *let_word, node *dest, node *equals, node *src) {
-  stmt::assign_copy(kRules, first_of(let_word, dest), dest, equals, src);
+  stmt::assign_copy(assign_rules, first_of(let_word, dest), dest, equals, src);
 }
 
 void assign_negate(node *let_word, node *dest, node *equals, node *src) {
-  stmt::assign_negate(kRules, first_of(let_word, dest), dest, equals, nullptr, src);
+  stmt::assign_negate(assign_rules, first_of(let_word, dest), dest, equals, nullptr, src);
 }
 
 void assign_math_head(node *let_word, node *dest, node *equals, node *a, node *op, node *b) {
-  stmt::assign_math_head(kRules, first_of(let_word, dest), dest, equals, a, op, b);
+  stmt::assign_math_head(assign_rules, first_of(let_word, dest), dest, equals, a, op, b);
 }
 
 void assign_neg_math_head(node *let_word, node *dest, node *equals, node *a, node *op, node *b) {
-  stmt::assign_neg_math_head(kRules, first_of(let_word, dest), dest, equals, nullptr, a, op, b);
+  stmt::assign_neg_math_head(assign_rules, first_of(let_word, dest), dest, equals, nullptr, a, op, b);
 }
 
 void assign_not_head(node *let_word, node *dest, node *equals, node *a) {
-  stmt::assign_not_head(kRules, first_of(let_word, dest), dest, equals, nullptr, a);
+  stmt::assign_not_head(assign_rules, first_of(let_word, dest), dest, equals, nullptr, a);
 }
 
 // V = u A: the unary command, whose chain the op_list items continue. atan
@@ -133,11 +101,11 @@ void assign_unary(node *let_word, node *dest, node *equals, node *op, node *a) {
   stmt::release_tokens({op, equals, dest});
 }
 
-void assign_chain_end() { stmt::assign_chain_end(kRules); }
+void assign_chain_end() { stmt::assign_chain_end(assign_rules); }
 
-void assign_inc(node *keyword, node *var) { stmt::assign_inc(kRules, keyword, var); }
+void assign_inc(node *keyword, node *var) { stmt::assign_inc(assign_rules, keyword, var); }
 
-void assign_dec(node *keyword, node *var) { stmt::assign_dec(kRules, keyword, var); }
+void assign_dec(node *keyword, node *var) { stmt::assign_dec(assign_rules, keyword, var); }
 
 // ---- Conversions into ASCII digits ----
 
@@ -150,8 +118,8 @@ void convert_digits(node *keyword, std::initializer_list<node *> vars, stmt::Dig
   node *source = *vars.begin();
   std::vector<node *> digits(vars.begin() + 1, vars.end());
   stmt::check_digits(source, digits);
-  for (node *var : vars) refuse_named(var, kPtrAccesses, "for");
-  for (node *var : vars) refuse_named(var, kBptrAccesses, "for");
+  for (node *var : vars) refuse_pointer(var, "for", PointerCheck::WORD);
+  for (node *var : vars) refuse_pointer(var, "for", PointerCheck::BYTE);
   for (size_t i = 0; i < digits.size(); i++) {
     bool last = i + 1 == digits.size();
     stmt::digit_lines(keyword, source, digits[i], table[i]);
@@ -249,7 +217,7 @@ void c_clearbit(node *keyword, node *var, node *bit) {
 // ---- lett ----
 
 void lett_start(node *keyword, node *dest, node *equals) {
-  stmt::lett_start(keyword, dest, equals, kLettCode);
+  stmt::lett_start(keyword, dest, equals, kLettCode, chip->lett_marks_destination);
 }
 
 void lett_end() {

@@ -2,8 +2,9 @@
 // unrolled memory statements of emitter/memory.h with this generation's
 // command layouts (every memory steps up to its last address, 255, or the
 // chip's last address for get and put), the chip's notes of peek and poke
-// above address 255, the register addresses that peeksfr and pokesfr refuse,
-// and the stack commands of the system command.
+// above address 255, the poke addresses the chip refuses, the register
+// addresses that peeksfr and pokesfr refuse, and the stack commands of the
+// system command.
 #include <cstdint>
 
 #include "emitter/emitter.h"
@@ -59,6 +60,19 @@ void check_pokesfr(const node *address) {
   if (refused_register(address)) yyerror("Illegal pokesfr address");
 }
 
+// The chip's refused poke addresses: in the byte form, once its line is
+// written; in a further byte of its list, once the address has been stepped.
+void check_poke_address(int64_t address) {
+  for (int64_t refused : chip->poke_refused_addresses)
+    if (address == refused) yyerror(chip->poke_refusal);
+}
+
+void check_poke(const node *address) {
+  if (address->tok == T_CONST) check_poke_address(address->value);
+}
+
+void check_poke_item(int address) { check_poke_address(address); }
+
 // A word form's line starts on the address; a word list item's merge writes
 // its lines too.
 constexpr stmt::MemoryRules kRules = {.word_line_on_address = true, .item_merge_lines = true};
@@ -69,7 +83,11 @@ constexpr MemCommand kPeeksfr =
     memory_read(kRegisterCode, "\tpeeksfr\t", "0", "", memory_last, check_peeksfr);
 constexpr MemCommand kRead = memory_read(kReadCode, "\tread\t", "", "0", memory_last);
 constexpr MemCommand kReadtable = memory_read(kReadCode, "\treadtable\t", "", "1", memory_last);
-constexpr MemCommand kPoke = memory_write(kPokeCode, "\tpoke\t", "", "0", memory_last);
+constexpr MemCommand kPoke = [] {
+  MemCommand c = memory_write(kPokeCode, "\tpoke\t", "", "0", memory_last, check_poke);
+  c.check_item_address = check_poke_item;
+  return c;
+}();
 constexpr MemCommand kPut = memory_write(kPokeCode, "\tput\t", "", "1", store_last);
 constexpr MemCommand kPokesfr =
     memory_write(kRegisterCode, "\tpokesfr\t", "1", "", memory_last, check_pokesfr);

@@ -1,6 +1,7 @@
 // The pointer-access variables and their refusals.
 #include "extended/pointers.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "extended/profile.h"
@@ -11,11 +12,25 @@ namespace ext {
 
 namespace {
 
-// The chip's pointer access of a variable node, if it is one.
-const PointerVar *pointer_var(const node *var) {
+// The chip's pointer access of a variable code, if it is one.
+const PointerVar *pointer_var(int64_t code) {
   for (const PointerVar &p : chip->pointer_vars)
-    if (var->value == p.code) return &p;
+    if (code == p.code) return &p;
   return nullptr;
+}
+
+bool refused(const PointerVar &p, PointerCheck check) {
+  switch (check) {
+    case PointerCheck::MOVING:
+      return p.moves;
+    case PointerCheck::ALL:
+      return true;
+    case PointerCheck::WORD:
+      return !p.byte_pointer;
+    case PointerCheck::BYTE:
+      return p.byte_pointer;
+  }
+  return false;
 }
 
 [[noreturn]] void refuse(const char *name, const char *role) {
@@ -27,15 +42,20 @@ const PointerVar *pointer_var(const node *var) {
 }  // namespace
 
 void refuse_pointer(const node *var, const char *role, PointerCheck check) {
-  const PointerVar *p = pointer_var(var);
-  if (p && (p->moves || check == PointerCheck::ALL)) refuse(p->name, role);
+  const PointerVar *p = pointer_var(var->value);
+  if (p && refused(*p, check)) refuse(p->name, role);
 }
 
 void refuse_pointer_for_step(const node *var) {
-  const PointerVar *p = pointer_var(var);
+  const PointerVar *p = pointer_var(var->value);
   if (!p) return;
   if (p->byte_pointer) yyerror("@bptr, @bptrinc,@bptrdec cannot be used as for variable!");
   refuse(p->name, "for");
+}
+
+bool moving_pointer(int code) {
+  const PointerVar *p = pointer_var(code);
+  return p && p->moves;
 }
 
 }  // namespace ext

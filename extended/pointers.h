@@ -23,14 +23,17 @@ inline constexpr PointerVar master_pointer_vars[] = {
     {183, "@bptr", false, true},    {185, "@bptrinc", true, true},  {187, "@bptrdec", true, true},
 };
 
-// Which pointer accesses a statement refuses as its variable: the four that
-// move their pointer, or all six.
-enum class PointerCheck : int { MOVING, ALL };
+// Which pointer accesses a statement refuses as its variable: the ones that
+// move their pointer, all of them, or all of those through the word pointer
+// or through the byte pointer.
+enum class PointerCheck : int { MOVING, ALL, WORD, BYTE };
 
 // "<name> cannot be used as <role> variable!" for a refused pointer access.
 void refuse_pointer(const node *var, const char *role, PointerCheck check);
 // The for statement with a step: the word pointer accesses each by name, the
 // byte pointer accesses with one message.
 void refuse_pointer_for_step(const node *var);
+// A pointer access that moves its pointer: never written in place.
+bool moving_pointer(int code);
 
 }  // namespace ext

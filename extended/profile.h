@@ -87,6 +87,12 @@ struct UltraScale {
   int divisor;
 };
 
+// A firmware note written for a variable of one code.
+struct VarNote {
+  int code;
+  Note note;
+};
+
 // A tune that play writes out as a tune command: its number, tempo and notes.
 struct BuiltInTune {
   int64_t number;
@@ -145,6 +151,11 @@ struct FirmwareNotes {
   Note popram;
   Note atan;                   // an assignment with ATAN: at its first word
   Note shift_idle_high;        // shiftin, shiftout in an idle-high mode
+  // serrxd without a timeout: after its line, or, when a value or variable
+  // is its first qualifier, after that qualifier's line.
+  Note serrxd_untimed = {};
+  // The target of lookup and lookdown, by its code: after its simulation line.
+  std::span<const VarNote> look_dest = {};
 };
 
 // The sub-codes of reconnect, disconnect, disablebod and enablebod after the
@@ -160,6 +171,8 @@ struct StatementProfile {
   const Refusals *refusals;
   // The pin that sertxd sends on (a serout with a fixed pin and mode).
   int sertxd_pin;
+  // owin and owout: a 0 bit between the mode operand and the list.
+  bool one_wire_mode_gap = true;
   // input and reverse: their first pin, as a constant.
   PinRefusal input_first;
   // servo and servopos: the last pin a constant pin may name (no test when
@@ -184,6 +197,10 @@ struct StatementProfile {
   // get and put: the last address, after which a constant address that a
   // list or word advances goes on at 0.
   int store_last_address;
+  // poke: the constant addresses that its byte form and each further byte of
+  // its list may not write, with the message (none: every address).
+  std::span<const int64_t> poke_refused_addresses = {};
+  const char *poke_refusal = nullptr;
   // setint: the port operand closes the command (false: the command ends
   // with its setint bit).
   bool setint_port_operand = true;
@@ -196,6 +213,10 @@ struct StatementProfile {
   // calibadc and calibadc10: the analogue channel they read.
   int calib_channel = 15;
   SystemSubcodes system_subcodes = {};
+  // lett marks its destination for the fix-up after it (check_need_fix), as
+  // the other assignments do (false: the fix-up acts on the mark that an
+  // earlier statement left).
+  bool lett_marks_destination = false;
 };
 
 // Ends the run with the message of the first of the chip's refusals of the

@@ -11,12 +11,14 @@
 #include "emitter/profile.h"
 #include "emitter/statements.h"
 #include "extended/actions.h"
+#include "extended/notes.h"
 #include "extended/profile.h"
 #include "extended/registers.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 
 using leaf::T_CONST;
+using leaf::T_STRING;
 
 namespace ext {
 
@@ -71,9 +73,14 @@ void timeout_part(node *timeout, node *label) {
   jump_field(label);
 }
 
+// serrxd without a timeout: the chip's note goes with it.
+bool untimed_serrxd(const node *pin, const node *timeout) { return !pin && !timeout; }
+
 // serin and serrxd (no pin and mode) up to the timeout part. The plain serin
-// line ends with a tab when variables follow directly, a timeout line always.
-void serin_head(node *keyword, node *pin, node *mode, node *timeout, node *label, bool vars_only) {
+// line ends with a tab when variables follow directly, a timeout line always;
+// the untimed serrxd note follows the line when `note_after_line`.
+void serin_head(node *keyword, node *pin, node *mode, node *timeout, node *label, bool vars_only,
+                bool note_after_line) {
   ass_line(keyword);
   if (pin) {
     ass_text(timeout ? "\tserinto\t" : "\tserin\t");
@@ -87,6 +94,7 @@ void serin_head(node *keyword, node *pin, node *mode, node *timeout, node *label
     sim_timeout(timeout, label);
     ass_text("\t");
   }
+  if (note_after_line) write_note(chip->notes.serrxd_untimed, keyword);
   emit_token_as(keyword, pin ? kSerinCode : kSerrxdCode);
   if (pin) {
     emit_convar_pin(pin);
@@ -114,13 +122,13 @@ void line_with_operands(node *keyword, const char *mnemonic, std::initializer_li
 }
 
 // The head of owin and owout: the line, the bus command's token, the pin and
-// the mode, then a 0 bit.
+// the mode, then a 0 bit unless the chip has none there.
 void one_wire_head(node *keyword, node *pin, node *mode, const char *mnemonic, int code) {
   line_with_operands(keyword, mnemonic, {pin, mode});
   emit_token_as(keyword, code);
   emit_convar_pin(pin);
   emit_convar(mode);
-  emit_bit(kFlagOff);
+  if (chip->one_wire_mode_gap) emit_bit(kFlagOff);
 }
 
 // pin P, the address operand, 1 and the command operand.
@@ -143,20 +151,25 @@ void radio_command(node *keyword, int reg, node *pin) {
 // ---- serin and serrxd ----
 
 void serin_vars_head(node *keyword, node *pin, node *mode, node *timeout, node *label) {
-  serin_head(keyword, pin, mode, timeout, label, true);
+  serin_head(keyword, pin, mode, timeout, label, true, untimed_serrxd(pin, timeout));
   emit_bit(kFlagOff);
 }
 
 // A constant or variable first qualifier leaves its address field open until
-// the qualifier list goes on; a string's is written at once.
+// the qualifier list goes on; a string's is written at once. The untimed
+// serrxd note comes before a string's lines, after a value's line.
 void serin_quals_head(node *keyword, node *pin, node *mode, node *timeout, node *label, node *first) {
-  serin_head(keyword, pin, mode, timeout, label, false);
+  node at = *keyword;  // the keyword's position, once its token is written
+  bool note = untimed_serrxd(pin, timeout);
+  bool text_first = first->tok == T_STRING;
+  serin_head(keyword, pin, mode, timeout, label, false, note && text_first);
   emit_bit(kFlagOn);
   if (stmt::first_qualifier(first)) {
     emit_bits(bits_after(label_bits()), label_bits());
     stmt::qualifier_rest(first);
     return;
   }
+  if (note) write_note(chip->notes.serrxd_untimed, &at);
   push = next;
   inc_next(label_bits());
 }

@@ -254,6 +254,12 @@ void look_separator() { emit_bit(kFlagOn); }
 
 void look_list_end() { emit_bit(kFlagOff); }
 
-void look_dest(node *var) { stmt::look_dest_at(var, push); }
+// The chip's notes on the target, by its code, follow its simulation line.
+void look_dest(node *var) {
+  stmt::look_dest_line(var);
+  for (const VarNote &note : chip->notes.look_dest)
+    if (var->value == note.code) write_note(note.note, var);
+  stmt::look_dest_field(var, push);
+}
 
 }  // namespace ext

@@ -12,6 +12,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "legacy/notes.h"
+#include "legacy/profile.h"
 #include "legacy/state.h"
 
 namespace leg {
@@ -39,9 +40,10 @@ void any_step_target(const node *) {}
 // no fix-up after them.
 constexpr stmt::AssignRules kRules = {stmt::plain_dest_prefix, starts_in_place, false, any_step_target};
 
-// let V = X and let V = - X: the note when X is a bit variable, at X.
+// let V = X and let V = - X: the note when X is a bit variable, at X, where
+// the part writes it.
 void note_bit_value(const node *value) {
-  if (is_bit_variable(value)) firmware_note_at(kBitVariableNote, value);
+  if (chip->let_bit_value_note && is_bit_variable(value)) firmware_note_at(kBitVariableNote, value);
 }
 
 // V = A nand B and V = A nor B: and (or) then the exclusive or with all ones.

@@ -100,6 +100,9 @@ struct ProgramHeader {
   std::span<const HeaderField> fixed;  // further fields, written after the check byte
 };
 
+// No pin refused (StatementProfile::one_wire_refused_pin).
+constexpr int kNoRefusedPin = -1;
+
 // A run of pin numbers, first to last.
 struct PinRange {
   int64_t first;
@@ -114,13 +117,21 @@ struct StatementProfile {
   int end_token;
   ProgramHeader header;
 
+  // Checks and firmware notes of the master's part that other parts drop.
+  // readtemp, readtemp12 and readowsn refuse this constant pin (kNoRefusedPin:
+  // none).
+  int one_wire_refused_pin = 3;
+  // readtemp12 writes the note on the firmware's sensor issue.
+  bool readtemp12_note = true;
+  // let V = X and let V = - X write the note on a bit variable X.
+  bool let_bit_value_note = true;
+  // The pins that pwmout drives: a constant pin outside them is refused (a
+  // variable pin cannot be tested).
+  PinRange pwmout_pins = {2, 2};
+
   // The rule actions and the statement forms refused, by rule number.
   const LegacyActionTable *actions;
   const LegacyRefusals *refusals;
-
-  // The pins that pwmout drives: a constant pin outside them is refused
-  // (a variable pin cannot be tested).
-  PinRange pwmout_pins = {2, 2};
 };
 
 // The profile of the running program, set before anything else.

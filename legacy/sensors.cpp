@@ -10,6 +10,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "legacy/notes.h"
+#include "legacy/profile.h"
 #include "legacy/registers.h"
 
 namespace leg {
@@ -20,8 +21,6 @@ using stmt::sim_operand;
 using stmt::sim_start;
 using stmt::sim_var;
 
-// The one-wire sensors cannot be read on this pin.
-constexpr int64_t kNoOneWirePin = 3;
 // pulsout on these pins is noted as unsupported by the firmware.
 constexpr int64_t kFirstPulsoutNotePin = 3, kLastPulsoutNotePin = 5;
 // The resolution bit of readadc: 0 for 8 bits, 1 for 10.
@@ -29,8 +28,10 @@ constexpr int kEightBits = 0, kTenBits = 1;
 
 bool is_constant(const node *n, int64_t value) { return n->tok == leaf::T_CONST && n->value == value; }
 
+// The one-wire sensors cannot be read on the pin the part refuses.
 void refuse_one_wire_pin(const node *pin, const char *message) {
-  if (is_constant(pin, kNoOneWirePin)) yyerror(message);
+  int refused = chip->one_wire_refused_pin;
+  if (refused != kNoRefusedPin && is_constant(pin, refused)) yyerror(message);
 }
 
 // readadc P, V and readadc10 P, V: token 7 with the pin in the place of the
@@ -125,9 +126,9 @@ node *readtemp(node **v) {
   return nullptr;
 }
 
-// The note comes before the pin check.
+// The note, where the part writes it, comes before the pin check.
 node *readtemp12(node **v) {
-  firmware_note_at("\n#FIRM 9D readtemp12 ", v[0]);
+  if (chip->readtemp12_note) firmware_note_at("\n#FIRM 9D readtemp12 ", v[0]);
   refuse_one_wire_pin(v[1], "Invalid readtemp12 pin!");
   read_temperature(v, "\treadtemp12\t", kReadtemp12Function);
   return nullptr;
