@@ -9,6 +9,7 @@
 
 #include "chips/q33.h"
 #include "chips/q41_assign.h"
+#include "chips/q41_blocks.h"
 #include "chips/q41_sound.h"
 #include "chips/q41_symbols.h"
 #include "chips/q41_timing.h"
@@ -86,6 +87,7 @@ inline constexpr LegacyChip q41b = [] {
   s.refusals = &q41_refusals;
   q41_timing_values(s);
   q41_assign_values(s);
+  q41_block_values(s);
   q41_sound_values(s);
 
   LinkProfile &l = c.link;

@@ -31,13 +31,6 @@ constexpr int kLifted[] = {60, 61, 62, 63, 64, 65, 75, 77, 97, 144, 147, 148, 14
 // brown-out and connection statements; hpwm with operands, play and tune.
 constexpr auto kRefused = join_refusals(q41_timing_refusals, q41_sound_refusals);
 
-// if ... then label and if ... then goto label are the master's, but for the
-// note after a condition that reads a bit variable.
-node *if_end(node **v) {
-  if (leg::firmware_bug == 1) not_built("if with a bit variable in its conditions");
-  return leg::if_end(v);
-}
-
 // Pins, ports and motors.
 void pins_and_ports(LegacyActionTable &t) {
   t.rule[21] = stand_in<"button">;
@@ -85,43 +78,16 @@ void communication(LegacyActionTable &t) {
   t.rule[223] = stand_in<"sertxd">;
 }
 
-// Flow, loops and interrupts.
-void flow_and_loops(LegacyActionTable &t) {
-  t.rule[19] = stand_in<"on gosub">;
-  t.rule[42] = stand_in<"gosub">;
-  t.rule[43] = stand_in<"setint">;
-  t.rule[44] = stand_in<"setint and">;
-  t.rule[49] = stand_in<"stop">;
-  t.rule[66] = stand_in<"do">;
-  t.rule[68] = stand_in<"loop">;
-  t.rule[70] = stand_in<"exit">;
-  t.rule[114] = stand_in<"next">;
-  t.rule[115] = stand_in<"next">;
-  t.rule[398] = stand_in<"if then gosub">;
-}
-
-// Conditions and blocks.
+// Flow, loops, interrupts, conditions and blocks are the master's actions,
+// which write the build's 14-bit label and jump fields and its gosub index
+// and limit, take setint's operands unchecked and write no bit-variable note
+// (the profile). The port A forms of if and elseif are compiled here.
 void blocks(LegacyActionTable &t) {
-  t.rule[71] = stand_in<"elseif">;
-  t.rule[73] = stand_in<"else if">;
-  t.rule[75] = stand_in<"elseif porta">;
-  t.rule[77] = stand_in<"else if porta">;
-  t.rule[79] = stand_in<"elseif portc">;
-  t.rule[81] = stand_in<"else if portc">;
-  t.rule[83] = stand_in<"else">;
-  t.rule[84] = stand_in<"endif">;
-  t.rule[85] = stand_in<"end if">;
-  t.rule[86] = stand_in<"endselect">;
-  t.rule[87] = stand_in<"end select">;
-  t.rule[88] = stand_in<"select">;
-  t.rule[89] = stand_in<"select case">;
-  t.rule[90] = stand_in<"case">;
-  t.rule[91] = stand_in<"case">;
-  t.rule[94] = if_end;
-  t.rule[95] = stand_in<"if portc">;
-  t.rule[97] = stand_in<"if porta">;
-  t.rule[394] = stand_in<"if then">;
-  t.rule[395] = stand_in<"if then exit">;
+  t.rule[75] = q41_elseif_porta_head;
+  t.rule[76] = leg::elseif_port_end;
+  t.rule[77] = q41_else_if_porta_head;
+  t.rule[78] = leg::elseif_port_end;
+  t.rule[97] = q41_if_porta_head;
 }
 
 // Data memory, memory access, sound and PWM: eeprom's start address and
@@ -140,7 +106,6 @@ LegacyActionTable q41_table() {
   LegacyActionTable t = leg::legacy_master_actions;
   pins_and_ports(t);
   communication(t);
-  flow_and_loops(t);
   blocks(t);
   memory_and_sound(t);
   return t;

@@ -10,6 +10,7 @@
 #include "emitter/emitter.h"
 #include "frontend/node.h"
 #include "legacy/notes.h"
+#include "legacy/profile.h"
 #include "legacy/registers.h"
 #include "legacy/state.h"
 
@@ -25,23 +26,14 @@ void mark_bit_variable(const node *var) {
   if (is_bit_variable(var)) firmware_mark(var);
 }
 
-void port_c_prefix(node *keyword) { selected_command(keyword, kPortCTest); }
-
 void chained(node **v, node *operand, bool negated) {
   mark_bit_variable(v[0]);
   stmt::compare_chained(v[0], v[1], operand, negated);
 }
 
-// The branch before an elseif portc ends as for elseif; then the port C test.
-void elseif_portc(node *keyword) {
-  stmt::elseif_branch(keyword, kElseifWithoutIf, kElseifWithoutCase, "\telseif_c\t");
-  stmt::andor_flag = 0;
-  port_c_prefix(keyword);
-}
-
 // The select variable's note comes at once, at the variable.
 void select_block(node *keyword, node *var) {
-  bool bit = is_bit_variable(var);
+  bool bit = chip->condition_bit_note && is_bit_variable(var);
   int64_t line = var->line;
   uint8_t col = var->col;
   stmt::c_select(keyword, var, var);
@@ -51,7 +43,23 @@ void select_block(node *keyword, node *var) {
 }  // namespace
 
 void note_bit_variable() {
-  if (firmware_bug == 1) firmware_note_pending(kBitVariableNote);
+  if (chip->condition_bit_note && firmware_bug == 1) firmware_note_pending(kBitVariableNote);
+}
+
+// The port forms write token 7 and the port's sub-code in place of the
+// condition's token; they neither clear nor read the bit-variable note.
+void if_port(node *keyword, node *port, const char *mnemonic, int function) {
+  stmt::sim_start(keyword, mnemonic);
+  selected_command(keyword, function);
+  stmt::andor_flag = 0;
+  free_node(port);
+}
+
+// The branch before a port elseif ends as for elseif; then the port's test.
+void elseif_port(node *keyword, const char *mnemonic, int function) {
+  stmt::elseif_branch(keyword, kElseifWithoutIf, kElseifWithoutCase, mnemonic);
+  stmt::andor_flag = 0;
+  selected_command(keyword, function);
 }
 
 // ---- Comparisons ----
@@ -109,12 +117,8 @@ node *if_head(node **v) {
   return nullptr;
 }
 
-// The port C form writes no note: it neither clears nor reads the condition.
 node *if_portc_head(node **v) {
-  stmt::sim_start(v[0], "\tif_c\t");
-  port_c_prefix(v[0]);
-  stmt::andor_flag = 0;
-  free_node(v[1]);
+  if_port(v[0], v[1], "\tif_c\t", chip->port_c_test);
   return nullptr;
 }
 
@@ -179,13 +183,13 @@ node *else_if_head(node **v) {
 }
 
 node *elseif_portc_head(node **v) {
-  elseif_portc(v[0]);
+  elseif_port(v[0], "\telseif_c\t", chip->port_c_test);
   free_node(v[1]);
   return nullptr;
 }
 
 node *else_if_portc_head(node **v) {
-  elseif_portc(v[0]);
+  elseif_port(v[0], "\telseif_c\t", chip->port_c_test);
   free_node(v[1]);
   free_node(v[2]);
   return nullptr;
@@ -197,7 +201,7 @@ node *elseif_end(node **) {
   return nullptr;
 }
 
-node *elseif_portc_end(node **) {
+node *elseif_port_end(node **) {
   stmt::elseif_end();
   return nullptr;
 }

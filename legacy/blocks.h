@@ -40,7 +40,7 @@ node *else_if_head(node **v);        // after T_ELSE T_IF
 node *elseif_portc_head(node **v);   // after T_ELSEIF T_PORTC
 node *else_if_portc_head(node **v);  // after T_ELSE T_IF T_PORTC
 node *elseif_end(node **v);          // ... log_list_else
-node *elseif_portc_end(node **v);
+node *elseif_port_end(node **v);    // ... log_list_else of a port form
 node *elseif_or(node **v);           // not_log_expr T_LOG_OR, before the rest
 node *elseif_and(node **v);          // not_log_expr T_LOG_AND, before the rest
 node *elseif_then(node **v);         // not_log_expr T_THEN
@@ -65,5 +65,11 @@ node *end_select(node **v);      // T_END T_SELECT
 // The bit-variable note of a condition, when one of its comparisons tests
 // a bit variable (the loops write it after do and loop).
 void note_bit_variable();
+
+// The port forms of if and elseif: their simulation-file mnemonic and the
+// sub-code of token 7 that names the port, in place of the condition's
+// token. if_port releases the port word; the caller releases the others.
+void if_port(node *keyword, node *port, const char *mnemonic, int function);
+void elseif_port(node *keyword, const char *mnemonic, int function);
 
 }  // namespace leg

@@ -8,6 +8,7 @@
 
 #include "frontend/refusals.h"
 #include "legacy/actions.h"
+#include "legacy/registers.h"
 
 namespace leg {
 
@@ -125,6 +126,11 @@ struct StatementProfile {
   bool readtemp12_note = true;
   // let V = X and let V = - X write the note on a bit variable X.
   bool let_bit_value_note = true;
+  // if, elseif, do, loop and select write the note on a bit variable that
+  // their condition or select tests.
+  bool condition_bit_note = true;
+  // The sub-code of token 7 that names port C in if portc and elseif portc.
+  int port_c_test = kPortCTest;
   // The pins that pwmout drives: a constant pin outside them is refused (a
   // variable pin cannot be tested).
   PinRange pwmout_pins = {2, 2};

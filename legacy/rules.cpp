@@ -189,9 +189,9 @@ constexpr void fill_flow_and_pins(LegacyActionTable &t) {
   t.rule[77] = refused;  // $@15
   t.rule[78] = elseif_end;  // cmd: T_ELSE T_IF T_PORTA $@15 log_list_else
   t.rule[79] = elseif_portc_head;  // $@16
-  t.rule[80] = elseif_portc_end;  // cmd: T_ELSEIF T_PORTC $@16 log_list_else
+  t.rule[80] = elseif_port_end;  // cmd: T_ELSEIF T_PORTC $@16 log_list_else
   t.rule[81] = else_if_portc_head;  // $@17
-  t.rule[82] = elseif_portc_end;  // cmd: T_ELSE T_IF T_PORTC $@17 log_list_else
+  t.rule[82] = elseif_port_end;  // cmd: T_ELSE T_IF T_PORTC $@17 log_list_else
   t.rule[83] = else_branch;  // cmd: T_ELSE
   t.rule[84] = endif;  // cmd: T_ENDIF
   t.rule[85] = end_if;  // cmd: T_END T_IF
