@@ -12,6 +12,7 @@
 #include "chips/q41_blocks.h"
 #include "chips/q41_pins.h"
 #include "chips/q41_serial.h"
+#include "chips/q41_sound.h"
 #include "chips/q41_symbols.h"
 #include "chips/q41_timing.h"
 #include "emitter/emitter.h"
@@ -91,6 +92,7 @@ inline constexpr LegacyChip q41b = [] {
   q41_pins_values(s);
   q41_serial_values(s);
   q41_block_values(s);
+  q41_sound_values(s);
 
   LinkProfile &l = c.link;
   l.memory_with_tables = kQ41ImageBytes;

@@ -9,6 +9,8 @@
 #include "chips/q41.h"
 #include "chips/q41_pins.h"
 #include "chips/q41_serial.h"
+#include "chips/q41_memory.h"
+#include "chips/q41_sound.h"
 #include "chips/q41_timing.h"
 #include "frontend/refusals.h"
 #include "legacy/assign.h"
@@ -28,8 +30,9 @@ using leg::stand_in;
 constexpr int kLifted[] = {60, 61, 62, 63, 64, 65, 75, 77, 97, 144, 147, 148, 149, 153, 155, 157, 158};
 
 // The forms that these parts refuse and the master compiles: the clock,
-// brown-out and connection statements, infraout and serrxd.
-constexpr auto kRefused = join_refusals(q41_timing_refusals, q41_serial_refusals);
+// brown-out and connection statements, infraout and serrxd; hpwm with
+// operands, play and tune.
+constexpr auto kRefused = join_refusals(q41_timing_refusals, q41_serial_refusals, q41_sound_refusals);
 
 // Pins, ports and motors: the motor statements; the port C forms, button,
 // count and pulsout are the master's, read through the profile.
@@ -84,24 +87,16 @@ void blocks(LegacyActionTable &t) {
   t.rule[97] = q41_if_porta_head;
 }
 
-// Data memory, memory access, sound and PWM.
+// Data memory, memory access, sound and PWM: eeprom's start address and
+// bytes go to the data memory (read and write are the master's, their end
+// address fields as wide as the label field); hpwm, play and tune are
+// refused, so their actions stand for forms never compiled.
 void memory_and_sound(LegacyActionTable &t) {
-  t.rule[34] = stand_in<"eeprom address">;
-  t.rule[440] = stand_in<"eeprom item">;
-  t.rule[441] = stand_in<"eeprom string item">;
-  t.rule[197] = stand_in<"read">;
-  t.rule[199] = stand_in<"read word">;
-  t.rule[240] = stand_in<"write">;
-  t.rule[242] = stand_in<"write word">;
-  t.rule[178] = stand_in<"pwmout off">;
-  t.rule[179] = stand_in<"pwmout">;
-  t.rule[180] = stand_in<"pwmout pwmdiv4">;
-  t.rule[181] = stand_in<"pwmout pwmdiv16">;
-  t.rule[184] = stand_in<"hpwm">;
-  t.rule[185] = stand_in<"hpwm pwmdiv4">;
-  t.rule[186] = stand_in<"hpwm pwmdiv16">;
-  t.rule[191] = stand_in<"play">;
-  t.rule[192] = stand_in<"tune">;
+  t.rule[34] = q41_memory::eeprom_start;
+  t.rule[440] = q41_memory::eeprom_byte;
+  t.rule[441] = q41_memory::eeprom_string;
+  for (const Refusal &r : q41_sound_refusals) t.rule[r.key] = leg::refused;
+  t.rule[kQ41TuneEndRule] = leg::after_refusal;
 }
 
 LegacyActionTable q41_table() {

@@ -3,6 +3,7 @@
 // and the action and refusal tables through which the grammar reaches every
 // rule. A chip's profile is the master's (chips/q33.h) with its own edits.
 #pragma once
+#include <cstdint>
 #include <span>
 
 #include "frontend/refusals.h"
@@ -131,6 +132,12 @@ struct PinSerialNotes {
   const char *infrain2 = nullptr;
 };
 
+// A run of pin numbers, first to last.
+struct PinRange {
+  int64_t first;
+  int64_t last;
+};
+
 struct StatementProfile {
   // setint V, M with a constant V: the bits refused, tested in this order.
   std::span<const SetintPin> setint_refused;
@@ -157,6 +164,9 @@ struct StatementProfile {
   bool condition_bit_note = true;
   // The sub-code of token 7 that names port C in if portc and elseif portc.
   int port_c_test = kPortCTest;
+  // The pins that pwmout drives: a constant pin outside them is refused (a
+  // variable pin cannot be tested).
+  PinRange pwmout_pins = {2, 2};
 
   // The rule actions and the statement forms refused, by rule number.
   const LegacyActionTable *actions;
