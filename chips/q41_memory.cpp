@@ -14,11 +14,14 @@ namespace {
 
 constexpr int kByteMask = 0xFF;
 
-// The byte at next_ee2, which then moves on by one.
+// The byte at next_ee2, which then moves on by one. A stored byte keeps its
+// address taken, a stored 0 too, so that a later directive cannot silently
+// overwrite it.
 void store_data_byte(int byte) {
   if (next_ee2 > kLastDataAddress) yyerror("Invalid EEPROM location!");
-  if (MEM2[next_ee2] != 0) yyerror("EEPROM location already used!");
+  if (data_taken[next_ee2]) yyerror("EEPROM location already used!");
   MEM2[next_ee2] = static_cast<uint8_t>(byte);
+  data_taken[next_ee2] = true;
   next_ee2++;
 }
 

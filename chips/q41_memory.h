@@ -1,6 +1,6 @@
 // The Q41 builds' data directive: eeprom (data) places its bytes into the
 // parts' own data memory, addresses 0 to 127, instead of the program's
-// image. An address counts as used while its byte is not zero. Each routine
+// image. An address once stored counts as used, a stored 0 too. Each routine
 // is a rule action of the legacy grammar (v[0] is $1).
 #pragma once
 

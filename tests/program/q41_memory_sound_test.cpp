@@ -172,8 +172,6 @@ const Data kData[] = {
     // Without an address the bytes follow those of the directive before.
     {"eeprom (1, 2)\ndata (3)\n", {{0, 1}, {1, 2}, {2, 3}}},
     {"eeprom 10, (\"AB\", 7)\ndata (9)\n", {{10, 65}, {11, 66}, {12, 7}, {13, 9}}},
-    // A byte 0 leaves its address free for a later directive.
-    {"eeprom 0, (0)\neeprom 0, (8)\n", {{0, 8}}},
     // Every byte of a string is stored, a zero written as an escape too.
     {"eeprom 3, (\"A\\0B\")\n", {{3, 65}, {4, 0}, {5, 66}}},
 };
@@ -205,6 +203,8 @@ const Refused kRefused[] = {
     {"eeprom 128, (1)\n", "line# 1, col# 13", "Valid EEPROM start address is 0-127"},
     {"eeprom 300, (1)\n", "line# 1, col# 13", "Valid EEPROM start address is 0-127"},
     {"eeprom 5, (7)\neeprom 4, (1, 2)\n", "line# 2, col# 15", "EEPROM location already used!"},
+    // A stored 0 keeps its address taken: a later directive cannot overwrite it.
+    {"eeprom 0, (0)\neeprom 0, (8)\n", "line# 2, col# 12", "EEPROM location already used!"},
     // Inside an if block: with an address before the address is tested.
     {"if b0 = 1 then\neeprom 300, (1)\nendif\n", "line# 2, col# 13", "EEPROM cannot be used within If blocks"},
     {"if b0 = 1 then\neeprom (1)\nendif\n", "line# 2, col# 10", "EEPROM cannot be used within If blocks"},
