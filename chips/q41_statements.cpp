@@ -1,9 +1,6 @@
 // The rule actions and refusals of the Q41 builds: the master's, with the
-// refusals lifted of the forms these parts compile, and a stand-in that ends
-// the run by name for every form these parts compile or refuse otherwise
-// than the master, not built yet. Where the only difference is a firmware
-// note of the master's part, the stand-in ends the run only when the master
-// would write that note.
+// refusals lifted of the forms these parts compile, the forms they refuse
+// added, and their own routines on the rules they compile otherwise.
 #include <iterator>
 
 #include "chips/q41.h"
@@ -16,13 +13,11 @@
 #include "legacy/assign.h"
 #include "legacy/blocks.h"
 #include "legacy/notes.h"
-#include "legacy/stand_in.h"
 #include "legacy/state.h"
 
 namespace {
 
 using leg::LegacyActionTable;
-using leg::stand_in;
 
 // The master's refusals of forms that these parts compile: the motor
 // statements, the port A conditions, infrain, keyin, keyled, the i2c
