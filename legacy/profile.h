@@ -3,6 +3,7 @@
 // and the action and refusal tables through which the grammar reaches every
 // rule. A chip's profile is the master's (chips/q33.h) with its own edits.
 #pragma once
+#include <cstdint>
 #include <span>
 
 #include "frontend/refusals.h"
@@ -132,6 +133,12 @@ struct PinSerialNotes {
   const char *infrain2 = nullptr;
 };
 
+// A run of pin numbers, first to last.
+struct PinRange {
+  int64_t first;
+  int64_t last;
+};
+
 struct StatementProfile {
   // setint V, M with a constant V: the bits refused, tested in this order.
   std::span<const SetintPin> setint_refused;
@@ -148,16 +155,19 @@ struct StatementProfile {
   bool readtemp12_note = true;
   // let V = X and let V = - X write the note on a bit variable X.
   bool let_bit_value_note = true;
-  // if, elseif, do, loop and select write the note on a bit variable that
-  // their condition or select tests.
-  bool condition_bit_note = true;
-  // The sub-code of token 7 that names port C in if portc and elseif portc.
-  int port_c_test = kPortCTest;
   // high portc P, low portc P: a constant 0 to 2 is refused with the name of
   // the plain command's pin.
   bool port_c_low_pins_refused = true;
   PinSerialNotes notes = {};
   EscapeCodes escape = {};
+  // if, elseif, do, loop and select write the note on a bit variable that
+  // their condition or select tests.
+  bool condition_bit_note = true;
+  // The sub-code of token 7 that names port C in if portc and elseif portc.
+  int port_c_test = kPortCTest;
+  // The pins that pwmout drives: a constant pin outside them is refused (a
+  // variable pin cannot be tested).
+  PinRange pwmout_pins = {2, 2};
 
   // The rule actions and the statement forms refused, by rule number.
   const LegacyActionTable *actions;
