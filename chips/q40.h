@@ -41,6 +41,12 @@ inline constexpr LegacyChip q40 = [] {
   s.one_wire_refused_pin = leg::kNoRefusedPin;
   s.let_bit_value_note = false;
   s.condition_bit_note = false;
+  s.readtemp12_note_text = "\n#FIRM 64 readtemp12 ";
+  s.button_note = false;
+  s.pulsout_note = false;
+  s.serial_notes = false;
+  s.read_write_mem_bit = true;
+  s.readadc_resolution_bit = false;
   s.actions = &q40_actions;
   s.refusals = &q40_refusals;
 

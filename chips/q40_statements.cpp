@@ -1,15 +1,21 @@
 // The rule actions and refusals of the Q40 build: the master's, with the
 // refusals lifted of the forms the part compiles, the part's own refusals,
-// and a stand-in that ends the run by name for every form the part compiles
-// otherwise than the master, not built yet.
+// and the part's own actions where its tokens differ.
+#include <cstdint>
+
 #include "chips/q40.h"
+#include "emitter/statements.h"
+#include "frontend/node.h"
 #include "frontend/refusals.h"
-#include "legacy/stand_in.h"
+#include "legacy/data.h"
+#include "legacy/notes.h"
+#include "legacy/pin_commands.h"
+#include "legacy/registers.h"
+#include "legacy/serial.h"
 
 namespace {
 
 using leg::LegacyActionTable;
-using leg::stand_in;
 
 // The master's refusals of forms the part compiles: the motor statements,
 // infrain, readmem and writemem.
@@ -56,55 +62,60 @@ constexpr Refusal kRefused[] = {
     {280, "'let trisc' command not supported by this chip!"},
 };
 
-// Pins, motors, infrared and sensors.
-void pins_and_sensors(LegacyActionTable &t) {
-  t.rule[21] = stand_in<"button">;
-  t.rule[60] = stand_in<"forward a">;
-  t.rule[61] = stand_in<"backward a">;
-  t.rule[62] = stand_in<"halt a">;
-  t.rule[63] = stand_in<"forward b">;
-  t.rule[64] = stand_in<"backward b">;
-  t.rule[65] = stand_in<"halt b">;
-  t.rule[142] = stand_in<"readadc">;
-  t.rule[144] = stand_in<"infrain">;
-  t.rule[145] = stand_in<"infrain2">;
-  t.rule[190] = stand_in<"readtemp12">;
-  t.rule[194] = stand_in<"pulsout">;
+// infrain and infrain2: token 7 with the part's own functions; infrain2
+// writes the part's firmware note after its line.
+constexpr int kInfrainFunction = 128;
+constexpr int kInfrain2Function = 133;
+
+node *q40_infrain(node **v) {
+  stmt::sim_start(v[0], "\tinfrain");
+  leg::selected_command(v[0], kInfrainFunction);
+  return nullptr;
 }
 
-// Serial notes.
-void serial(LegacyActionTable &t) {
-  t.rule[205] = stand_in<"serin">;
-  t.rule[207] = stand_in<"serin">;
-  t.rule[210] = stand_in<"serin">;
-  t.rule[206] = stand_in<"serin">;
-  t.rule[209] = stand_in<"serin">;
-  t.rule[212] = stand_in<"serin">;
-  t.rule[222] = stand_in<"serout">;
-  t.rule[223] = stand_in<"sertxd">;
+node *q40_infrain2(node **v) {
+  stmt::sim_start(v[0], "\tinfrain2");
+  leg::firmware_note_at("\n#FIRM 64 infrain2 ", v[0]);
+  leg::selected_command(v[0], kInfrain2Function);
+  return nullptr;
 }
 
-// The data memory and the memory commands.
+// sertxd: the master's head, then the part's note at the keyword, before
+// the items' lines.
+node *q40_sertxd_head(node **v) {
+  int64_t line = v[0]->line;
+  int col = v[0]->col;
+  leg::sertxd_head(v);
+  leg::firmware_note("\n#FIRM 64 sertxd ", line, col);
+  return nullptr;
+}
+
+// Motors, infrared and serial.
+void pins_and_serial(LegacyActionTable &t) {
+  t.rule[60] = leg::forward_a;
+  t.rule[61] = leg::backward_a;
+  t.rule[62] = leg::halt_a;
+  t.rule[63] = leg::forward_b;
+  t.rule[64] = leg::backward_b;
+  t.rule[65] = leg::halt_b;
+  t.rule[144] = q40_infrain;
+  t.rule[145] = q40_infrain2;
+  t.rule[223] = q40_sertxd_head;
+}
+
+// The data memory of its own and the program memory's readmem and writemem;
+// read and write take their mem bit from the profile.
 void memory(LegacyActionTable &t) {
-  t.rule[34] = stand_in<"eeprom address">;
-  t.rule[440] = stand_in<"eeprom item">;
-  t.rule[441] = stand_in<"eeprom string item">;
-  t.rule[197] = stand_in<"read">;
-  t.rule[199] = stand_in<"read word">;
-  t.rule[240] = stand_in<"write">;
-  t.rule[242] = stand_in<"write word">;
-  t.rule[332] = stand_in<"read item">;
-  t.rule[334] = stand_in<"read word item">;
-  t.rule[337] = stand_in<"write item">;
-  t.rule[339] = stand_in<"write word item">;
-  t.rule[201] = stand_in<"readmem">;
-  t.rule[244] = stand_in<"writemem">;
+  t.rule[34] = leg::eeprom_start_own_memory;
+  t.rule[440] = leg::eeprom_byte_own_memory;
+  t.rule[441] = leg::eeprom_string_own_memory;
+  t.rule[201] = leg::readmem;
+  t.rule[244] = leg::writemem;
 }
 
 LegacyActionTable q40_table() {
   LegacyActionTable t = leg::legacy_master_actions;
-  pins_and_sensors(t);
-  serial(t);
+  pins_and_serial(t);
   memory(t);
   return t;
 }

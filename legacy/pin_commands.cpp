@@ -69,6 +69,15 @@ const stmt::PinCommand &pin_command(int kind) {
   return kPinKinds[0].command;
 }
 
+// The first pins of the two motors; each motor drives that pin and the next.
+constexpr int kMotorAPin = 4, kMotorBPin = 6;
+
+node *motor(node **v, int first, int second, int pin) {
+  stmt::motor_commands(v[0], pin_command(first), pin_command(second), pin);
+  free_node(v[1]);
+  return nullptr;
+}
+
 // The first pin's command through `keyword`, whose line the further pins
 // record (the word switch for switch on and off).
 void first_pin(node *keyword, node *pin, int kind) {
@@ -159,6 +168,13 @@ node *switch_off_first(node **v) {
   first_pin(v[0], v[2], kLow);
   return nullptr;
 }
+
+node *forward_a(node **v) { return motor(v, kHigh, kLow, kMotorAPin); }
+node *backward_a(node **v) { return motor(v, kLow, kHigh, kMotorAPin); }
+node *halt_a(node **v) { return motor(v, kLow, kLow, kMotorAPin); }
+node *forward_b(node **v) { return motor(v, kHigh, kLow, kMotorBPin); }
+node *backward_b(node **v) { return motor(v, kLow, kHigh, kMotorBPin); }
+node *halt_b(node **v) { return motor(v, kLow, kLow, kMotorBPin); }
 
 void low_command(node *keyword, node *pin) { first_pin(keyword, pin, kLow); }
 

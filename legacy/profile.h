@@ -115,8 +115,21 @@ struct StatementProfile {
   // readtemp, readtemp12 and readowsn refuse this constant pin (kNoRefusedPin:
   // none).
   int one_wire_refused_pin = 3;
-  // readtemp12 writes the note on the firmware's sensor issue.
+  // readtemp12 writes the note on the firmware's sensor issue, this text.
   bool readtemp12_note = true;
+  const char *readtemp12_note_text = "\n#FIRM 9D readtemp12 ";
+  // button writes the note that it does not work; pulsout the note on the
+  // pins it does not work on.
+  bool button_note = true;
+  bool pulsout_note = true;
+  // serin writes the notes on 4800 baud and on more than one variable,
+  // serout the note on values sent on another pin than 0.
+  bool serial_notes = true;
+  // read and write end each command with the mem bit 0, after the field
+  // that holds its address (false: no mem bit).
+  bool read_write_mem_bit = false;
+  // readadc writes the resolution bit between the pin and the variable.
+  bool readadc_resolution_bit = true;
   // let V = X and let V = - X write the note on a bit variable X.
   bool let_bit_value_note = true;
   // if, elseif, do, loop and select write the note on a bit variable that

@@ -43,7 +43,7 @@ void read_adc(node **v, const char *mnemonic, int resolution) {
   free_node(v[2]);
   stmt::emit_token_as(v[0], kSelectedCode);
   emit_convar_pin(v[1]);
-  emit_bits(resolution, 1);
+  if (chip->readadc_resolution_bit) emit_bits(resolution, 1);
   emit_var(v[3]);
 }
 
@@ -93,7 +93,7 @@ node *pulsout(node **v) {
   int64_t line = v[0]->line;
   int col = v[0]->col;
   emit_token(v[0]);
-  if (pin->tok == leaf::T_CONST && pin->value >= kFirstPulsoutNotePin && pin->value <= kLastPulsoutNotePin) {
+  if (chip->pulsout_note && pin->tok == leaf::T_CONST && pin->value >= kFirstPulsoutNotePin && pin->value <= kLastPulsoutNotePin) {
     char note[80];
     snprintf(note, sizeof note, "\n#FIRM 9D pulsout on %d not supported on this firmware version ",
              static_cast<int>(pin->value));
@@ -128,7 +128,7 @@ node *readtemp(node **v) {
 
 // The note, where the part writes it, comes before the pin check.
 node *readtemp12(node **v) {
-  if (chip->readtemp12_note) firmware_note_at("\n#FIRM 9D readtemp12 ", v[0]);
+  if (chip->readtemp12_note) firmware_note_at(chip->readtemp12_note_text, v[0]);
   refuse_one_wire_pin(v[1], "Invalid readtemp12 pin!");
   read_temperature(v, "\treadtemp12\t", kReadtemp12Function);
   return nullptr;
@@ -147,7 +147,7 @@ node *readowsn(node **v) {
 node *button(node **v) {
   node *keyword = v[0];
   node *pin = v[1], *d = v[3], *r = v[5], *t = v[7], *var = v[9], *s = v[11], *label = v[13];
-  firmware_note_at("\n#FIRM 9F button does not function in this firmware version ", keyword);
+  if (chip->button_note) firmware_note_at("\n#FIRM 9F button does not function in this firmware version ", keyword);
   sim_start(keyword, "\tbutton\t");
   ass_convar(pin);
   sim_operand(d);

@@ -15,6 +15,7 @@
 #include "frontend/globals.h"
 #include "frontend/node.h"
 #include "legacy/notes.h"
+#include "legacy/profile.h"
 #include "legacy/registers.h"
 #include "legacy/state.h"
 
@@ -57,7 +58,7 @@ ModeNote mode_note(const node *mode) {
 }
 
 void write_mode_note(const ModeNote &note) {
-  if (note.due) firmware_note(k4800Note, note.line, note.col);
+  if (note.due && chip->serial_notes) firmware_note(k4800Note, note.line, note.col);
 }
 
 // serin's simulation line and head: "\tserin\t" P "\t" B, then
@@ -100,7 +101,7 @@ void first_string_qualifier(node *text) {
 
 // The end of serin and serrxd: the note of more than one variable.
 void serial_in_end(bool notes) {
-  if (notes && firmware_bug > 1) firmware_note_pending(kOneVariableNote);
+  if (notes && chip->serial_notes && firmware_bug > 1) firmware_note_pending(kOneVariableNote);
   emit_bit(kEnd);
 }
 
@@ -129,7 +130,8 @@ node *serout_head(node **v) {
 
 node *serout_end(node **v) {
   free_node(v[8]);
-  if (stmt::current_tok == T_CONST && stmt::current_val != kSeroutVariablePin && firmware_bug > 0)
+  if (chip->serial_notes && stmt::current_tok == T_CONST && stmt::current_val != kSeroutVariablePin &&
+      firmware_bug > 0)
     firmware_note_pending(kSeroutNote);
   stmt::ser_end();
   return nullptr;
