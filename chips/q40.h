@@ -18,6 +18,9 @@ constexpr const char *q40_defined_names[] = {"Q40", "_Q40"};
 constexpr int kQ40DataFileBytes = 256;
 constexpr int kQ40DataBytesSent = 128;
 
+// infrain2's sub-code of token 7.
+constexpr int kQ40Infrain2Function = 133;
+
 // The rule actions and refusals of the build (chips/q40_statements.cpp).
 extern const leg::LegacyActionTable q40_actions;
 extern const leg::LegacyRefusals q40_refusals;
@@ -42,9 +45,13 @@ inline constexpr LegacyChip q40 = [] {
   s.let_bit_value_note = false;
   s.condition_bit_note = false;
   s.readtemp12_note_text = "\n#FIRM 64 readtemp12 ";
-  s.button_note = false;
-  s.pulsout_note = false;
-  s.serial_notes = false;
+  s.notes.button = nullptr;
+  s.notes.pulsout = nullptr;
+  s.notes.serin_4800 = nullptr;
+  s.notes.serin_one_variable = nullptr;
+  s.notes.serout_variables = nullptr;
+  s.notes.infrain2 = "\n#FIRM 64 infrain2 ";
+  s.escape.infrain2 = kQ40Infrain2Function;
   s.read_write_mem_bit = true;
   s.readadc_resolution_bit = false;
   s.actions = &q40_actions;

@@ -4,13 +4,12 @@
 #include <cstdint>
 
 #include "chips/q40.h"
-#include "emitter/statements.h"
+#include "chips/q41_pins.h"
+#include "chips/q41_serial.h"
 #include "frontend/node.h"
 #include "frontend/refusals.h"
 #include "legacy/data.h"
 #include "legacy/notes.h"
-#include "legacy/pin_commands.h"
-#include "legacy/registers.h"
 #include "legacy/serial.h"
 
 namespace {
@@ -62,24 +61,6 @@ constexpr Refusal kRefused[] = {
     {280, "'let trisc' command not supported by this chip!"},
 };
 
-// infrain and infrain2: token 7 with the part's own functions; infrain2
-// writes the part's firmware note after its line.
-constexpr int kInfrainFunction = 128;
-constexpr int kInfrain2Function = 133;
-
-node *q40_infrain(node **v) {
-  stmt::sim_start(v[0], "\tinfrain");
-  leg::selected_command(v[0], kInfrainFunction);
-  return nullptr;
-}
-
-node *q40_infrain2(node **v) {
-  stmt::sim_start(v[0], "\tinfrain2");
-  leg::firmware_note_at("\n#FIRM 64 infrain2 ", v[0]);
-  leg::selected_command(v[0], kInfrain2Function);
-  return nullptr;
-}
-
 // sertxd: the master's head, then the part's note at the keyword, before
 // the items' lines.
 node *q40_sertxd_head(node **v) {
@@ -90,16 +71,16 @@ node *q40_sertxd_head(node **v) {
   return nullptr;
 }
 
-// Motors, infrared and serial.
+// Motors and infrain as on the Q41 parts (the same pins and sub-code), and
+// sertxd.
 void pins_and_serial(LegacyActionTable &t) {
-  t.rule[60] = leg::forward_a;
-  t.rule[61] = leg::backward_a;
-  t.rule[62] = leg::halt_a;
-  t.rule[63] = leg::forward_b;
-  t.rule[64] = leg::backward_b;
-  t.rule[65] = leg::halt_b;
-  t.rule[144] = q40_infrain;
-  t.rule[145] = q40_infrain2;
+  t.rule[60] = q41_forward_a;
+  t.rule[61] = q41_backward_a;
+  t.rule[62] = q41_halt_a;
+  t.rule[63] = q41_forward_b;
+  t.rule[64] = q41_backward_b;
+  t.rule[65] = q41_halt_b;
+  t.rule[144] = q41_infrain;
   t.rule[223] = q40_sertxd_head;
 }
 

@@ -46,11 +46,15 @@ void store_data_byte(int byte) {
 // ---- Data bytes in a data memory of its own ----
 
 // A data byte at next_ee2, which then moves up. Beyond the last address there
-// is no data memory; a byte that an earlier data byte holds (not 0) is taken.
+// is no data memory; an address an earlier data byte was stored at is taken,
+// a stored 0 too, so that a later statement cannot silently overwrite it.
+bool own_data_taken[kLastDataAddress + 1];
+
 void store_own_data_byte(int byte) {
   if (next_ee2 > kLastDataAddress) yyerror("Invalid EEPROM location!");
-  if (MEM2[next_ee2] != 0) yyerror("EEPROM location already used!");
+  if (own_data_taken[next_ee2]) yyerror("EEPROM location already used!");
   MEM2[next_ee2] = static_cast<uint8_t>(byte);
+  own_data_taken[next_ee2] = true;
   next_ee2++;
 }
 
@@ -82,16 +86,16 @@ stmt::WordHalves word_halves(node *word, int address_var) {
 constexpr stmt::MemoryRules kRules = {
     .word_line_on_address = true, .item_merge_lines = false, .word_halves = word_halves};
 
-// read and write reserve an 11-bit field after the token for the address of
-// the command that follows.
-constexpr int kNextFieldBits = 11;
+// read and write reserve a field of the label field's width after the token
+// for the address of the command that follows.
+constexpr bool kNextAddressField = true;
 
 constexpr MemCommand kPeek = stmt::memory_read(kRegisterReadCode, "\tpeek\t", "", "", last_address);
 constexpr MemCommand kRead =
-    stmt::memory_read(kReadCode, "\tread\t", "", "", last_address, nullptr, kNextFieldBits);
+    stmt::memory_read(kReadCode, "\tread\t", "", "", last_address, nullptr, kNextAddressField);
 constexpr MemCommand kPoke = stmt::memory_write(kRegisterWriteCode, "\tpoke\t", "", "", last_address);
 constexpr MemCommand kWrite =
-    stmt::memory_write(kWriteCode, "\twrite\t", "", "", last_address, nullptr, kNextFieldBits);
+    stmt::memory_write(kWriteCode, "\twrite\t", "", "", last_address, nullptr, kNextAddressField);
 
 // Where the part has a data memory of its own, read and write end with the
 // mem bit after their next-command field: 0 for the data memory, 1 for the

@@ -7,8 +7,16 @@
 #pragma once
 
 struct node;
+namespace stmt {
+struct PinCommand;
+}
 
 namespace leg {
+
+// The pin command kinds high and low, and the command a kind's list repeats
+// (the motor statements of the chips that have them write the two).
+constexpr int kHighKind = 0, kLowKind = 1;
+const stmt::PinCommand &pin_command(int kind);
 
 node *high_first(node **v);        // after T_HIGH cccvvv
 node *high_portb_first(node **v);  // after T_HIGH T_PORTB cccvvv
@@ -20,15 +28,6 @@ node *toggle_first(node **v);      // after T_TOGGLE cccvvv
 node *switch_on_first(node **v);   // after T_SWITCH T_ON cccvvv
 node *switch_off_first(node **v);  // after T_SWITCH T_OFF cccvvv
 node *pin_list_item(node **v);     // high_list: ',' cccvvv, before the rest of the list
-
-// forward, backward and halt on motor A (pins 4 and 5) or motor B (pins 6
-// and 7), which the master's part lacks: two pin commands each.
-node *forward_a(node **v);         // T_FORWARD T_A
-node *backward_a(node **v);        // T_BACKWARD T_A
-node *halt_a(node **v);            // T_HALT T_A
-node *forward_b(node **v);         // T_FORWARD T_B
-node *backward_b(node **v);        // T_BACKWARD T_B
-node *halt_b(node **v);            // T_HALT T_B
 
 // A single low command on the pin, as `low P` writes it (servo P, off).
 void low_command(node *keyword, node *pin);
