@@ -151,8 +151,14 @@ struct StatementProfile {
   // readtemp, readtemp12 and readowsn refuse this constant pin (kNoRefusedPin:
   // none).
   int one_wire_refused_pin = 3;
-  // readtemp12 writes the note on the firmware's sensor issue.
+  // readtemp12 writes the note on the firmware's sensor issue, this text.
   bool readtemp12_note = true;
+  const char *readtemp12_note_text = "\n#FIRM 9D readtemp12 ";
+  // read and write end each command with the mem bit 0, after the field
+  // that holds its address (false: no mem bit).
+  bool read_write_mem_bit = false;
+  // readadc writes the resolution bit between the pin and the variable.
+  bool readadc_resolution_bit = true;
   // let V = X and let V = - X write the note on a bit variable X.
   bool let_bit_value_note = true;
   // high portc P, low portc P: a constant 0 to 2 is refused with the name of

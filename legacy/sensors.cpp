@@ -44,7 +44,7 @@ void read_adc(node **v, const char *mnemonic, int resolution) {
   free_node(v[2]);
   stmt::emit_token_as(v[0], kSelectedCode);
   emit_convar_pin(v[1]);
-  emit_bits(resolution, 1);
+  if (chip->readadc_resolution_bit) emit_bits(resolution, 1);
   emit_var(v[3]);
 }
 
@@ -131,7 +131,7 @@ node *readtemp(node **v) {
 
 // The note, where the part writes it, comes before the pin check.
 node *readtemp12(node **v) {
-  if (chip->readtemp12_note) firmware_note_at("\n#FIRM 9D readtemp12 ", v[0]);
+  if (chip->readtemp12_note) firmware_note_at(chip->readtemp12_note_text, v[0]);
   refuse_one_wire_pin(v[1], "Invalid readtemp12 pin!");
   read_temperature(v, "\treadtemp12\t", kReadtemp12Function);
   return nullptr;
