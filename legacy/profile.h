@@ -125,6 +125,18 @@ struct StatementProfile {
   // The sub-code of token 7 that names port C in if portc and elseif portc.
   int port_c_test = kPortCTest;
 
+  // Gosub numbering and the data memory that shares the program image. The
+  // first gosub index (1: index 0 is the interrupt vector, which the
+  // wrap-up writes when a gosub or setint was compiled; 0: there is no
+  // interrupt vector and every index names a gosub), and the image byte of
+  // data address 0 (data address a is image byte (first_data_byte - a)
+  // mod 256).
+  int first_gosub_index = 1;
+  int first_data_byte = 255;
+  // The caveat notes on the master part's firmware ("#FIRM 9x", "#BUG 9B")
+  // are written (false: none of them; the simulator settings stay).
+  bool firmware_caveats = true;
+
   // The rule actions and the statement forms refused, by rule number.
   const LegacyActionTable *actions;
   const LegacyRefusals *refusals;
