@@ -8,6 +8,7 @@
 #include "chips/q31_symbols.h"
 #include "emitter/emitter.h"
 #include "legacy/actions.h"
+#include "legacy/pins.h"
 #include "legacy/profile.h"
 #include "link/link.h"
 
@@ -41,6 +42,13 @@ inline constexpr LegacyChip q31 = [] {
   leg::StatementProfile &s = c.statements;
   s.first_gosub_index = 0;
   s.first_data_byte = kQ31LastByte;
+  s.firmware_caveats = false;
+  s.output_pin = leg::emit_convar_q31;
+  s.input_pin = leg::emit_convar_q31in;
+  s.adc_pin = leg::emit_convar_adcq31;
+  s.readadc_resolution_bit = false;
+  s.setint_refusal = "Interrupt command not supported by this chip!";
+  s.sertxd_refusal = "'sertxd' command not supported by this chip!";
   s.actions = &q31_actions;
   s.refusals = &q31_refusals;
 

@@ -1,17 +1,19 @@
 // The rule actions and refusals of the Q31 build: the master's, with the
-// part's refusals added, the refusals lifted of the forms the part compiles,
-// and a stand-in that ends the run by name for every form the part compiles
-// otherwise than the master, not built yet.
+// part's refusals added and the refusals lifted of the forms the part
+// compiles (input, output, reverse, pwm). The pin checks, readadc's shape,
+// the setint and sertxd refusals, the eeprom addresses and the notes are
+// profile data that the master's actions read (chips/q31.h).
 #include <iterator>
 
 #include "chips/q31.h"
 #include "frontend/refusals.h"
-#include "legacy/stand_in.h"
+#include "chips/q31_pins.h"
+#include "legacy/pin_commands.h"
+#include "legacy/pins.h"
 
 namespace {
 
 using leg::LegacyActionTable;
-using leg::stand_in;
 
 // The master's refusals of forms that the part compiles: input, output, pwm
 // and reverse.
@@ -84,24 +86,10 @@ constexpr Refusal kChanged[] = {{45, kNoInterrupt}, {46, kNoInterrupt}};
 
 LegacyActionTable q31_table() {
   LegacyActionTable t = leg::legacy_master_actions;
-  t.rule[43] = stand_in<"setint">;
-  t.rule[44] = stand_in<"setint and">;
-  t.rule[47] = stand_in<"setint off">;
-  t.rule[223] = stand_in<"sertxd">;
-  t.rule[50] = stand_in<"high">;
-  t.rule[56] = stand_in<"switch on">;
-  t.rule[58] = stand_in<"switch off">;
-  t.rule[99] = stand_in<"input">;
-  t.rule[107] = stand_in<"low">;
-  t.rule[116] = stand_in<"output">;
-  t.rule[142] = stand_in<"readadc">;
-  t.rule[194] = stand_in<"pulsout">;
-  t.rule[195] = stand_in<"pwm">;
-  t.rule[203] = stand_in<"reverse">;
-  t.rule[221] = stand_in<"serout">;
-  t.rule[234] = stand_in<"sound">;
-  t.rule[238] = stand_in<"toggle">;
-  t.rule[342] = stand_in<"pin list">;
+  t.rule[99] = leg::input_first;
+  t.rule[116] = leg::output_first;
+  t.rule[195] = q31_pwm;
+  t.rule[203] = leg::reverse_first;
   return t;
 }
 

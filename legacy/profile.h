@@ -137,6 +137,21 @@ struct StatementProfile {
   // are written (false: none of them; the simulator settings stay).
   bool firmware_caveats = true;
 
+  // Pin operands by use (nullptr: emit_convar_pin, the chip's one writer).
+  // An output pin: high, low, toggle, switch on and off, pulsout, serout,
+  // sound, pwm and every further pin of a list but an input list.
+  void (*output_pin)(node *pin) = nullptr;
+  // An input pin: every pin of an input list.
+  void (*input_pin)(node *pin) = nullptr;
+  // readadc's pin, and whether the resolution bit follows it (readadc10
+  // writes 1 there).
+  void (*adc_pin)(node *pin) = nullptr;
+  bool readadc_resolution_bit = true;
+  // Statements refused after their simulation-file line (nullptr: compiled):
+  // every setint form but or and not, and sertxd.
+  const char *setint_refusal = nullptr;
+  const char *sertxd_refusal = nullptr;
+
   // The rule actions and the statement forms refused, by rule number.
   const LegacyActionTable *actions;
   const LegacyRefusals *refusals;
