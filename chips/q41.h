@@ -10,6 +10,9 @@
 #include "chips/q33.h"
 #include "chips/q41_assign.h"
 #include "chips/q41_blocks.h"
+#include "chips/q41_pins.h"
+#include "chips/q41_serial.h"
+#include "chips/q41_sound.h"
 #include "chips/q41_symbols.h"
 #include "chips/q41_timing.h"
 #include "emitter/emitter.h"
@@ -86,7 +89,10 @@ inline constexpr LegacyChip q41b = [] {
   s.refusals = &q41_refusals;
   q41_timing_values(s);
   q41_assign_values(s);
+  q41_pins_values(s);
+  q41_serial_values(s);
   q41_block_values(s);
+  q41_sound_values(s);
 
   LinkProfile &l = c.link;
   l.memory_with_tables = kQ41ImageBytes;

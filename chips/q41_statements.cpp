@@ -1,24 +1,23 @@
 // The rule actions and refusals of the Q41 builds: the master's, with the
-// refusals lifted of the forms these parts compile, and a stand-in that ends
-// the run by name for every form these parts compile or refuse otherwise
-// than the master, not built yet. Where the only difference is a firmware
-// note of the master's part, the stand-in ends the run only when the master
-// would write that note.
+// refusals lifted of the forms these parts compile, the forms they refuse
+// added, and their own routines on the rules they compile otherwise.
 #include <iterator>
 
 #include "chips/q41.h"
+#include "chips/q41_pins.h"
+#include "chips/q41_serial.h"
+#include "chips/q41_memory.h"
+#include "chips/q41_sound.h"
 #include "chips/q41_timing.h"
 #include "frontend/refusals.h"
 #include "legacy/assign.h"
 #include "legacy/blocks.h"
 #include "legacy/notes.h"
-#include "legacy/stand_in.h"
 #include "legacy/state.h"
 
 namespace {
 
 using leg::LegacyActionTable;
-using leg::stand_in;
 
 // The master's refusals of forms that these parts compile: the motor
 // statements, the port A conditions, infrain, keyin, keyled, the i2c
@@ -26,54 +25,49 @@ using leg::stand_in;
 constexpr int kLifted[] = {60, 61, 62, 63, 64, 65, 75, 77, 97, 144, 147, 148, 149, 153, 155, 157, 158};
 
 // The forms that these parts refuse and the master compiles: the clock,
-// brown-out and connection statements.
-constexpr auto kRefused = join_refusals(q41_timing_refusals);
+// brown-out and connection statements, infraout and serrxd; hpwm with
+// operands, play and tune.
+constexpr auto kRefused = join_refusals(q41_timing_refusals, q41_serial_refusals, q41_sound_refusals);
 
-// Pins, ports and motors.
+// Pins, ports and motors: the motor statements; the port C forms, button,
+// count and pulsout are the master's, read through the profile.
 void pins_and_ports(LegacyActionTable &t) {
-  t.rule[21] = stand_in<"button">;
-  t.rule[54] = stand_in<"high portc">;
-  t.rule[60] = stand_in<"forward a">;
-  t.rule[61] = stand_in<"backward a">;
-  t.rule[62] = stand_in<"halt a">;
-  t.rule[63] = stand_in<"forward b">;
-  t.rule[64] = stand_in<"backward b">;
-  t.rule[65] = stand_in<"halt b">;
-  t.rule[111] = stand_in<"low portc">;
-  t.rule[176] = stand_in<"count">;
-  t.rule[194] = stand_in<"pulsout">;
-  t.rule[275] = stand_in<"let portc">;
-  t.rule[276] = stand_in<"portc">;
-  t.rule[277] = stand_in<"let dirsc">;
-  t.rule[278] = stand_in<"dirsc">;
-  t.rule[279] = stand_in<"let trisc">;
-  t.rule[280] = stand_in<"trisc">;
+  t.rule[60] = q41_forward_a;
+  t.rule[61] = q41_backward_a;
+  t.rule[62] = q41_halt_a;
+  t.rule[63] = q41_forward_b;
+  t.rule[64] = q41_backward_b;
+  t.rule[65] = q41_halt_b;
 }
 
-// Serial, infrared, keypad, i2c and debug.
+// Serial, infrared, keypad, i2c and debug: infrain, keyin, keyled and the
+// i2c commands; infraout and serrxd are refused (kRefused). debug, serin,
+// serout, sertxd, infrain2 and readowsn are the master's, read through the
+// profile.
 void communication(LegacyActionTable &t) {
-  t.rule[22] = stand_in<"debug">;
-  t.rule[32] = stand_in<"debug">;
-  t.rule[144] = stand_in<"infrain">;
-  t.rule[145] = stand_in<"infrain2">;
-  t.rule[146] = stand_in<"infraout">;
-  t.rule[147] = stand_in<"keyin">;
-  t.rule[148] = stand_in<"keyled">;
-  t.rule[149] = stand_in<"readi2c">;
-  t.rule[151] = stand_in<"readi2c">;
-  t.rule[153] = stand_in<"writei2c">;
-  t.rule[155] = stand_in<"writei2c">;
-  t.rule[157] = stand_in<"i2cslave">;
-  t.rule[158] = stand_in<"hi2csetup i2cmaster">;
-  t.rule[162] = stand_in<"readowsn">;
-  t.rule[205] = stand_in<"serin">;
-  t.rule[207] = stand_in<"serin">;
-  t.rule[210] = stand_in<"serin">;
-  t.rule[213] = stand_in<"serrxd">;
-  t.rule[215] = stand_in<"serrxd">;
-  t.rule[218] = stand_in<"serrxd">;
-  t.rule[221] = stand_in<"serout">;
-  t.rule[223] = stand_in<"sertxd">;
+  t.rule[144] = q41_infrain;
+  t.rule[146] = leg::refused;
+  t.rule[147] = q41_keyin;
+  t.rule[148] = q41_keyled;
+  t.rule[149] = q41_readi2c_head;
+  t.rule[150] = q41_i2c_end;
+  t.rule[151] = q41_readi2c_bare_head;
+  t.rule[152] = q41_i2c_bare_end;
+  t.rule[153] = q41_writei2c_head;
+  t.rule[154] = q41_i2c_end;
+  t.rule[155] = q41_writei2c_bare_head;
+  t.rule[156] = q41_i2c_bare_end;
+  t.rule[157] = q41_i2cslave;
+  t.rule[158] = q41_hi2csetup_master;
+  t.rule[213] = leg::refused;
+  t.rule[214] = leg::after_refusal;
+  t.rule[215] = leg::refused;
+  t.rule[216] = leg::after_refusal;
+  t.rule[217] = leg::after_refusal;
+  t.rule[218] = leg::refused;
+  t.rule[219] = leg::after_refusal;
+  t.rule[220] = leg::after_refusal;
+  t.rule[330] = q41_i2cin_item;
 }
 
 // Flow, loops, interrupts, conditions and blocks are the master's actions,
@@ -88,24 +82,16 @@ void blocks(LegacyActionTable &t) {
   t.rule[97] = q41_if_porta_head;
 }
 
-// Data memory, memory access, sound and PWM.
+// Data memory, memory access, sound and PWM: eeprom's start address and
+// bytes go to the data memory (read and write are the master's, their end
+// address fields as wide as the label field); hpwm, play and tune are
+// refused, so their actions stand for forms never compiled.
 void memory_and_sound(LegacyActionTable &t) {
-  t.rule[34] = stand_in<"eeprom address">;
-  t.rule[440] = stand_in<"eeprom item">;
-  t.rule[441] = stand_in<"eeprom string item">;
-  t.rule[197] = stand_in<"read">;
-  t.rule[199] = stand_in<"read word">;
-  t.rule[240] = stand_in<"write">;
-  t.rule[242] = stand_in<"write word">;
-  t.rule[178] = stand_in<"pwmout off">;
-  t.rule[179] = stand_in<"pwmout">;
-  t.rule[180] = stand_in<"pwmout pwmdiv4">;
-  t.rule[181] = stand_in<"pwmout pwmdiv16">;
-  t.rule[184] = stand_in<"hpwm">;
-  t.rule[185] = stand_in<"hpwm pwmdiv4">;
-  t.rule[186] = stand_in<"hpwm pwmdiv16">;
-  t.rule[191] = stand_in<"play">;
-  t.rule[192] = stand_in<"tune">;
+  t.rule[34] = q41_memory::eeprom_start;
+  t.rule[440] = q41_memory::eeprom_byte;
+  t.rule[441] = q41_memory::eeprom_string;
+  for (const Refusal &r : q41_sound_refusals) t.rule[r.key] = leg::refused;
+  t.rule[kQ41TuneEndRule] = leg::after_refusal;
 }
 
 LegacyActionTable q41_table() {

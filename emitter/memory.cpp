@@ -82,15 +82,15 @@ void advance(LastAddress last_address) {
 // The sub-code, then the reserved next-command field.
 void sub_code(const MemCommand &c) {
   if (c.sub_code >= 0) emit_bits(c.sub_code, c.sub_code_bits);
-  if (c.next_field_bits <= 0) return;
+  if (!c.next_address_field) return;
   next_field_at = next;
-  emit_bits(0, c.next_field_bits);
+  emit_bits(0, emit_chip->label_bits);
 }
 
 // The command's fixed bits after its item, then its next-command field.
 void command_close(const MemCommand &c) {
   emit_fixed(c.after);
-  if (c.next_field_bits > 0) insert_bits(next_field_at, next, c.next_field_bits);
+  if (c.next_address_field) insert_bits(next_field_at, next, emit_chip->label_bits);
 }
 
 void head_line(const MemCommand &c, node *at, node *address) {

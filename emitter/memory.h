@@ -45,10 +45,10 @@ struct MemCommand {
   // A check of the address, made after the head's simulation line in a byte
   // form (nullptr: none).
   void (*check_address)(const node *address) = nullptr;
-  // A field of these bits right after the token (and sub-code), reserved
-  // for the bit address of the command that follows and filled as soon as
-  // the command's last bit is written (0: none).
-  int next_field_bits = 0;
+  // A field of the label field's width right after the token (and
+  // sub-code), reserved for the bit address of the command that follows and
+  // filled as soon as the command's last bit is written.
+  bool next_address_field = false;
   // A check of the constant address of each further byte item of a list,
   // made once the address has been stepped (nullptr: none).
   void (*check_item_address)(int address) = nullptr;
@@ -59,16 +59,16 @@ struct MemCommand {
 constexpr MemCommand memory_read(int code, const char *mnemonic, const char *before,
                                  const char *after, LastAddress last,
                                  void (*check_address)(const node *) = nullptr,
-                                 int next_field_bits = 0) {
+                                 bool next_address_field = false) {
   return {code, kNoSubCode, 0, true, mnemonic, before, after,
-          last, last, last, check_address, next_field_bits};
+          last, last, last, check_address, next_address_field};
 }
 constexpr MemCommand memory_write(int code, const char *mnemonic, const char *before,
                                   const char *after, LastAddress last,
                                   void (*check_address)(const node *) = nullptr,
-                                  int next_field_bits = 0) {
+                                  bool next_address_field = false) {
   return {code, kNoSubCode, 0, false, mnemonic, before, after,
-          last, last, last, check_address, next_field_bits};
+          last, last, last, check_address, next_address_field};
 }
 
 // A word operand's byte halves, low byte first.

@@ -71,16 +71,16 @@ stmt::WordHalves word_halves(node *word, int address_var) {
 constexpr stmt::MemoryRules kRules = {
     .word_line_on_address = true, .item_merge_lines = false, .word_halves = word_halves};
 
-// read and write reserve an 11-bit field after the token for the address of
-// the command that follows.
-constexpr int kNextFieldBits = 11;
+// read and write reserve a field of the label field's width after the token
+// for the address of the command that follows.
+constexpr bool kNextAddressField = true;
 
 constexpr MemCommand kPeek = stmt::memory_read(kRegisterReadCode, "\tpeek\t", "", "", last_address);
 constexpr MemCommand kRead =
-    stmt::memory_read(kReadCode, "\tread\t", "", "", last_address, nullptr, kNextFieldBits);
+    stmt::memory_read(kReadCode, "\tread\t", "", "", last_address, nullptr, kNextAddressField);
 constexpr MemCommand kPoke = stmt::memory_write(kRegisterWriteCode, "\tpoke\t", "", "", last_address);
 constexpr MemCommand kWrite =
-    stmt::memory_write(kWriteCode, "\twrite\t", "", "", last_address, nullptr, kNextFieldBits);
+    stmt::memory_write(kWriteCode, "\twrite\t", "", "", last_address, nullptr, kNextAddressField);
 
 // keyword A ',' item: the byte form.
 node *byte_form(const MemCommand &c, node **v) {

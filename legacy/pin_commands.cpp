@@ -10,6 +10,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "legacy/pins.h"
+#include "legacy/profile.h"
 #include "legacy/registers.h"
 #include "legacy/state.h"
 
@@ -21,7 +22,7 @@ using stmt::sim_operand;
 using stmt::sim_start;
 
 // The kinds of pin command a list repeats; kinds 0 to 5 are their command tokens.
-constexpr int kHigh = 0, kLow = 1, kInput = 2, kOutput = 3, kToggle = 4, kReverse = 5;
+constexpr int kHigh = kHighKind, kLow = kLowKind, kInput = 2, kOutput = 3, kToggle = 4, kReverse = 5;
 constexpr int kHighPortC = 133, kLowPortC = 134;
 // Port C pins 0 to 2 are the plain commands' pins 3 to 5.
 constexpr int kPortCOffset = 3;
@@ -66,12 +67,6 @@ const PinKind kPinKinds[] = {
     port_c(kLowPortC, "\tlow_c\t", port_c_low),
 };
 
-const stmt::PinCommand &pin_command(int kind) {
-  for (const PinKind &k : kPinKinds)
-    if (k.kind == kind) return k.command;
-  return kPinKinds[0].command;
-}
-
 // The first pin's command through `keyword`, whose line the further pins
 // record (the word switch for switch on and off). A port B pin is any pin.
 void first_pin(node *keyword, node *pin, int kind, bool port_b = false) {
@@ -83,10 +78,11 @@ void first_pin(node *keyword, node *pin, int kind, bool port_b = false) {
   current_cmd = kind;
 }
 
-// high portc P and low portc P: the pins 0 to 2 of a constant are refused
-// by the plain command's pin for them, on the first pin only.
+// high portc P and low portc P: where the chip refuses them, the pins 0 to 2
+// of a constant are refused by the plain command's pin for them, on the
+// first pin only.
 void first_port_c_pin(node *keyword, node *pin, int kind, const char *word) {
-  if (pin->tok == leaf::T_CONST && static_cast<uint64_t>(pin->value) < kPortCOffset) {
+  if (chip->port_c_low_pins_refused && pin->tok == leaf::T_CONST && static_cast<uint64_t>(pin->value) < kPortCOffset) {
     int given = static_cast<int>(pin->value);
     char message[64];
     snprintf(message, sizeof message, "Use '%s %d', not '%s portc %d'!", word, given + kPortCOffset, word, given);
@@ -101,7 +97,7 @@ void port_c_register(node *first, node *value, const char *name, int bits, int c
   sim_start(first, "\tassign\t");
   ass_text(name);
   sim_operand(value);
-  selected_command(first, kPortCRegisters);
+  selected_command(first, chip->escape.port_c_registers);
   emit_convar(value);
   emit_bits(bits, count);
 }
@@ -112,6 +108,12 @@ constexpr int kDirsCBits = 0b11, kDirsCCount = 2;
 constexpr int kTrisCBits = 0b10, kTrisCCount = 2;
 
 }  // namespace
+
+const stmt::PinCommand &pin_command(int kind) {
+  for (const PinKind &k : kPinKinds)
+    if (k.kind == kind) return k.command;
+  return kPinKinds[0].command;
+}
 
 node *high_first(node **v) {
   first_pin(v[0], v[1], kHigh);

@@ -7,8 +7,16 @@
 #pragma once
 
 struct node;
+namespace stmt {
+struct PinCommand;
+}
 
 namespace leg {
+
+// The pin command kinds high and low, and the command a kind's list repeats
+// (the motor statements of the chips that have them write the two).
+constexpr int kHighKind = 0, kLowKind = 1;
+const stmt::PinCommand &pin_command(int kind);
 
 node *high_first(node **v);        // after T_HIGH cccvvv
 node *high_portb_first(node **v);  // after T_HIGH T_PORTB cccvvv

@@ -3,6 +3,7 @@
 // and the action and refusal tables through which the grammar reaches every
 // rule. A chip's profile is the master's (chips/q33.h) with its own edits.
 #pragma once
+#include <cstdint>
 #include <span>
 
 #include "frontend/refusals.h"
@@ -103,6 +104,40 @@ struct ProgramHeader {
 // No pin refused (StatementProfile::one_wire_refused_pin).
 constexpr int kNoRefusedPin = -1;
 
+// The sub-codes of token 7 (the escape command) of the statements whose
+// sub-code differs between parts: the master's by default.
+struct EscapeCodes {
+  int port_c_registers = kPortCRegisters;  // portc, dirsc, trisc = X
+  int sertxd = kSertxdFunction;
+  int infrain2 = kInfrain2Function;
+};
+
+// Firmware notes of the pin and serial statements (text nullptr: none), each
+// followed by the position of the statement or of the item that calls for
+// it: the master part's by default.
+struct PinSerialNotes {
+  // button: at the keyword, before its lines.
+  const char *button = "\n#FIRM 9F button does not function in this firmware version ";
+  // count with a variable period: at the period.
+  const char *count_period = "\n#FIRM 9F count period must be a constant in this firmware version ";
+  // pulsout on a constant pin 3 to 5: a format of the pin, at the keyword.
+  const char *pulsout = "\n#FIRM 9D pulsout on %d not supported on this firmware version ";
+  // serin at a constant mode of 4800 baud: at the mode.
+  const char *serin_4800 = "\n#FIRM 9B 4800 not supported in v9.A - use 2400 at setfreq m8 ";
+  // serin of more than one variable: at the last.
+  const char *serin_one_variable = "\n#FIRM 9B v9.A only supports one serin variable ";
+  // serout of values on a constant pin other than 0: at the last value.
+  const char *serout_variables = "\n#BUG 9B Firmware issue means serout of variables can only be used on output0 ";
+  // infrain2: at the keyword, after its line, before its tokens.
+  const char *infrain2 = nullptr;
+};
+
+// A run of pin numbers, first to last.
+struct PinRange {
+  int64_t first;
+  int64_t last;
+};
+
 struct StatementProfile {
   // setint V, M with a constant V: the bits refused, tested in this order.
   std::span<const SetintPin> setint_refused;
@@ -119,11 +154,19 @@ struct StatementProfile {
   bool readtemp12_note = true;
   // let V = X and let V = - X write the note on a bit variable X.
   bool let_bit_value_note = true;
+  // high portc P, low portc P: a constant 0 to 2 is refused with the name of
+  // the plain command's pin.
+  bool port_c_low_pins_refused = true;
+  PinSerialNotes notes = {};
+  EscapeCodes escape = {};
   // if, elseif, do, loop and select write the note on a bit variable that
   // their condition or select tests.
   bool condition_bit_note = true;
   // The sub-code of token 7 that names port C in if portc and elseif portc.
   int port_c_test = kPortCTest;
+  // The pins that pwmout drives: a constant pin outside them is refused (a
+  // variable pin cannot be tested).
+  PinRange pwmout_pins = {2, 2};
 
   // Gosub numbering and the data memory that shares the program image. The
   // first gosub index (1: index 0 is the interrupt vector, which the

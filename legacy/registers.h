@@ -16,7 +16,8 @@ constexpr int kRegisterReadCode = stmt::command_code(2);
 constexpr int kRegisterWriteCode = stmt::command_code(3);
 constexpr int kSelectedCode = stmt::command_code(7);
 
-// Sub-codes of token 7.
+// Sub-codes of token 7 (the master's; a chip's own for those of its
+// profile's escape codes).
 constexpr int kSerrxdFunction = 128;
 constexpr int kHpwmFunction = 129;
 constexpr int kPortCRegisters = 130;  // portc, dirsc, trisc

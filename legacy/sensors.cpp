@@ -24,6 +24,7 @@ using stmt::sim_var;
 
 // pulsout on these pins is noted as unsupported by the firmware.
 constexpr int64_t kFirstPulsoutNotePin = 3, kLastPulsoutNotePin = 5;
+constexpr size_t kNoteBuffer = 80;
 // The resolution bit of readadc: 0 for 8 bits, 1 for 10.
 constexpr int kEightBits = 0, kTenBits = 1;
 
@@ -84,7 +85,8 @@ node *pulsin(node **v) {
   return nullptr;
 }
 
-// The note of a constant pin 3, 4 or 5 follows the command token, at the keyword.
+// The chip's note of a constant pin 3, 4 or 5 follows the command token, at
+// the keyword.
 node *pulsout(node **v) {
   node *pin = v[1];
   sim_start(v[0], "\tpulsout\t");
@@ -94,10 +96,11 @@ node *pulsout(node **v) {
   int64_t line = v[0]->line;
   int col = v[0]->col;
   emit_token(v[0]);
-  if (pin->tok == leaf::T_CONST && pin->value >= kFirstPulsoutNotePin && pin->value <= kLastPulsoutNotePin) {
-    char note[80];
-    snprintf(note, sizeof note, "\n#FIRM 9D pulsout on %d not supported on this firmware version ",
-             static_cast<int>(pin->value));
+  const char *format = chip->notes.pulsout;
+  if (format && pin->tok == leaf::T_CONST && pin->value >= kFirstPulsoutNotePin &&
+      pin->value <= kLastPulsoutNotePin) {
+    char note[kNoteBuffer];
+    snprintf(note, sizeof note, format, static_cast<int>(pin->value));
     firmware_note(note, line, col);
   }
   emit_output_pin(pin);
@@ -105,10 +108,10 @@ node *pulsout(node **v) {
   return nullptr;
 }
 
-// A period that is a variable is noted first, at the period.
+// A period that is a variable is noted first (where the chip has the note),
+// at the period.
 node *count(node **v) {
-  if (v[3]->tok == leaf::T_VAR)
-    firmware_note_at("\n#FIRM 9F count period must be a constant in this firmware version ", v[3]);
+  if (chip->notes.count_period && v[3]->tok == leaf::T_VAR) firmware_note_at(chip->notes.count_period, v[3]);
   sim_start(v[0], "\tcount\t");
   ass_convar(v[1]);
   sim_operand(v[3]);
@@ -143,12 +146,12 @@ node *readowsn(node **v) {
   return nullptr;
 }
 
-// button P, D, R, T, V, S, L: the note, two simulation lines, then the
-// command with the label of the jump.
+// button P, D, R, T, V, S, L: the chip's note, two simulation lines, then
+// the command with the label of the jump.
 node *button(node **v) {
   node *keyword = v[0];
   node *pin = v[1], *d = v[3], *r = v[5], *t = v[7], *var = v[9], *s = v[11], *label = v[13];
-  firmware_note_at("\n#FIRM 9F button does not function in this firmware version ", keyword);
+  if (chip->notes.button) firmware_note_at(chip->notes.button, keyword);
   sim_start(keyword, "\tbutton\t");
   ass_convar(pin);
   sim_operand(d);

@@ -41,9 +41,6 @@ constexpr int64_t kTrue4800 = 3, kInverted4800 = 7;
 // serout of variables works on this pin only.
 constexpr int64_t kSeroutVariablePin = 0;
 
-constexpr char k4800Note[] = "\n#FIRM 9B 4800 not supported in v9.A - use 2400 at setfreq m8 ";
-constexpr char kOneVariableNote[] = "\n#FIRM 9B v9.A only supports one serin variable ";
-constexpr char kSeroutNote[] = "\n#BUG 9B Firmware issue means serout of variables can only be used on output0 ";
 constexpr char kReadi2cRefusal[] = "'readi2c' command not supported by this chip!";
 
 // The mode operand's note, at the mode, when it is a constant of 4800 baud.
@@ -59,7 +56,8 @@ ModeNote mode_note(const node *mode) {
 }
 
 void write_mode_note(const ModeNote &note) {
-  if (note.due) firmware_note(k4800Note, note.line, note.col);
+  const char *text = chip->notes.serin_4800;
+  if (text && note.due) firmware_note(text, note.line, note.col);
 }
 
 // serin's simulation line and head: "\tserin\t" P "\t" B, then
@@ -102,7 +100,8 @@ void first_string_qualifier(node *text) {
 
 // The end of serin and serrxd: the note of more than one variable.
 void serial_in_end(bool notes) {
-  if (notes && firmware_bug > 1) firmware_note_pending(kOneVariableNote);
+  const char *text = chip->notes.serin_one_variable;
+  if (notes && text && firmware_bug > 1) firmware_note_pending(text);
   emit_bit(kEnd);
 }
 
@@ -131,8 +130,9 @@ node *serout_head(node **v) {
 
 node *serout_end(node **v) {
   free_node(v[8]);
-  if (stmt::current_tok == T_CONST && stmt::current_val != kSeroutVariablePin && firmware_bug > 0)
-    firmware_note_pending(kSeroutNote);
+  const char *text = chip->notes.serout_variables;
+  if (text && stmt::current_tok == T_CONST && stmt::current_val != kSeroutVariablePin && firmware_bug > 0)
+    firmware_note_pending(text);
   stmt::ser_end();
   return nullptr;
 }
@@ -141,7 +141,7 @@ node *sertxd_head(node **v) {
   free_node(v[1]);
   sim_start(v[0], "\tsertxd\t\t");
   if (chip->sertxd_refusal) yyerror(chip->sertxd_refusal);
-  selected_command(v[0], kSertxdFunction);
+  selected_command(v[0], chip->escape.sertxd);
   return nullptr;
 }
 
@@ -289,9 +289,11 @@ node *serin_variable_hash(node **v) {
 
 // ---- Infrared ----
 
+// The chip's note follows the line.
 node *infrain2(node **v) {
   sim_start(v[0], "\tinfrain2");
-  selected_command(v[0], kInfrain2Function);
+  if (chip->notes.infrain2) firmware_note_at(chip->notes.infrain2, v[0]);
+  selected_command(v[0], chip->escape.infrain2);
   return nullptr;
 }
 

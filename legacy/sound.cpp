@@ -12,6 +12,7 @@
 #include "frontend/node.h"
 #include "legacy/pin_commands.h"
 #include "legacy/pins.h"
+#include "legacy/profile.h"
 #include "legacy/registers.h"
 
 namespace leg {
@@ -34,7 +35,7 @@ constexpr int kDividerRegister = 18;
 constexpr int kDivider4 = 5, kDivider16 = 6;
 constexpr int kNoDivider = 0;
 
-// The only pin pwmout drives; hpwm off turns it off.
+// The pin hpwm off turns off.
 constexpr int64_t kPwmoutPin = 2;
 constexpr int64_t kLargestConstant = 65535;
 
@@ -61,10 +62,12 @@ void divider_write(int divider) {
   stmt::emit_constant_operand(divider);
 }
 
-// pwmout drives pin 2 only: a constant pin other than 2 is refused before
-// anything is written; a variable pin cannot be checked.
+// A constant pin that pwmout does not drive is refused before anything is
+// written; a variable pin cannot be checked.
 void check_pwmout_pin(const node *pin) {
-  if (pin->tok == T_CONST && pin->value != kPwmoutPin) yyerror("Invalid pwmout pin!");
+  if (pin->tok != T_CONST) return;
+  const PinRange &pins = chip->pwmout_pins;
+  if (pin->value < pins.first || pin->value > pins.last) yyerror("Invalid pwmout pin!");
 }
 
 // tok 7 · 1 · const 132 · cv P · cv X · cv Y.

@@ -1,0 +1,30 @@
+// The motor statements of the Q41 parts.
+#include "chips/q41_pins.h"
+
+#include "emitter/statements.h"
+#include "frontend/node.h"
+#include "legacy/pin_commands.h"
+
+namespace {
+
+// The first pin of each motor's pair; the second is the next pin.
+constexpr int kMotorAPin = 4;
+constexpr int kMotorBPin = 6;
+
+// forward: the first pin high and the second low; backward the other way
+// round; halt: both low. The keyword and the motor's name are released.
+template <int First, int Second, int Pin>
+node *motor(node **v) {
+  stmt::motor_commands(v[0], leg::pin_command(First), leg::pin_command(Second), Pin);
+  free_node(v[1]);
+  return nullptr;
+}
+
+}  // namespace
+
+node *q41_forward_a(node **v) { return motor<leg::kHighKind, leg::kLowKind, kMotorAPin>(v); }
+node *q41_backward_a(node **v) { return motor<leg::kLowKind, leg::kHighKind, kMotorAPin>(v); }
+node *q41_halt_a(node **v) { return motor<leg::kLowKind, leg::kLowKind, kMotorAPin>(v); }
+node *q41_forward_b(node **v) { return motor<leg::kHighKind, leg::kLowKind, kMotorBPin>(v); }
+node *q41_backward_b(node **v) { return motor<leg::kLowKind, leg::kHighKind, kMotorBPin>(v); }
+node *q41_halt_b(node **v) { return motor<leg::kLowKind, leg::kLowKind, kMotorBPin>(v); }
