@@ -23,7 +23,8 @@ using stmt::MemCommand;
 
 // ---- Data bytes ----
 
-// The last data address: data address a is image byte 255 - a.
+// The last data address (the start addresses accepted, and the last address
+// of peek, poke, read and write).
 constexpr int64_t kLastDataAddress = 255;
 constexpr int kByteMask = 0xFF;
 
@@ -136,7 +137,7 @@ node *eeprom_start(node **v) {
   node *start = v[1];
   refuse_in_if_block();
   if (static_cast<uint64_t>(start->value) > kLastDataAddress) yyerror("Valid EEPROM start address is 0-255");
-  next_ee = static_cast<int>(kLastDataAddress - start->value);
+  next_ee = static_cast<int>((chip->first_data_byte - start->value) & kByteMask);
   stmt::release_tokens({v[0], start, v[2], v[3]});
   return nullptr;
 }

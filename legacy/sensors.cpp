@@ -10,6 +10,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "legacy/notes.h"
+#include "legacy/pins.h"
 #include "legacy/profile.h"
 #include "legacy/registers.h"
 
@@ -43,7 +44,7 @@ void read_adc(node **v, const char *mnemonic, int resolution) {
   sim_var(v[3]);
   free_node(v[2]);
   stmt::emit_token_as(v[0], kSelectedCode);
-  emit_convar_pin(v[1]);
+  emit_adc_pin(v[1]);
   if (chip->readadc_resolution_bit) emit_bits(resolution, 1);
   emit_var(v[3]);
 }
@@ -102,7 +103,7 @@ node *pulsout(node **v) {
     snprintf(note, sizeof note, format, static_cast<int>(pin->value));
     firmware_note(note, line, col);
   }
-  emit_convar_pin(pin);
+  emit_output_pin(pin);
   emit_convar(v[3]);
   return nullptr;
 }
