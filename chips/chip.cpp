@@ -5,6 +5,7 @@
 #include "frontend/scanner.h"
 #include "grammar/generation.h"
 #include "legacy/generation.h"
+#include "legacy/state.h"
 #include "link/link.h"
 
 void install_layers(const FrontProfile &front, const EmitterProfile &emitter, const LinkProfile &link,
@@ -23,7 +24,13 @@ void run_multitask(const MultitaskChip &chip, int argc, char **argv) {
   run_build(chip, multitask_link_steps, argc, argv);
 }
 
-void install(const LegacyChip &chip) { install_build(chip, leg::generation, leg::chip); }
+// The legacy generation's gosub numbering and data memory start where the
+// chip's profile says.
+void install(const LegacyChip &chip) {
+  install_build(chip, leg::generation, leg::chip);
+  next_gosub = chip.statements.first_gosub_index;
+  leg::next_ee = chip.statements.first_data_byte;
+}
 
 void run_legacy(const LegacyChip &chip, int argc, char **argv) {
   run_build(chip, shared_image_link_steps, argc, argv);

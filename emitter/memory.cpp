@@ -91,6 +91,7 @@ void sub_code(const MemCommand &c) {
 void command_close(const MemCommand &c) {
   emit_fixed(c.after);
   if (c.next_address_field) insert_bits(next_field_at, next, emit_chip->label_bits);
+  emit_fixed(c.after_next_field);
 }
 
 void head_line(const MemCommand &c, node *at, node *address) {

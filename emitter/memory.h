@@ -52,6 +52,9 @@ struct MemCommand {
   // A check of the constant address of each further byte item of a list,
   // made once the address has been stepped (nullptr: none).
   void (*check_item_address)(int address) = nullptr;
+  // Fixed bits after the next-command field has been filled (so that field
+  // holds their address), written as '0' and '1'.
+  const char *after_next_field = "";
 };
 
 // A command without a sub-code whose constant addresses all wrap at one

@@ -373,12 +373,18 @@ void on_revision(Preprocessor &, std::string_view, std::string &out) {
 // #freq: the download speed, from the seventh to ninth characters of the
 // line (leading blanks not counted): "m8" (any case) doubles it and, where
 // the part knows it, "m16" quadruples it; "m" and anything else leaves it as
-// it stands. The line stays as written, for the scanner to skip.
-void on_freq_speed(Preprocessor &, std::string_view rest, std::string &out) {
+// it stands. The line stays as written, for the scanner to skip. A part that
+// runs at one speed only answers a valid line as #freq of the other
+// generations.
+void on_freq_speed(Preprocessor &p, std::string_view rest, std::string &out) {
   constexpr size_t kSeventh = 1, kEighth = 2, kNinth = 3;  // in the text after "#freq"
   auto at = [rest](size_t i) { return rest.size() > i ? rest[i] : '\0'; };
   if (at(kSeventh) != 'm' && at(kSeventh) != 'M') {
     out = "#freq - invalid, use m4, m8 or m16\n";
+    return;
+  }
+  if (front_chip->freq_refused) {
+    on_freq(p, rest, out);
     return;
   }
   if (at(kEighth) == '8') freq_multiplier = 2;

@@ -42,6 +42,9 @@ struct FrontProfile {
   // the download of the part's own data memory off (false: the data travel
   // in the program image, and the directive has no effect).
   bool freq_m16 = false;
+  // #freq with a valid "m" is answered "#freq not supported by this part"
+  // (the line is replaced; the serial speed stays as it is).
+  bool freq_refused = false;
   bool no_data_honoured = false;
   // Memory report.
   int memory_total;              // bytes reported as "out of"

@@ -5,9 +5,11 @@
 
 #include "emitter/emitter.h"
 #include "emitter/memory.h"
+#include "emitter/records.h"
 #include "emitter/statements.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+#include "legacy/profile.h"
 #include "legacy/registers.h"
 #include "legacy/state.h"
 
@@ -21,7 +23,8 @@ using stmt::MemCommand;
 
 // ---- Data bytes ----
 
-// The last data address: data address a is image byte 255 - a.
+// The last data address (the start addresses accepted, and the last address
+// of peek, poke, read and write).
 constexpr int64_t kLastDataAddress = 255;
 constexpr int kByteMask = 0xFF;
 
@@ -39,6 +42,21 @@ void store_data_byte(int byte) {
   MEM[next_ee] = static_cast<uint8_t>(byte);
   MEMCOPY[next_ee] = 1;
   next_ee--;
+}
+
+// ---- Data bytes in a data memory of its own ----
+
+// A data byte at next_ee2, which then moves up. Beyond the last address there
+// is no data memory; an address an earlier data byte was stored at is taken,
+// a stored 0 too, so that a later statement cannot silently overwrite it.
+bool own_data_taken[kLastDataAddress + 1];
+
+void store_own_data_byte(int byte) {
+  if (next_ee2 > kLastDataAddress) yyerror("Invalid EEPROM location!");
+  if (own_data_taken[next_ee2]) yyerror("EEPROM location already used!");
+  MEM2[next_ee2] = static_cast<uint8_t>(byte);
+  own_data_taken[next_ee2] = true;
+  next_ee2++;
 }
 
 // ---- Memory commands ----
@@ -80,6 +98,23 @@ constexpr MemCommand kPoke = stmt::memory_write(kRegisterWriteCode, "\tpoke\t", 
 constexpr MemCommand kWrite =
     stmt::memory_write(kWriteCode, "\twrite\t", "", "", last_address, nullptr, kNextAddressField);
 
+// Where the part has a data memory of its own, read and write end with the
+// mem bit after their next-command field: 0 for the data memory, 1 for the
+// program memory (readmem and writemem).
+constexpr MemCommand with_mem_bit(MemCommand c, const char *mnemonic, const char *bit) {
+  c.mnemonic = mnemonic;
+  c.after_next_field = bit;
+  return c;
+}
+constexpr char kDataMemory[] = "0", kProgramMemory[] = "1";
+constexpr MemCommand kReadData = with_mem_bit(kRead, "\tread\t", kDataMemory);
+constexpr MemCommand kWriteData = with_mem_bit(kWrite, "\twrite\t", kDataMemory);
+constexpr MemCommand kReadmem = with_mem_bit(kRead, "\treadmem\t", kProgramMemory);
+constexpr MemCommand kWritemem = with_mem_bit(kWrite, "\twritemem\t", kProgramMemory);
+
+const MemCommand &read_command() { return chip->read_write_mem_bit ? kReadData : kRead; }
+const MemCommand &write_command() { return chip->read_write_mem_bit ? kWriteData : kWrite; }
+
 // keyword A ',' item: the byte form.
 node *byte_form(const MemCommand &c, node **v) {
   free_node(v[2]);
@@ -102,7 +137,7 @@ node *eeprom_start(node **v) {
   node *start = v[1];
   refuse_in_if_block();
   if (static_cast<uint64_t>(start->value) > kLastDataAddress) yyerror("Valid EEPROM start address is 0-255");
-  next_ee = static_cast<int>(kLastDataAddress - start->value);
+  next_ee = static_cast<int>((chip->first_data_byte - start->value) & kByteMask);
   stmt::release_tokens({v[0], start, v[2], v[3]});
   return nullptr;
 }
@@ -128,16 +163,32 @@ node *data_string(node **v, DataByteStore store) {
 node *eeprom_byte(node **v) { return data_byte(v, store_data_byte); }
 node *eeprom_string(node **v) { return data_string(v, store_data_byte); }
 
+// ---- eeprom into a data memory of its own ----
+
+node *eeprom_start_own_memory(node **v) {
+  node *start = v[1];
+  refuse_in_if_block();
+  if (static_cast<uint64_t>(start->value) > kLastDataAddress) yyerror("Valid EEPROM start address is 0-255");
+  next_ee2 = static_cast<int>(start->value);
+  stmt::release_tokens({v[0], start, v[2], v[3]});
+  return nullptr;
+}
+
+node *eeprom_byte_own_memory(node **v) { return data_byte(v, store_own_data_byte); }
+node *eeprom_string_own_memory(node **v) { return data_string(v, store_own_data_byte); }
+
 // ---- peek, read, poke and write ----
 
 node *peek_first(node **v) { return byte_form(kPeek, v); }
 node *peek_word_first(node **v) { return word_form(kPeek, v); }
-node *read_first(node **v) { return byte_form(kRead, v); }
-node *read_word_first(node **v) { return word_form(kRead, v); }
+node *read_first(node **v) { return byte_form(read_command(), v); }
+node *read_word_first(node **v) { return word_form(read_command(), v); }
 node *poke_first(node **v) { return byte_form(kPoke, v); }
 node *poke_word_first(node **v) { return word_form(kPoke, v); }
-node *write_first(node **v) { return byte_form(kWrite, v); }
-node *write_word_first(node **v) { return word_form(kWrite, v); }
+node *write_first(node **v) { return byte_form(write_command(), v); }
+node *write_word_first(node **v) { return word_form(write_command(), v); }
+node *readmem(node **v) { return byte_form(kReadmem, v); }
+node *writemem(node **v) { return byte_form(kWritemem, v); }
 
 node *read_item(node **v) {
   free_node(v[0]);

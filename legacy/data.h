@@ -14,6 +14,11 @@ node *eeprom_start(node **v);      // after T_EEPROM T_CONST ',' '('
 node *eeprom_end(node **v);        // T_EEPROM '(' data_list ')'
 node *eeprom_byte(node **v);       // data_eeprom: T_CONST
 node *eeprom_string(node **v);     // data_eeprom: T_STRING
+// The same, where the data have a memory of their own (MEM2, filled upward
+// from next_ee2).
+node *eeprom_start_own_memory(node **v);
+node *eeprom_byte_own_memory(node **v);
+node *eeprom_string_own_memory(node **v);
 
 // The same items for a data memory of a chip's own: each byte is handed to
 // `store`, which places it at the directive's next address. A number stores
@@ -32,6 +37,10 @@ node *poke_first(node **v);        // after T_POKE cccvvv ',' cccvvv
 node *poke_word_first(node **v);   // after T_POKE cccvvv ',' T_WORD T_VAR
 node *write_first(node **v);
 node *write_word_first(node **v);
+// readmem A, V and writemem A, X: read and write of the program memory, the
+// command of read or write with the mem bit 1; no list and no word form.
+node *readmem(node **v);           // T_READMEM cccvvv ',' T_VAR
+node *writemem(node **v);          // T_WRITEMEM cccvvv ',' cccvvv
 // Further bytes of the lists, each as soon as it is read.
 node *read_item(node **v);         // read_list: ',' T_VAR
 node *read_word_item(node **v);    // read_list: ',' T_WORD T_VAR

@@ -29,6 +29,7 @@ void setint_command(node *keyword, node *state, node *mask) {
   ass_convar(state);
   ass_text("\t");
   ass_convar(mask);
+  if (chip->setint_refusal) yyerror(chip->setint_refusal);
   if (state->tok == leaf::T_CONST)
     for (const SetintPin &pin : chip->setint_refused)
       if ((static_cast<uint64_t>(state->value) >> pin.bit) & 1u) yyerror(pin.message);
@@ -146,6 +147,7 @@ node *setint_and(node **v) {
 
 node *setint_off(node **v) {
   sim_start(v[0], "\tsetint\t0\t0");
+  if (chip->setint_refusal) yyerror(chip->setint_refusal);
   command_at(v[0]->line, kSetintCode);
   emit_const_operand(0);
   emit_const_operand(0);

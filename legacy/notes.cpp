@@ -5,6 +5,7 @@
 
 #include "emitter/emitter.h"
 #include "frontend/node.h"
+#include "legacy/profile.h"
 #include "legacy/state.h"
 
 namespace leg {
@@ -44,6 +45,7 @@ void firmware_count(const node *item) {
 }
 
 void firmware_note(const char *text, int64_t line, int col) {
+  if (!chip->firmware_caveats) return;
   firmware_text(text);
   char position[kPositionBuffer];
   snprintf(position, sizeof position, "line# %ld, col# %d", static_cast<long>(line), col);

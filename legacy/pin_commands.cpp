@@ -9,6 +9,7 @@
 #include "emitter/statements.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+#include "legacy/pins.h"
 #include "legacy/profile.h"
 #include "legacy/registers.h"
 #include "legacy/state.h"
@@ -43,9 +44,11 @@ struct PinKind {
   stmt::PinCommand command;
 };
 
-// A plain pin command: its kind is its command token.
-constexpr PinKind plain(int kind, const char *mnemonic) {
-  return {kind, {mnemonic, stmt::command_code(kind), pin_only, pin_only, kNoSubcode, 0}};
+// A plain pin command: its kind is its command token; its first pin and its
+// further pins go through the writers of their uses.
+constexpr PinKind plain(int kind, const char *mnemonic, void (*first)(node *) = emit_output_pin,
+                        void (*further)(node *) = emit_output_pin) {
+  return {kind, {mnemonic, stmt::command_code(kind), first, further, kNoSubcode, 0}};
 }
 
 // A port C pin command: token 7, with the port C function before the pin.
@@ -56,18 +59,19 @@ constexpr PinKind port_c(int kind, const char *mnemonic, void (*pin)(node *)) {
 const PinKind kPinKinds[] = {
     plain(kHigh, "\thigh\t"),
     plain(kLow, "\tlow\t"),
-    plain(kInput, "\tinput\t"),
-    plain(kOutput, "\toutput\t"),
+    plain(kInput, "\tinput\t", emit_input_pin, emit_input_pin),
+    plain(kOutput, "\toutput\t", pin_only),
     plain(kToggle, "\ttoggle\t"),
-    plain(kReverse, "\treverse\t"),
+    plain(kReverse, "\treverse\t", pin_only),
     port_c(kHighPortC, "\thigh_c\t", port_c_high),
     port_c(kLowPortC, "\tlow_c\t", port_c_low),
 };
 
 // The first pin's command through `keyword`, whose line the further pins
-// record (the word switch for switch on and off).
-void first_pin(node *keyword, node *pin, int kind) {
-  const stmt::PinCommand &command = pin_command(kind);
+// record (the word switch for switch on and off). A port B pin is any pin.
+void first_pin(node *keyword, node *pin, int kind, bool port_b = false) {
+  stmt::PinCommand command = pin_command(kind);
+  if (port_b) command.first = pin_only;
   current_line = static_cast<int>(keyword->line);
   stmt::pin_command_line(keyword, command, pin);
   stmt::pin_command_fields(keyword, command, pin);
@@ -118,7 +122,7 @@ node *high_first(node **v) {
 
 node *high_portb_first(node **v) {
   free_node(v[1]);
-  first_pin(v[0], v[2], kHigh);
+  first_pin(v[0], v[2], kHigh, true);
   return nullptr;
 }
 
@@ -135,7 +139,7 @@ node *low_first(node **v) {
 
 node *low_portb_first(node **v) {
   free_node(v[1]);
-  first_pin(v[0], v[2], kLow);
+  first_pin(v[0], v[2], kLow, true);
   return nullptr;
 }
 
@@ -163,6 +167,30 @@ node *switch_off_first(node **v) {
 }
 
 void low_command(node *keyword, node *pin) { first_pin(keyword, pin, kLow); }
+
+node *input_first(node **v) {
+  first_pin(v[0], v[1], kInput);
+  return nullptr;
+}
+
+node *output_first(node **v) {
+  first_pin(v[0], v[1], kOutput);
+  return nullptr;
+}
+
+// reverse P: pin 0 (the constant, or a variable of code 0) cannot be an
+// input; the test comes after the simulation line.
+node *reverse_first(node **v) {
+  node *keyword = v[0], *pin = v[1];
+  const stmt::PinCommand &command = pin_command(kReverse);
+  current_line = static_cast<int>(keyword->line);
+  stmt::pin_command_line(keyword, command, pin);
+  if ((pin->tok == leaf::T_CONST || pin->tok == leaf::T_VAR) && pin->value == 0)
+    yyerror("Pin 0 cannot be used as an input");
+  stmt::pin_command_fields(keyword, command, pin);
+  current_cmd = kReverse;
+  return nullptr;
+}
 
 // A further pin: its own simulation line at the comma, its command recording
 // the first pin's line.

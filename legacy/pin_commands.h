@@ -27,6 +27,9 @@ node *low_portc_first(node **v);   // after T_LOW T_PORTC cccvvv
 node *toggle_first(node **v);      // after T_TOGGLE cccvvv
 node *switch_on_first(node **v);   // after T_SWITCH T_ON cccvvv
 node *switch_off_first(node **v);  // after T_SWITCH T_OFF cccvvv
+node *input_first(node **v);       // after T_INPUT cccvvv
+node *output_first(node **v);      // after T_OUTPUT cccvvv
+node *reverse_first(node **v);     // after T_REVERSE cccvvv
 node *pin_list_item(node **v);     // high_list: ',' cccvvv, before the rest of the list
 
 // A single low command on the pin, as `low P` writes it (servo P, off).

@@ -6,6 +6,7 @@
 #include "emitter/emitter.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+#include "legacy/profile.h"
 
 namespace leg {
 
@@ -69,5 +70,18 @@ void emit_convar_q31in(node *n) { emit_pin_refusing(n, kQ31Input); }
 void emit_convar_adcq31(node *n) { emit_pin_refusing(n, kQ31Analogue); }
 
 void pin_operand_q33(node *n, int) { emit_convar_pin_q33(n); }
+
+namespace {
+void emit_pin_with(void (*writer)(node *), node *n) {
+  if (writer)
+    writer(n);
+  else
+    emit_convar_pin(n);
+}
+}  // namespace
+
+void emit_output_pin(node *n) { emit_pin_with(chip->output_pin, n); }
+void emit_input_pin(node *n) { emit_pin_with(chip->input_pin, n); }
+void emit_adc_pin(node *n) { emit_pin_with(chip->adc_pin, n); }
 
 }  // namespace leg

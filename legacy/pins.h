@@ -25,6 +25,12 @@ void emit_convar_q31(node *n);
 void emit_convar_q31in(node *n);
 void emit_convar_adcq31(node *n);
 
+// A pin operand by its use, through the chip's writer for that use
+// (StatementProfile) or else emit_convar_pin.
+void emit_output_pin(node *n);
+void emit_input_pin(node *n);
+void emit_adc_pin(node *n);
+
 // The emitter's pin operand hook of Q33: every use through its one encoder.
 void pin_operand_q33(node *n, int use);
 

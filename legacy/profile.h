@@ -151,8 +151,14 @@ struct StatementProfile {
   // readtemp, readtemp12 and readowsn refuse this constant pin (kNoRefusedPin:
   // none).
   int one_wire_refused_pin = 3;
-  // readtemp12 writes the note on the firmware's sensor issue.
+  // readtemp12 writes the note on the firmware's sensor issue, this text.
   bool readtemp12_note = true;
+  const char *readtemp12_note_text = "\n#FIRM 9D readtemp12 ";
+  // read and write end each command with the mem bit 0, after the field
+  // that holds its address (false: no mem bit).
+  bool read_write_mem_bit = false;
+  // readadc writes the resolution bit between the pin and the variable.
+  bool readadc_resolution_bit = true;
   // let V = X and let V = - X write the note on a bit variable X.
   bool let_bit_value_note = true;
   // high portc P, low portc P: a constant 0 to 2 is refused with the name of
@@ -168,6 +174,31 @@ struct StatementProfile {
   // The pins that pwmout drives: a constant pin outside them is refused (a
   // variable pin cannot be tested).
   PinRange pwmout_pins = {2, 2};
+
+  // Gosub numbering and the data memory that shares the program image. The
+  // first gosub index (1: index 0 is the interrupt vector, which the
+  // wrap-up writes when a gosub or setint was compiled; 0: there is no
+  // interrupt vector and every index names a gosub), and the image byte of
+  // data address 0 (data address a is image byte (first_data_byte - a)
+  // mod 256).
+  int first_gosub_index = 1;
+  int first_data_byte = 255;
+  // The caveat notes on the master part's firmware ("#FIRM 9x", "#BUG 9B")
+  // are written (false: none of them; the simulator settings stay).
+  bool firmware_caveats = true;
+
+  // Pin operands by use (nullptr: emit_convar_pin, the chip's one writer).
+  // An output pin: high, low, toggle, switch on and off, pulsout, serout,
+  // sound, pwm and every further pin of a list but an input list.
+  void (*output_pin)(node *pin) = nullptr;
+  // An input pin: every pin of an input list.
+  void (*input_pin)(node *pin) = nullptr;
+  // readadc's pin (nullptr: the master's pin writer).
+  void (*adc_pin)(node *pin) = nullptr;
+  // Statements refused after their simulation-file line (nullptr: compiled):
+  // every setint form but or and not, and sertxd.
+  const char *setint_refusal = nullptr;
+  const char *sertxd_refusal = nullptr;
 
   // The rule actions and the statement forms refused, by rule number.
   const LegacyActionTable *actions;

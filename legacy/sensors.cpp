@@ -10,6 +10,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "legacy/notes.h"
+#include "legacy/pins.h"
 #include "legacy/profile.h"
 #include "legacy/registers.h"
 
@@ -43,8 +44,8 @@ void read_adc(node **v, const char *mnemonic, int resolution) {
   sim_var(v[3]);
   free_node(v[2]);
   stmt::emit_token_as(v[0], kSelectedCode);
-  emit_convar_pin(v[1]);
-  emit_bits(resolution, 1);
+  emit_adc_pin(v[1]);
+  if (chip->readadc_resolution_bit) emit_bits(resolution, 1);
   emit_var(v[3]);
 }
 
@@ -102,7 +103,7 @@ node *pulsout(node **v) {
     snprintf(note, sizeof note, format, static_cast<int>(pin->value));
     firmware_note(note, line, col);
   }
-  emit_convar_pin(pin);
+  emit_output_pin(pin);
   emit_convar(v[3]);
   return nullptr;
 }
@@ -131,7 +132,7 @@ node *readtemp(node **v) {
 
 // The note, where the part writes it, comes before the pin check.
 node *readtemp12(node **v) {
-  if (chip->readtemp12_note) firmware_note_at("\n#FIRM 9D readtemp12 ", v[0]);
+  if (chip->readtemp12_note) firmware_note_at(chip->readtemp12_note_text, v[0]);
   refuse_one_wire_pin(v[1], "Invalid readtemp12 pin!");
   read_temperature(v, "\treadtemp12\t", kReadtemp12Function);
   return nullptr;

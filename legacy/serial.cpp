@@ -15,6 +15,7 @@
 #include "frontend/globals.h"
 #include "frontend/node.h"
 #include "legacy/notes.h"
+#include "legacy/pins.h"
 #include "legacy/profile.h"
 #include "legacy/registers.h"
 #include "legacy/state.h"
@@ -122,7 +123,7 @@ node *serout_head(node **v) {
   sim_operands(keyword, "\tserout\t", {pin, mode});
   ass_text("\t");
   stmt::emit_token_as(keyword, kSeroutCode);
-  emit_convar_pin(pin);
+  emit_output_pin(pin);
   emit_convar(mode);
   return nullptr;
 }
@@ -139,6 +140,7 @@ node *serout_end(node **v) {
 node *sertxd_head(node **v) {
   free_node(v[1]);
   sim_start(v[0], "\tsertxd\t\t");
+  if (chip->sertxd_refusal) yyerror(chip->sertxd_refusal);
   selected_command(v[0], chip->escape.sertxd);
   return nullptr;
 }

@@ -11,6 +11,7 @@
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "legacy/pin_commands.h"
+#include "legacy/pins.h"
 #include "legacy/profile.h"
 #include "legacy/registers.h"
 
@@ -280,7 +281,7 @@ node *sound_head(node **v) {
   ass_convar(pin);
   ass_text("\t");
   stmt::emit_token_as(keyword, kSoundCode);
-  emit_convar_pin(pin);
+  emit_output_pin(pin);
   return nullptr;
 }
 

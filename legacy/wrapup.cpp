@@ -33,12 +33,14 @@ void write_header() {
   for (const HeaderField &field : h.fixed) insert_bits(field.bit, field.value, field.bits);
 }
 
-// The interrupt vector (when a gosub or setint was compiled) and the return
-// address of every gosub index.
+// The interrupt vector (when a gosub or setint was compiled, on a part whose
+// gosub index 0 is the vector) and the return address of every gosub index.
 void write_tables() {
   int label_bits = emit_chip->label_bits;
-  if (next_gosub > 1 || use_interrupt) emit_bits(wrapup::label_address("interrupt"), label_bits);
-  for (int i = 1; i < next_gosub; i++) emit_bits(Gosubs[i], label_bits);
+  int first = chip->first_gosub_index;
+  if (first > 0 && (next_gosub > first || use_interrupt))
+    emit_bits(wrapup::label_address("interrupt"), label_bits);
+  for (int i = first; i < next_gosub; i++) emit_bits(Gosubs[i], label_bits);
 }
 
 }  // namespace

@@ -101,6 +101,12 @@ void download_steps_paged() {
   send_data_and_final_byte();
 }
 
+// The whole program image, then the data and the final byte unless #no_data.
+void download_steps_program_then_data() {
+  send_program_pages(link_chip->page_count);
+  send_data_and_final_byte();
+}
+
 // The whole image, program and data together, as program pages; then the
 // final byte, always: the data download cannot be switched off.
 void download_steps_shared_image() {

@@ -67,3 +67,6 @@ void download_steps_shared_image();
 // data and the final byte unless #no_data.
 int correct_array_paged();
 void download_steps_paged();
+// The legacy parts of one program page with a data memory of their own: the
+// program page, then the data and the final byte unless #no_data.
+void download_steps_program_then_data();

@@ -1,0 +1,7 @@
+// The Q31 part's pin statements that the master refuses: pwm on the part's
+// pwm pins (0, 1, 2 and 4).
+#pragma once
+
+struct node;
+
+node *q31_pwm(node **v);  // T_PWM cccvvv ',' cccvvv ',' cccvvv
