@@ -110,6 +110,7 @@ struct EscapeCodes {
   int port_c_registers = kPortCRegisters;  // portc, dirsc, trisc = X
   int sertxd = kSertxdFunction;
   int infrain2 = kInfrain2Function;
+  int setfreq = kSetfreqFunction;
 };
 
 // Firmware notes of the pin and serial statements (text nullptr: none), each

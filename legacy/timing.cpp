@@ -6,6 +6,7 @@
 #include "emitter/profile.h"
 #include "emitter/statements.h"
 #include "frontend/node.h"
+#include "legacy/profile.h"
 #include "legacy/registers.h"
 #include "legacy/state.h"
 
@@ -78,7 +79,7 @@ node *sleep_cmd(node **v) {
 
 node *setfreq(node **v) {
   stmt::sim_operands(v[0], "\tsetfreq\t", {v[1]});
-  selected_operands(v[0], kSetfreqFunction, {v[1]});
+  selected_operands(v[0], chip->escape.setfreq, {v[1]});
   return nullptr;
 }
 
