@@ -34,6 +34,9 @@ inline constexpr LegacyChip q37b = [] {
   s.refusals = &q37_refusals;
   q37_serial_values(s);
   s.pwmout_pins = kQ37PwmoutPins;
+  // The data memory of its own takes all 256 addresses.
+  s.own_data_last_address = 255;
+  s.own_data_start_refusal = "Valid EEPROM start address is 0-255";
 
   LinkProfile &l = c.link;
   l.header_name = "KORVEL-Q37";

@@ -3,12 +3,12 @@
 // added, and the Q41 builds' routines or its own on the rules it compiles
 // otherwise.
 #include "chips/q37.h"
-#include "chips/q37_memory.h"
 #include "chips/q37_serial.h"
 #include "chips/q41_pins.h"
 #include "chips/q41_serial.h"
 #include "chips/q41_sound.h"
 #include "frontend/refusals.h"
+#include "legacy/data.h"
 
 namespace {
 
@@ -76,9 +76,9 @@ void pins_and_communication(LegacyActionTable &t) {
 
 // eeprom's start address and bytes go to the data memory.
 void memory(LegacyActionTable &t) {
-  t.rule[34] = q37_memory::eeprom_start;
-  t.rule[440] = q37_memory::eeprom_byte;
-  t.rule[441] = q37_memory::eeprom_string;
+  t.rule[34] = leg::eeprom_start_own_memory;
+  t.rule[440] = leg::eeprom_byte_own_memory;
+  t.rule[441] = leg::eeprom_string_own_memory;
 }
 
 LegacyActionTable q37_table() {

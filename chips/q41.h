@@ -93,6 +93,9 @@ inline constexpr LegacyChip q41b = [] {
   q41_serial_values(s);
   q41_block_values(s);
   q41_sound_values(s);
+  // The data memory of its own: addresses 0 to 127.
+  s.own_data_last_address = 127;
+  s.own_data_start_refusal = "Valid EEPROM start address is 0-127";
 
   LinkProfile &l = c.link;
   l.memory_with_tables = kQ41ImageBytes;

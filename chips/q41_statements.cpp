@@ -6,10 +6,10 @@
 #include "chips/q41.h"
 #include "chips/q41_pins.h"
 #include "chips/q41_serial.h"
-#include "chips/q41_memory.h"
 #include "chips/q41_sound.h"
 #include "chips/q41_timing.h"
 #include "frontend/refusals.h"
+#include "legacy/data.h"
 #include "legacy/assign.h"
 #include "legacy/blocks.h"
 #include "legacy/notes.h"
@@ -87,9 +87,9 @@ void blocks(LegacyActionTable &t) {
 // address fields as wide as the label field); hpwm, play and tune are
 // refused, so their actions stand for forms never compiled.
 void memory_and_sound(LegacyActionTable &t) {
-  t.rule[34] = q41_memory::eeprom_start;
-  t.rule[440] = q41_memory::eeprom_byte;
-  t.rule[441] = q41_memory::eeprom_string;
+  t.rule[34] = leg::eeprom_start_own_memory;
+  t.rule[440] = leg::eeprom_byte_own_memory;
+  t.rule[441] = leg::eeprom_string_own_memory;
   for (const Refusal &r : q41_sound_refusals) t.rule[r.key] = leg::refused;
   t.rule[kQ41TuneEndRule] = leg::after_refusal;
 }

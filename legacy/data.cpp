@@ -49,13 +49,11 @@ void store_data_byte(int byte) {
 // A data byte at next_ee2, which then moves up. Beyond the last address there
 // is no data memory; an address an earlier data byte was stored at is taken,
 // a stored 0 too, so that a later statement cannot silently overwrite it.
-bool own_data_taken[kLastDataAddress + 1];
-
 void store_own_data_byte(int byte) {
-  if (next_ee2 > kLastDataAddress) yyerror("Invalid EEPROM location!");
-  if (own_data_taken[next_ee2]) yyerror("EEPROM location already used!");
+  if (next_ee2 > chip->own_data_last_address) yyerror("Invalid EEPROM location!");
+  if (data_taken[next_ee2]) yyerror("EEPROM location already used!");
   MEM2[next_ee2] = static_cast<uint8_t>(byte);
-  own_data_taken[next_ee2] = true;
+  data_taken[next_ee2] = true;
   next_ee2++;
 }
 
@@ -168,7 +166,8 @@ node *eeprom_string(node **v) { return data_string(v, store_data_byte); }
 node *eeprom_start_own_memory(node **v) {
   node *start = v[1];
   refuse_in_if_block();
-  if (static_cast<uint64_t>(start->value) > kLastDataAddress) yyerror("Valid EEPROM start address is 0-255");
+  if (static_cast<uint64_t>(start->value) > static_cast<uint64_t>(chip->own_data_last_address))
+    yyerror(chip->own_data_start_refusal);
   next_ee2 = static_cast<int>(start->value);
   stmt::release_tokens({v[0], start, v[2], v[3]});
   return nullptr;

@@ -180,6 +180,10 @@ struct StatementProfile {
   // wrap-up writes when a gosub or setint was compiled; 0: there is no
   // interrupt vector and every index names a gosub), and the image byte of
   // data address 0 (data address a is image byte (first_data_byte - a)
+  // A data memory of its own (the eeprom directive's own-memory routines):
+  // its last address and the refusal of a start address beyond it.
+  int own_data_last_address = 255;
+  const char *own_data_start_refusal = "Valid EEPROM start address is 0-255";
   // mod 256).
   int first_gosub_index = 1;
   int first_data_byte = 255;
