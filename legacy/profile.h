@@ -111,6 +111,9 @@ struct EscapeCodes {
   int sertxd = kSertxdFunction;
   int infrain2 = kInfrain2Function;
   int setfreq = kSetfreqFunction;
+  // The command code that setfreq's sub-code follows (the escape command's
+  // by default).
+  int setfreq_command = kSelectedCode;
 };
 
 // Firmware notes of the pin and serial statements (text nullptr: none), each
@@ -131,6 +134,10 @@ struct PinSerialNotes {
   const char *serout_variables = "\n#BUG 9B Firmware issue means serout of variables can only be used on output0 ";
   // infrain2: at the keyword, after its line, before its tokens.
   const char *infrain2 = nullptr;
+  // count, whatever its operands: at the keyword, before its line.
+  const char *count = nullptr;
+  // sertxd: at the keyword, after its line, before its tokens.
+  const char *sertxd = nullptr;
 };
 
 // A run of pin numbers, first to last.

@@ -109,8 +109,9 @@ node *pulsout(node **v) {
 }
 
 // A period that is a variable is noted first (where the chip has the note),
-// at the period.
+// at the period; a chip's note on every count comes first, at the keyword.
 node *count(node **v) {
+  if (chip->notes.count) firmware_note_at(chip->notes.count, v[0]);
   if (chip->notes.count_period && v[3]->tok == leaf::T_VAR) firmware_note_at(chip->notes.count_period, v[3]);
   sim_start(v[0], "\tcount\t");
   ass_convar(v[1]);

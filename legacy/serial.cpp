@@ -141,6 +141,7 @@ node *sertxd_head(node **v) {
   free_node(v[1]);
   sim_start(v[0], "\tsertxd\t\t");
   if (chip->sertxd_refusal) yyerror(chip->sertxd_refusal);
+  if (chip->notes.sertxd) firmware_note_at(chip->notes.sertxd, v[0]);
   selected_command(v[0], chip->escape.sertxd);
   return nullptr;
 }

@@ -77,9 +77,13 @@ node *sleep_cmd(node **v) {
   return nullptr;
 }
 
+// The command (the escape command where the chip does not name another),
+// the sub-code, then the operand.
 node *setfreq(node **v) {
   stmt::sim_operands(v[0], "\tsetfreq\t", {v[1]});
-  selected_operands(v[0], chip->escape.setfreq, {v[1]});
+  stmt::emit_token_as(v[0], chip->escape.setfreq_command);
+  stmt::emit_constant_operand(chip->escape.setfreq);
+  emit_convar(v[1]);
   return nullptr;
 }
 

@@ -43,6 +43,10 @@ int correct_array_multitask();
 int correct_array_bytes();
 // The same send buffer, counting the bytes claimed by program and data.
 int correct_array_claimed_bytes();
+// The image into the send buffer in reverse (sent from its last byte down,
+// the chip receives image byte 0, the check byte, first); the count is the
+// number of image bytes that are not zero.
+int correct_array_reversed();
 int q54_firmware_window_check(uint8_t firm);
 int single_window_firmware_check(uint8_t firm);
 void download_steps_multitask();

@@ -29,6 +29,16 @@ int correct_array_claimed_bytes() {
   return claimed_image_bytes();
 }
 
+int correct_array_reversed() {
+  int bytes = link_chip->page_bytes * link_chip->page_count;
+  int used = 0;
+  for (int i = 0; i < bytes; i++) {
+    MEMD[i] = MEM[bytes - 1 - i];
+    if (MEMD[i] != 0) used++;
+  }
+  return used;
+}
+
 namespace {
 
 void no_header_constants() {}
