@@ -1,0 +1,46 @@
+// The rule actions and refusals of the Q34 build: the master's actions with
+// the Q41 parts' motor statements, and the Q31 part's refusals less the
+// forms this part compiles (the motors, peek, poke, readoutputs) and with
+// the master's refusals of input, output, pwm and reverse, which the Q31
+// part lifts. Its pin operands, readadc's shape, the setint and sertxd
+// refusals, the eeprom addresses and the notes are profile data that the
+// master's actions read (chips/q34.h).
+#include "chips/q34.h"
+#include "chips/q41_pins.h"
+
+namespace {
+
+using leg::LegacyActionTable;
+using leg::LegacyRefusals;
+
+// The motor statements (forward, backward and halt on motor a, then on
+// motor b), peek, poke and readoutputs: refused on the Q31 part.
+constexpr int kCompiled[] = {60, 61, 62, 63, 64, 65, 167, 171, 227};
+
+// input, output, pwm and reverse: refused with the master's messages.
+constexpr int kMasterRefused[] = {99, 116, 195, 203};
+
+LegacyActionTable q34_table() {
+  LegacyActionTable t = leg::legacy_master_actions;
+  t.rule[60] = q41_forward_a;
+  t.rule[61] = q41_backward_a;
+  t.rule[62] = q41_halt_a;
+  t.rule[63] = q41_forward_b;
+  t.rule[64] = q41_backward_b;
+  t.rule[65] = q41_halt_b;
+  return t;
+}
+
+LegacyRefusals q34_refusal_table() {
+  LegacyRefusals t = q31_refusals;
+  for (int rule : kCompiled) t.message[rule] = nullptr;
+  for (int rule : kMasterRefused) t.message[rule] = leg::master_refusals.message[rule];
+  return t;
+}
+
+}  // namespace
+
+// The master's action table and the Q31 refusals are constant-initialised,
+// so they are complete before these copies are made.
+const leg::LegacyActionTable q34_actions = q34_table();
+const leg::LegacyRefusals q34_refusals = q34_refusal_table();
