@@ -7,12 +7,11 @@
 #include "emitter/statements.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+#include "legacy/data.h"
 
 namespace q41_memory {
 
 namespace {
-
-constexpr int kByteMask = 0xFF;
 
 // The byte at next_ee2, which then moves on by one. A stored byte keeps its
 // address taken, a stored 0 too, so that a later directive cannot silently
@@ -38,19 +37,8 @@ node *eeprom_start(node **v) {
   return nullptr;
 }
 
-// A number stores its low 8 bits.
-node *eeprom_byte(node **v) {
-  store_data_byte(static_cast<int>(v[0]->value & kByteMask));
-  free_node(v[0]);
-  return nullptr;
-}
-
-// A string stores every byte of its text, zero bytes written as escapes
-// included.
-node *eeprom_string(node **v) {
-  for (char c : stmt::string_bytes(v[0])) store_data_byte(static_cast<unsigned char>(c));
-  free_node(v[0]);
-  return nullptr;
-}
+// The items as the master's, stored into this data memory.
+node *eeprom_byte(node **v) { return leg::data_byte(v, store_data_byte); }
+node *eeprom_string(node **v) { return leg::data_string(v, store_data_byte); }
 
 }  // namespace q41_memory

@@ -126,24 +126,8 @@ inline constexpr sym_init_entry kChipAndPins[] = {
     {"DIRC.7", 79, leaf::T_VAR, 0},
 };
 
-// BIT16-BIT31 and the port bytes.
-inline constexpr sym_init_entry kUpperBitsAndPorts[] = {
-    {"BIT16", 80, leaf::T_VAR, 0},
-    {"BIT17", 81, leaf::T_VAR, 0},
-    {"BIT18", 82, leaf::T_VAR, 0},
-    {"BIT19", 83, leaf::T_VAR, 0},
-    {"BIT20", 84, leaf::T_VAR, 0},
-    {"BIT21", 85, leaf::T_VAR, 0},
-    {"BIT22", 86, leaf::T_VAR, 0},
-    {"BIT23", 87, leaf::T_VAR, 0},
-    {"BIT24", 88, leaf::T_VAR, 0},
-    {"BIT25", 89, leaf::T_VAR, 0},
-    {"BIT26", 90, leaf::T_VAR, 0},
-    {"BIT27", 91, leaf::T_VAR, 0},
-    {"BIT28", 92, leaf::T_VAR, 0},
-    {"BIT29", 93, leaf::T_VAR, 0},
-    {"BIT30", 94, leaf::T_VAR, 0},
-    {"BIT31", 95, leaf::T_VAR, 0},
+// The port bytes.
+inline constexpr sym_init_entry kPortBytes[] = {
     {"PINSB", 32, leaf::T_VAR, 0},
     {"DIRSB", 96, leaf::T_VAR, 0},
     {"PINSC", 33, leaf::T_VAR, 0},
@@ -244,7 +228,7 @@ inline constexpr sym_init_entry kI2cWidthsToVoltages[] = {
 }  // namespace q54_symbol_rows
 
 inline constexpr auto q54_rows = join_rows(
-    q54_symbol_rows::kChipAndPins, symbol_blocks::kBitVars0To15, q54_symbol_rows::kUpperBitsAndPorts,
+    q54_symbol_rows::kChipAndPins, symbol_blocks::kBitVars0To15, symbol_blocks::kBitVars16To31, q54_symbol_rows::kPortBytes,
     symbol_blocks::kByteVars0To27, q54_symbol_rows::kKeysAndOutputPorts, symbol_blocks::kWordVars0To13,
     q54_symbol_rows::kSystemWordsToClocks, symbol_blocks::kSerialModes4, q54_symbol_rows::kSerialModes,
     symbol_blocks::kSerialModes8To32, symbol_blocks::kBaudDivisors4To32, q54_symbol_rows::kOtherBaudDivisorsAndI2c,

@@ -73,22 +73,11 @@ inline constexpr ext::OperandRefusal kOperandRefusals[] = {
     refuse_bits(Act::c_hintsetup, Stage::AfterToken, 1, "hint0 not available on Q72!"),
 };
 
-constexpr Refusal kAdded[] = {
-    {key(Act::c_readdac), "'readdac' command not supported by this chip!"},
-    {key(Act::c_readdac10), "'readdac10' command not supported by this chip!"},
-    {key(Act::c_adcconfig), "'adcconfig' command not supported by this chip!"},
-    {key(Act::c_fvrsetup), "'fvrsetup' command not supported by this chip!"},
-    {key(Act::c_fvrsetup_off), "'fvrsetup' command not supported by this chip!"},
-    {key(Act::c_daclevel), "'daclevel' command not supported by this chip!"},
-    {key(Act::c_dacsetup), "'dacsetup' command not supported by this chip!"},
-    {key(Act::c_dacsetup_off), "'dacsetup' command not supported by this chip!"},
-    {key(Act::c_touch), "'touch' command not supported by this chip!"},
-    {key(Act::c_touch_config), "'touch' command not supported by this chip!"},
-    {key(Act::c_touch16), "'touch16' command not supported by this chip!"},
-    {key(Act::c_touch16_config), "'touch16' command not supported by this chip!"},
+constexpr Refusal kRadio[] = {
     {key(Act::rfout_head), "'rfout' command not supported by this chip, use KVB655 instead"},
     {key(Act::c_rfin), "'rfin' command not supported by this chip, use KVB655 instead"},
 };
+constexpr auto kAdded = join_refusals(q74_statements::no_analogue_refusals, kRadio);
 constexpr Refusal kChanged[] = {
     {key(Act::c_pullup_c), "'pullup' command not supported on C, use B!"},
 };

@@ -100,14 +100,15 @@ constexpr ext::Actions replaced_actions(ext::Actions a) {
   a.pin_list_item = q73_pin_list_item;
   // Timing, analogue, keypad, bus and system statements: readdac, readdac10,
   // adcconfig, fvrsetup, daclevel, dacsetup, touch, touch16, srset, srreset,
-  // push, pop, pushram, popram and doze are refused (q73_system_edits).
+  // push, pop, pushram, popram and doze are refused (no_analogue_refusals,
+  // q73_system_edits).
   a.c_readoutputs = q73_readoutputs;
   a.c_readportc = q73_readportc;
   a.c_nap = q73_nap;
   a.c_hibernate = q73_hibernate;
   a.c_setfreq = q73_setfreq;
-  a.c_calibfreq = q73_calibfreq;
-  a.c_calibfreq_minus = q73_calibfreq_minus;
+  // calibfreq: the master's, with this part's register and register write
+  // (profile).
   // Block statements and conditions.
   a.if_port_head = q73_if_port_head;
   a.elseif_port_head = q73_elseif_port_head;
@@ -146,7 +147,8 @@ constexpr ext::Actions replaced_actions(ext::Actions a) {
 
 // The forms these parts refuse beyond the master's.
 inline constexpr auto q73_added_refusals =
-    join_refusals(q73_statement_edits::kRefused, q73_system_edits::kRefused, q73_register_edits::kRefused);
+    join_refusals(q73_statement_edits::kRefused, q74_statements::no_analogue_refusals,
+                  q73_system_edits::kRefused, q73_register_edits::kRefused);
 
 inline constexpr ext::Refusals q73_refusals = refusal_messages_changed(
     refusal_table<ext::kActionCount>(ext::master_refusal_list, q73_added_refusals, q73_statement_edits::kLifted),
@@ -237,6 +239,7 @@ inline constexpr ExtendedChip q73b = [] {
   s.servo_pin_refusal = nullptr;  // servo takes any pin
   s.operand_refusals = q73_system_edits::kOperandRefusals;
   s.calib_channel = q73_system_edits::kCalibChannel;
+  s.calib_register = q73_system_edits::kCalibRegister;
   s.system_subcodes = q73_system_edits::kSystemSubcodes;
   s.lett_marks_destination = true;
 

@@ -96,25 +96,9 @@ constexpr sym_init_entry kChangedBeforeBits[] = {
     {"TOFLAG", 15, leaf::T_VAR, 0},
 };
 
-// The changed rows that follow the bit variables BIT0-BIT15, which are the
-// shared block of the other masters.
+// The changed rows that follow the bit variables BIT0-BIT31, which are the
+// shared blocks of the other masters.
 constexpr sym_init_entry kChangedAfterBits[] = {
-    {"BIT16", 80, leaf::T_VAR, 0},
-    {"BIT17", 81, leaf::T_VAR, 0},
-    {"BIT18", 82, leaf::T_VAR, 0},
-    {"BIT19", 83, leaf::T_VAR, 0},
-    {"BIT20", 84, leaf::T_VAR, 0},
-    {"BIT21", 85, leaf::T_VAR, 0},
-    {"BIT22", 86, leaf::T_VAR, 0},
-    {"BIT23", 87, leaf::T_VAR, 0},
-    {"BIT24", 88, leaf::T_VAR, 0},
-    {"BIT25", 89, leaf::T_VAR, 0},
-    {"BIT26", 90, leaf::T_VAR, 0},
-    {"BIT27", 91, leaf::T_VAR, 0},
-    {"BIT28", 92, leaf::T_VAR, 0},
-    {"BIT29", 93, leaf::T_VAR, 0},
-    {"BIT30", 94, leaf::T_VAR, 0},
-    {"BIT31", 95, leaf::T_VAR, 0},
     {"PINSC", 32, leaf::T_VAR, 0},
     {"PINSD", 32, leaf::T_VAR, 0},
     {"FLAGS", 33, leaf::T_VAR, 0},
@@ -238,7 +222,8 @@ constexpr SymbolInsert kAdded[] = {
     {"N4800", {"N600", 6, leaf::T_CONST, F_CONST}},
 };
 
-constexpr auto kChanged = join_rows(kChangedBeforeBits, symbol_blocks::kBitVars0To15, kChangedAfterBits);
+constexpr auto kChanged = join_rows(kChangedBeforeBits, symbol_blocks::kBitVars0To15, symbol_blocks::kBitVars16To31,
+                                  kChangedAfterBits);
 
 constexpr SymbolEdits kEdits = {kRemoved, kChanged.rows, kAdded};
 

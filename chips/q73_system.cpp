@@ -1,10 +1,8 @@
-// The Q73 builds' readoutputs, readportc, nap, hibernate, setfreq and
-// calibfreq.
+// The Q73 builds' readoutputs, readportc, nap, hibernate and setfreq.
 #include "chips/q73_system.h"
 
 #include <cstdint>
 
-#include "emitter/chain.h"
 #include "emitter/emitter.h"
 #include "emitter/statements.h"
 #include "extended/actions.h"
@@ -26,22 +24,10 @@ constexpr int kHibernateBit = 1;
 constexpr int64_t kK31 = 1;
 constexpr int kClockRegister = 143;
 
-// calibfreq: the calibration register, the pause after it, and the base
-// that a negative value is taken from.
-constexpr int kCalibRegister = 144;
-constexpr int kCalibPause = 2;
-constexpr int kCalibBase = 64;
-
 void register_read_statement(node *keyword, node *var, const char *mnemonic, int reg) {
   stmt::sim_start(keyword, mnemonic);
   ass_var(var);
   ext::register_read_into(keyword, reg, var);
-}
-
-// The pause after calibfreq, recorded for its statement's line.
-void calib_pause() {
-  stmt::command_at(current_line, stmt::kPauseCode);
-  stmt::emit_constant_operand(kCalibPause);
 }
 
 }  // namespace
@@ -72,28 +58,4 @@ void q73_setfreq(node *keyword, node *freq) {
   ext::register_write_head(keyword, kClockRegister);
   emit_convar(freq);
   ext::register_access_end();
-}
-
-void q73_calibfreq(node *keyword, node *value) {
-  current_line = static_cast<int>(keyword->line);
-  stmt::sim_start(keyword, "\tcalibfreq\t");
-  ass_convar(value);
-  ext::register_write_head(keyword, kCalibRegister);
-  emit_convar(value);
-  ext::register_access_end();
-  calib_pause();
-}
-
-void q73_calibfreq_minus(node *keyword, node *value) {
-  stmt::sim_start(keyword, "\tcalibfreq_1\t");
-  ass_convar(value);
-  current_line = static_cast<int>(keyword->line);
-  int scratch = stmt::h_w0_code();
-  stmt::chain_start(current_line, stmt::value_operand(kCalibBase), scratch, stmt::kOpLoad);
-  stmt::chain_next(stmt::node_operand(value), stmt::kOpSub);
-  stmt::chain_end();
-  ext::register_write_head(keyword, kCalibRegister);
-  stmt::emit_operand(stmt::code_operand(scratch));
-  ext::register_access_end();
-  calib_pause();
 }

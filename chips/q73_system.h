@@ -1,7 +1,7 @@
 // The Q73 builds' timing, analogue and system statements that they compile
 // otherwise than the master: readoutputs and readportc (register reads), nap
-// and hibernate, setfreq k31 and calibfreq (register writes); and the forms
-// of the family these parts refuse.
+// and hibernate, and setfreq k31 (a register write); and the forms of the
+// family these parts refuse.
 #pragma once
 #include "extended/action_table.h"
 #include "extended/profile.h"
@@ -20,31 +20,17 @@ void q73_hibernate(node *keyword, node *value);
 // setfreq 1 (k31) writes the clock register; any other value is the master's
 // setfreq command.
 void q73_setfreq(node *keyword, node *freq);
-// calibfreq X and calibfreq -X (64 - X through H_W0): the value into the
-// calibration register, then a pause of 2.
-void q73_calibfreq(node *keyword, node *value);
-void q73_calibfreq_minus(node *keyword, node *value);
 
 namespace q73_system_edits {
 
 using ext::Act;
 using ext::key;
 
-// The forms of the family these parts refuse, each once the statement has
-// been read (push and pop at their keyword), before anything of it is written.
+// The forms of the family these parts refuse besides the master's analogue
+// peripherals (q74_statements::no_analogue_refusals), each once the statement
+// has been read (push and pop at their keyword), before anything of it is
+// written.
 inline constexpr Refusal kRefused[] = {
-    {key(Act::c_readdac10), "'readdac10' command not supported by this chip!"},
-    {key(Act::c_readdac), "'readdac' command not supported by this chip!"},
-    {key(Act::c_adcconfig), "'adcconfig' command not supported by this chip!"},
-    {key(Act::c_fvrsetup), "'fvrsetup' command not supported by this chip!"},
-    {key(Act::c_fvrsetup_off), "'fvrsetup' command not supported by this chip!"},
-    {key(Act::c_daclevel), "'daclevel' command not supported by this chip!"},
-    {key(Act::c_dacsetup), "'dacsetup' command not supported by this chip!"},
-    {key(Act::c_dacsetup_off), "'dacsetup' command not supported by this chip!"},
-    {key(Act::c_touch), "'touch' command not supported by this chip!"},
-    {key(Act::c_touch_config), "'touch' command not supported by this chip!"},
-    {key(Act::c_touch16), "'touch16' command not supported by this chip!"},
-    {key(Act::c_touch16_config), "'touch16' command not supported by this chip!"},
     {key(Act::c_srset), "'srset' command not supported by this chip!"},
     {key(Act::c_srreset), "'srreset' command not supported by this chip!"},
     {key(Act::push_head), "'push' command not supported by this chip!"},
@@ -67,7 +53,8 @@ inline constexpr ext::OperandRefusal kOperandRefusals[] = {
 // The sub-codes of reconnect, disconnect, disablebod and enablebod: 2 bits.
 inline constexpr ext::SystemSubcodes kSystemSubcodes = {
     .bits = 2, .reconnect = 1, .disconnect = 0, .disablebod = 3, .enablebod = 2};
-// calibadc and calibadc10 read channel 16.
+// calibadc and calibadc10 read channel 16; calibfreq writes register 144.
 constexpr int kCalibChannel = 16;
+constexpr int kCalibRegister = 144;
 
 }  // namespace q73_system_edits

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <iterator>
 
+#include "extended/action_table.h"
 #include "extended/profile.h"
+#include "frontend/refusals.h"
 
 namespace q74_statements {
 
@@ -87,6 +89,24 @@ inline constexpr ext::FirmwareNotes notes = {
     .atan = {"\n#FIRM B1 ATAN not supported by this firmware version ",
              "\n#BUG BA ATAN not supported by this firmware version "},
     .shift_idle_high = {"\n#FIRM B4 'idle high' modes not supported by this firmware version "},
+};
+
+// The statements of the master's DAC, voltage reference, ADC set-up and
+// touch peripherals, which the parts without them refuse once the statement
+// has been read.
+inline constexpr Refusal no_analogue_refusals[] = {
+    {ext::key(ext::Act::c_readdac), "'readdac' command not supported by this chip!"},
+    {ext::key(ext::Act::c_readdac10), "'readdac10' command not supported by this chip!"},
+    {ext::key(ext::Act::c_adcconfig), "'adcconfig' command not supported by this chip!"},
+    {ext::key(ext::Act::c_fvrsetup), "'fvrsetup' command not supported by this chip!"},
+    {ext::key(ext::Act::c_fvrsetup_off), "'fvrsetup' command not supported by this chip!"},
+    {ext::key(ext::Act::c_daclevel), "'daclevel' command not supported by this chip!"},
+    {ext::key(ext::Act::c_dacsetup), "'dacsetup' command not supported by this chip!"},
+    {ext::key(ext::Act::c_dacsetup_off), "'dacsetup' command not supported by this chip!"},
+    {ext::key(ext::Act::c_touch), "'touch' command not supported by this chip!"},
+    {ext::key(ext::Act::c_touch_config), "'touch' command not supported by this chip!"},
+    {ext::key(ext::Act::c_touch16), "'touch16' command not supported by this chip!"},
+    {ext::key(ext::Act::c_touch16_config), "'touch16' command not supported by this chip!"},
 };
 
 }  // namespace q74_statements

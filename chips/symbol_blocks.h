@@ -27,6 +27,26 @@ inline constexpr sym_init_entry kBitVars0To15[] = {
     {"BIT15", 31, leaf::T_VAR, 0},
 };
 
+// The bit variables BIT16-BIT31 on codes 80-95.
+inline constexpr sym_init_entry kBitVars16To31[] = {
+    {"BIT16", 80, leaf::T_VAR, 0},
+    {"BIT17", 81, leaf::T_VAR, 0},
+    {"BIT18", 82, leaf::T_VAR, 0},
+    {"BIT19", 83, leaf::T_VAR, 0},
+    {"BIT20", 84, leaf::T_VAR, 0},
+    {"BIT21", 85, leaf::T_VAR, 0},
+    {"BIT22", 86, leaf::T_VAR, 0},
+    {"BIT23", 87, leaf::T_VAR, 0},
+    {"BIT24", 88, leaf::T_VAR, 0},
+    {"BIT25", 89, leaf::T_VAR, 0},
+    {"BIT26", 90, leaf::T_VAR, 0},
+    {"BIT27", 91, leaf::T_VAR, 0},
+    {"BIT28", 92, leaf::T_VAR, 0},
+    {"BIT29", 93, leaf::T_VAR, 0},
+    {"BIT30", 94, leaf::T_VAR, 0},
+    {"BIT31", 95, leaf::T_VAR, 0},
+};
+
 // The byte variables B0-B27, each of the first bank followed by its
 // partner of the second (B0 and B14 ...).
 inline constexpr sym_init_entry kByteVars0To27[] = {

@@ -204,7 +204,7 @@ struct StatementProfile {
   // setint: the port operand closes the command (false: the command ends
   // with its setint bit).
   bool setint_port_operand = true;
-  // The register accesses that the PWM statements write.
+  // The register accesses that the PWM statements and calibfreq write.
   RegisterAccess registers = kRegisterCommand;
   UltraScale ultra = {2958, 5, 58};
   // The pointer accesses that statements refuse where a variable must keep
@@ -212,6 +212,8 @@ struct StatementProfile {
   std::span<const PointerVar> pointer_vars = master_pointer_vars;
   // calibadc and calibadc10: the analogue channel they read.
   int calib_channel = 15;
+  // calibfreq: the calibration register it writes.
+  int calib_register = 155;
   SystemSubcodes system_subcodes = {};
   // lett marks its destination for the fix-up after it (check_need_fix), as
   // the other assignments do (false: the fix-up acts on the mark that an

@@ -13,6 +13,7 @@
 #include "extended/actions.h"
 #include "extended/notes.h"
 #include "extended/profile.h"
+#include "extended/register_access.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
 #include "frontend/refusals.h"
@@ -30,7 +31,6 @@ using stmt::sim_operand;
 using stmt::sim_start;
 
 constexpr int kLowCode = command_code(1);
-constexpr int kRegisterCode = command_code(28);
 constexpr int kSleepCode = command_code(29);
 constexpr int kSetupCode = command_code(31);
 constexpr int kSystemCode = command_code(44);
@@ -41,9 +41,8 @@ constexpr int kOneWireSerialCode = command_code(61);
 constexpr int kSleepBit = 0;
 constexpr int kDozeBit = 1;
 
-// calibfreq: the calibration register, the pause after it, and the base
-// that a negative value is taken from.
-constexpr int kCalibRegister = 155;
+// calibfreq: the pause after it, and the base that a negative value is
+// taken from (the register is the chip's).
 constexpr int kCalibPause = 2;
 constexpr int kCalibBase = 64;
 
@@ -214,13 +213,15 @@ void c_setfreq(node *keyword, node *freq) {
   stmt::operand_command(keyword, "\tsetfreq\t", freq, kSetfreqCode);
 }
 
-// The value into the calibration register, then a pause of 2.
+// The value into the chip's calibration register, through its register
+// write, then a pause of 2.
 void c_calibfreq(node *keyword, node *value) {
   current_line = static_cast<int>(keyword->line);
   sim_start(keyword, "\tcalibfreq\t");
   ass_convar(value);
-  stmt::register_head(keyword, kRegisterCode, kCalibRegister, stmt::kRegisterWrite);
+  register_write_head(keyword, chip->calib_register);
   emit_convar(value);
+  register_access_end();
   calib_pause();
 }
 
@@ -234,8 +235,9 @@ void c_calibfreq_minus(node *keyword, node *value) {
   stmt::chain_start(current_line, stmt::value_operand(kCalibBase), scratch, stmt::kOpLoad);
   stmt::chain_next(stmt::node_operand(value), stmt::kOpSub);
   stmt::chain_end();
-  stmt::register_head(keyword, kRegisterCode, kCalibRegister, stmt::kRegisterWrite);
+  register_write_head(keyword, chip->calib_register);
   stmt::emit_operand(stmt::code_operand(scratch));
+  register_access_end();
   calib_pause();
 }
 

@@ -148,17 +148,20 @@ node *eeprom_end(node **v) {
   return nullptr;
 }
 
-node *eeprom_byte(node **v) {
-  store_data_byte(static_cast<int>(v[0]->value & kByteMask));
+node *data_byte(node **v, DataByteStore store) {
+  store(static_cast<int>(v[0]->value & kByteMask));
   free_node(v[0]);
   return nullptr;
 }
 
-node *eeprom_string(node **v) {
-  for (char c : stmt::string_bytes(v[0])) store_data_byte(static_cast<unsigned char>(c));
+node *data_string(node **v, DataByteStore store) {
+  for (char c : stmt::string_bytes(v[0])) store(static_cast<unsigned char>(c));
   free_node(v[0]);
   return nullptr;
 }
+
+node *eeprom_byte(node **v) { return data_byte(v, store_data_byte); }
+node *eeprom_string(node **v) { return data_string(v, store_data_byte); }
 
 // ---- eeprom into a data memory of its own ----
 
@@ -171,17 +174,8 @@ node *eeprom_start_own_memory(node **v) {
   return nullptr;
 }
 
-node *eeprom_byte_own_memory(node **v) {
-  store_own_data_byte(static_cast<int>(v[0]->value & kByteMask));
-  free_node(v[0]);
-  return nullptr;
-}
-
-node *eeprom_string_own_memory(node **v) {
-  for (char c : stmt::string_bytes(v[0])) store_own_data_byte(static_cast<unsigned char>(c));
-  free_node(v[0]);
-  return nullptr;
-}
+node *eeprom_byte_own_memory(node **v) { return data_byte(v, store_own_data_byte); }
+node *eeprom_string_own_memory(node **v) { return data_string(v, store_own_data_byte); }
 
 // ---- peek, read, poke and write ----
 

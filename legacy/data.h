@@ -20,6 +20,14 @@ node *eeprom_start_own_memory(node **v);
 node *eeprom_byte_own_memory(node **v);
 node *eeprom_string_own_memory(node **v);
 
+// The same items for a data memory of a chip's own: each byte is handed to
+// `store`, which places it at the directive's next address. A number stores
+// its low 8 bits, a string every byte of its text, zero bytes written as
+// escapes included.
+using DataByteStore = void (*)(int byte);
+node *data_byte(node **v, DataByteStore store);    // data_eeprom: T_CONST
+node *data_string(node **v, DataByteStore store);  // data_eeprom: T_STRING
+
 // The first byte command, as soon as the second operand (or the word) is read.
 node *peek_first(node **v);        // after T_PEEK cccvvv ',' T_VAR
 node *peek_word_first(node **v);   // after T_PEEK cccvvv ',' T_WORD T_VAR

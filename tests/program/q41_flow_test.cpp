@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/program/chip_program.h"
 #include "tests/program/extended_run.h"
 #include "tests/program/program_run.h"
-#include "tests/tools/read_file.h"
 
 namespace fs = std::filesystem;
+using chip_program::Compiled;
 using extended_run::field;
 using program_test::repeat;
 using program_test::run_fault;
@@ -49,25 +50,13 @@ const Build kQ41b{"korvelq41b", 22, 4};
 // the statements past bit address 2047 in both builds.
 constexpr int kPadReturns = 410;
 
-struct Compiled {
-  RunResult result;
-  std::string object;
-  std::string sim;
-};
-
-// The programs are built beside korvelq74.
-fs::path program(const Build &build) { return fs::path(KV_PROGRAM_Q74).parent_path() / build.name; }
-
 Compiled compile(const fs::path &path, const std::string &source) {
-  Compiled run;
-  run.result = program_test::run_on_source(path, source, {"-s", "-o", "-m"}, [&run](const fs::path &dir) {
-    if (fs::exists(dir / "prog.obj")) run.object = read_file(dir / "prog.obj");
-    if (fs::exists(dir / "prog.sim")) run.sim = read_file(dir / "prog.sim");
-  });
-  return run;
+  return chip_program::compile(path, source, {"-s", "-o", "-m"});
 }
 
-Compiled compile(const Build &build, const std::string &source) { return compile(program(build), source); }
+Compiled compile(const Build &build, const std::string &source) {
+  return compile(chip_program::path(build.name), source);
+}
 
 // ---- Fields ----
 
@@ -321,10 +310,7 @@ TEST(Q41Blocks, PortElseifRefusals) {
     for (const Refused &r : refused) {
       SCOPED_TRACE(std::string(build->name) + ": " + r.source);
       Compiled run = compile(*build, r.source);
-      ASSERT_EQ(run_fault(run.result), "");
-      EXPECT_EQ(run.result.status, 1);
-      EXPECT_NE(run.result.err.find(std::string(r.position) + "\n\nError: " + r.message + "\n"), std::string::npos)
-          << run.result.err;
+      chip_program::expect_refused(run.result, r.position, r.message);
     }
 }
 

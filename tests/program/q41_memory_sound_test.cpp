@@ -6,20 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 
+#include "tests/program/chip_program.h"
 #include "tests/program/program_run.h"
-#include "tests/tools/read_file.h"
 
-namespace fs = std::filesystem;
+using chip_program::Compiled;
 using program_test::run_fault;
 
 namespace {
-
-fs::path program(const char *name) { return fs::path(KV_PROGRAM_Q74).parent_path() / name; }
 
 struct Build {
   const char *name;
@@ -31,28 +27,10 @@ const Build kBuilds[] = {{"korvelq41", 40}, {"korvelq41b", 22}};
 constexpr int kEndAddressBits = 14;
 constexpr size_t kDataFileBytes = 256;
 
-struct Compiled {
-  RunResult result;
-  std::string object;
-  std::string eeprom;
-  std::string sim;  // the statement lines of the simulation file, tabs as '|'
-};
-
-// A -s -m -o run of the program on `source`.
+// A -s -m -o run of the program on `source`, with the simulation file's
+// statement lines.
 Compiled compile(const char *name, const std::string &source) {
-  Compiled run;
-  std::string sim;
-  run.result = program_test::run_on_source(program(name), source, {"-s", "-m", "-o"}, [&](const fs::path &dir) {
-    if (fs::exists(dir / "prog.obj")) run.object = read_file(dir / "prog.obj");
-    if (fs::exists(dir / "prog.eee")) run.eeprom = read_file(dir / "prog.eee");
-    if (fs::exists(dir / "prog.sim")) sim = read_file(dir / "prog.sim");
-  });
-  std::istringstream lines(sim);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line.rfind("#REM", 0) != 0) run.sim += "\n" + line;
-  for (char &c : run.sim)
-    if (c == '\t') c = '|';
-  return run;
+  return chip_program::compile_statements(chip_program::path(name), source);
 }
 
 std::string object_bits(const std::string &object, int from, size_t count) {
@@ -238,10 +216,7 @@ TEST(Q41MemorySoundProgram, Refusals) {
     for (const Refused &r : kRefused) {
       SCOPED_TRACE(std::string(build.name) + ": " + r.source);
       Compiled run = compile(build.name, r.source);
-      ASSERT_EQ(run_fault(run.result), "");
-      EXPECT_EQ(run.result.status, 1);
-      std::string tail = std::string(r.position) + "\n\nError: " + r.message + "\n";
-      EXPECT_NE(run.result.err.find(tail), std::string::npos) << run.result.err;
+      chip_program::expect_refused(run.result, r.position, r.message);
     }
 }
 

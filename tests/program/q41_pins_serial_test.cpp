@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/program/chip_program.h"
 #include "tests/program/extended_run.h"
 #include "tests/program/program_run.h"
-#include "tests/tools/read_file.h"
 
 namespace fs = std::filesystem;
+using chip_program::Compiled;
 using extended_run::field;
 using program_test::run_fault;
 
@@ -25,24 +26,8 @@ constexpr int kFirstBit[] = {40, 22};
 constexpr int kTokenBits = 5, kLabelBits = 14;
 constexpr int kDebug = 30, kEnd = 31;  // command tokens
 
-// The Q41 programs are built beside korvelq33.
-fs::path program(const char *name) { return fs::path(KV_LEGACY_PROGRAM).parent_path() / name; }
-
-struct Compiled {
-  RunResult result;
-  std::string object;
-  std::string sim;
-  std::string lst;
-};
-
 Compiled compile(const fs::path &path, const std::string &source) {
-  Compiled run;
-  run.result = program_test::run_on_source(path, source, {"-s", "-o", "-m", "-l"}, [&run](const fs::path &dir) {
-    if (fs::exists(dir / "prog.obj")) run.object = read_file(dir / "prog.obj");
-    if (fs::exists(dir / "prog.sim")) run.sim = read_file(dir / "prog.sim");
-    if (fs::exists(dir / "prog.lst")) run.lst = read_file(dir / "prog.lst");
-  });
-  return run;
+  return chip_program::compile(path, source, {"-s", "-o", "-m", "-l"});
 }
 
 // The simulation file's statement lines: the header names the source file,
@@ -64,8 +49,8 @@ TEST(Q41Motors, SameAsTheirTwoPinCommands) {
     for (const SameAs &m : kMotors) {
       SCOPED_TRACE(std::string(build) + ": " + m.statement);
       std::string before = "b0 = 1\n", after = "\nb1 = 2\n";
-      Compiled motor = compile(program(build), before + m.statement + after);
-      Compiled pins = compile(program(build), before + m.pin_commands + after);
+      Compiled motor = compile(chip_program::path(build), before + m.statement + after);
+      Compiled pins = compile(chip_program::path(build), before + m.pin_commands + after);
       ASSERT_EQ(run_fault(motor.result), "");
       ASSERT_EQ(motor.result.status, 0) << motor.result.err;
       ASSERT_EQ(pins.result.status, 0) << pins.result.err;
@@ -82,7 +67,7 @@ TEST(Q41Debug, FieldHoldsTheNextCommandsAddress) {
   for (int b = 0; b < 2; b++) {
     SCOPED_TRACE(kBuilds[b]);
     for (const char *source : {"debug\n", "debug b3\n"}) {
-      Compiled run = compile(program(kBuilds[b]), source);
+      Compiled run = compile(chip_program::path(kBuilds[b]), source);
       ASSERT_EQ(run.result.status, 0) << run.result.err;
       int at = kFirstBit[b];
       EXPECT_EQ(field(run.object, at, kTokenBits), static_cast<uint32_t>(kDebug));
@@ -90,7 +75,7 @@ TEST(Q41Debug, FieldHoldsTheNextCommandsAddress) {
       EXPECT_EQ(field(run.object, at + kTokenBits, kLabelBits), static_cast<uint32_t>(next_command));
       EXPECT_EQ(field(run.object, next_command, kTokenBits), static_cast<uint32_t>(kEnd));
     }
-    Compiled off = compile(program(kBuilds[b]), "#no_debug\ndebug\n");
+    Compiled off = compile(chip_program::path(kBuilds[b]), "#no_debug\ndebug\n");
     ASSERT_EQ(off.result.status, 0) << off.result.err;
     EXPECT_EQ(field(off.object, kFirstBit[b], kTokenBits), static_cast<uint32_t>(kEnd));
   }
@@ -101,7 +86,7 @@ TEST(Q41Debug, FieldHoldsTheNextCommandsAddress) {
 // simulation line shows the same value.
 TEST(Q41I2c, HighCharacterIsItsByteValue) {
   constexpr int kEscape = 7, kWritei2c = 145, kByteClass = 2;
-  Compiled run = compile(program("korvelq41b"), "writei2c 0, (\"\xE9\")\n");
+  Compiled run = compile(chip_program::path("korvelq41b"), "writei2c 0, (\"\xE9\")\n");
   ASSERT_EQ(run.result.status, 0) << run.result.err;
   int at = kFirstBit[1];
   EXPECT_EQ(field(run.object, at, kTokenBits), static_cast<uint32_t>(kEscape));
@@ -151,7 +136,7 @@ TEST(Q41Refusals, MessageAndPosition) {
   for (const char *build : kBuilds) {
     for (const Refused &r : kRefused) {
       SCOPED_TRACE(std::string(build) + ": " + r.source);
-      Compiled run = compile(program(build), std::string("b0 = 1\n") + r.source + "\n");
+      Compiled run = compile(chip_program::path(build), std::string("b0 = 1\n") + r.source + "\n");
       ASSERT_EQ(run_fault(run.result), "");
       EXPECT_EQ(run.result.status, 1);
       EXPECT_EQ(run.result.err, std::string(r.line_and_caret) + "\n\nError: " + r.message + "\n");
@@ -181,7 +166,7 @@ TEST(Q41Notes, NoneOfTheMasterParts) {
     EXPECT_NE(master.sim.find(code), std::string::npos) << code;
   for (const char *build : kBuilds) {
     SCOPED_TRACE(build);
-    Compiled run = compile(program(build), kMasterNoted);
+    Compiled run = compile(chip_program::path(build), kMasterNoted);
     ASSERT_EQ(run.result.status, 0) << run.result.err;
     EXPECT_EQ(run.sim.find("#FIRM"), std::string::npos) << run.sim;
     EXPECT_EQ(run.sim.find("#BUG"), std::string::npos) << run.sim;

@@ -5,49 +5,23 @@
 // the Q74 firmware.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/program/chip_program.h"
 #include "tests/program/program_run.h"
-#include "tests/tools/read_file.h"
 
-namespace fs = std::filesystem;
+using chip_program::Compiled;
+using chip_program::Refused;
 using program_test::run_fault;
 
 namespace {
 
-// korvelq72 is built beside korvelq74.
-fs::path q72_program() { return fs::path(KV_PROGRAM_Q74).parent_path() / "korvelq72"; }
-
-struct Compiled {
-  RunResult result;
-  std::string sim;  // the simulation file's statement lines, tabs as '|'
-};
-
-// A -s -m run of korvelq72 on `source`.
+// A -s -m run of korvelq72 on `source`, with the simulation file's statement
+// lines.
 Compiled compile(const std::string &source) {
-  std::string sim;
-  Compiled run{program_test::run_on_source(q72_program(), source, {"-s", "-m"},
-                                           [&sim](const fs::path &dir) { sim = read_file(dir / "prog.sim"); }),
-               ""};
-  // Every line but the header's ("#REM ...") and the empty ones, each after
-  // its line break.
-  std::istringstream lines(sim);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line.rfind("#REM", 0) != 0) run.sim += "\n" + line;
-  for (char &c : run.sim)
-    if (c == '\t') c = '|';
-  return run;
+  return chip_program::compile_statements(chip_program::path("korvelq72"), source, {"-s", "-m"});
 }
-
-struct Refused {
-  const char *source;
-  const char *position;  // "line# L, col# C"
-  const char *message;
-  const char *sim;       // the simulation file's lines when the run ends
-};
 
 // Refusals of a statement end the run at the scanner's position, after what
 // the statement had written: nothing, its simulation line, or more.
@@ -143,10 +117,7 @@ TEST(Q72Program, Refusals) {
   for (const Refused &r : kRefused) {
     SCOPED_TRACE(r.source);
     Compiled run = compile(r.source);
-    ASSERT_EQ(run_fault(run.result), "");
-    EXPECT_EQ(run.result.status, 1);
-    std::string tail = std::string(r.position) + "\n\nError: " + r.message + "\n";
-    EXPECT_NE(run.result.err.find(tail), std::string::npos) << run.result.err;
+    chip_program::expect_refused(run.result, r.position, r.message);
     EXPECT_EQ(run.sim, r.sim);
   }
 }

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/program/chip_program.h"
 #include "tests/program/extended_run.h"
 #include "tests/program/program_run.h"
-#include "tests/tools/read_file.h"
 
-namespace fs = std::filesystem;
+using chip_program::Compiled;
 using extended_run::field;
 using program_test::repeat;
 using program_test::run_fault;
@@ -28,22 +28,8 @@ constexpr int kAfterReserved = 16392;   // where the bits go on after it
 constexpr int kLabelBits = 15;
 constexpr int kGoto = 25, kSleep = 29;  // command tokens
 
-// The Q73 programs are built beside korvelq74.
-fs::path program(const char *name) { return fs::path(KV_PROGRAM_Q74).parent_path() / name; }
-
-struct Compiled {
-  RunResult result;
-  std::string object;
-  std::string sim;
-};
-
 Compiled compile(const char *name, const std::string &source) {
-  Compiled run;
-  run.result = program_test::run_on_source(program(name), source, {"-s", "-o", "-m"}, [&run](const fs::path &dir) {
-    if (fs::exists(dir / "prog.obj")) run.object = read_file(dir / "prog.obj");
-    if (fs::exists(dir / "prog.sim")) run.sim = read_file(dir / "prog.sim");
-  });
-  return run;
+  return chip_program::compile(chip_program::path(name), source, {"-s", "-o", "-m"});
 }
 
 // Bits of the program as the chip runs them: `width` bits from `from`, the
@@ -106,10 +92,7 @@ TEST(Q73Flow, RefusedForms) {
   for (const Refused &r : kRefused) {
     SCOPED_TRACE(std::string(r.program) + ": " + r.source);
     Compiled run = compile(r.program, r.source);
-    ASSERT_EQ(run_fault(run.result), "");
-    EXPECT_EQ(run.result.status, 1);
-    EXPECT_NE(run.result.err.find(std::string(r.position) + "\n\nError: " + r.message + "\n"), std::string::npos)
-        << run.result.err;
+    chip_program::expect_refused(run.result, r.position, r.message);
   }
 }
 

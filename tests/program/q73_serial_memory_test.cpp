@@ -5,16 +5,15 @@
 // write alike.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/program/chip_program.h"
 #include "tests/program/extended_run.h"
 #include "tests/program/program_run.h"
-#include "tests/tools/read_file.h"
 
-namespace fs = std::filesystem;
+using chip_program::Compiled;
+using chip_program::Refused;
 using extended_run::field;
 using extended_run::kProgramStart;
 using program_test::run_fault;
@@ -24,37 +23,11 @@ namespace {
 // Both builds are made beside korvelq74.
 const char *const kBuilds[] = {"korvelq73", "korvelq73b"};
 
-struct Compiled {
-  RunResult result;
-  std::string sim;     // the statement lines, tabs as '|'
-  std::string object;  // the .obj file, when written
-};
-
-// A -s -m -o run of one build on `source`.
+// A -s -m -o run of one build on `source`, with the simulation file's
+// statement lines.
 Compiled compile(const char *build, const std::string &source) {
-  std::string sim;
-  Compiled run;
-  run.result = program_test::run_on_source(fs::path(KV_PROGRAM_Q74).parent_path() / build, source,
-                                           {"-s", "-m", "-o"}, [&](const fs::path &dir) {
-                                             sim = read_file(dir / "prog.sim");
-                                             if (fs::exists(dir / "prog.obj")) run.object = read_file(dir / "prog.obj");
-                                           });
-  // Every line but the header's ("#REM ...") and the empty ones, each after
-  // its line break.
-  std::istringstream lines(sim);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line.rfind("#REM", 0) != 0) run.sim += "\n" + line;
-  for (char &c : run.sim)
-    if (c == '\t') c = '|';
-  return run;
+  return chip_program::compile_statements(chip_program::path(build), source);
 }
-
-struct Refused {
-  const char *source;
-  const char *position;  // "line# L, col# C"
-  const char *message;
-  const char *sim;       // the simulation file's lines when the run ends
-};
 
 constexpr const char *kUniin = "'uniin' command not supported by this chip!";
 constexpr const char *kUniout = "'uniout' command not supported by this chip!";
@@ -86,10 +59,7 @@ TEST(Q73SerialMemory, Refusals) {
     for (const Refused &r : kRefused) {
       SCOPED_TRACE(std::string(build) + ": " + r.source);
       Compiled run = compile(build, r.source);
-      ASSERT_EQ(run_fault(run.result), "");
-      EXPECT_EQ(run.result.status, 1);
-      std::string tail = std::string(r.position) + "\n\nError: " + r.message + "\n";
-      EXPECT_NE(run.result.err.find(tail), std::string::npos) << run.result.err;
+      chip_program::expect_refused(run.result, r.position, r.message);
       EXPECT_EQ(run.sim, r.sim);
     }
   }

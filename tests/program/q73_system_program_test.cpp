@@ -5,44 +5,24 @@
 // then, and the firmware notes of the simulation file.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 
+#include "tests/program/chip_program.h"
 #include "tests/program/extended_run.h"
 #include "tests/program/program_run.h"
-#include "tests/tools/read_file.h"
 
-namespace fs = std::filesystem;
+using chip_program::Compiled;
+using chip_program::Refused;
 using extended_run::field;
 using extended_run::kProgramStart;
 using program_test::run_fault;
 
 namespace {
 
-fs::path program(const char *name) { return fs::path(KV_PROGRAM_Q74).parent_path() / name; }
-
-struct Compiled {
-  RunResult result;
-  std::string object;
-  std::string sim;  // the statement lines of the simulation file, tabs as '|'
-};
-
-// A -s -m -o run of the program on `source`.
+// A -s -m -o run of the program on `source`, with the simulation file's
+// statement lines.
 Compiled compile(const char *name, const std::string &source) {
-  Compiled run;
-  std::string sim;
-  run.result = program_test::run_on_source(program(name), source, {"-s", "-m", "-o"},
-                                           [&](const fs::path &dir) {
-                                             if (fs::exists(dir / "prog.obj")) run.object = read_file(dir / "prog.obj");
-                                             if (fs::exists(dir / "prog.sim")) sim = read_file(dir / "prog.sim");
-                                           });
-  std::istringstream lines(sim);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line.rfind("#REM", 0) != 0) run.sim += "\n" + line;
-  for (char &c : run.sim)
-    if (c == '\t') c = '|';
-  return run;
+  return chip_program::compile_statements(chip_program::path(name), source);
 }
 
 // The object file's bits from the program start, as '0' and '1'.
@@ -123,13 +103,6 @@ TEST(Q73SystemProgram, Encodings) {
   }
 }
 
-struct Refused {
-  const char *source;
-  const char *position;  // "line# L, col# C"
-  const char *message;
-  const char *sim;       // the simulation file's lines when the run ends
-};
-
 const Refused kRefused[] = {
     {"readdac10 w0\n", "line# 1, col# 12", "'readdac10' command not supported by this chip!", ""},
     {"readdac b0\n", "line# 1, col# 10", "'readdac' command not supported by this chip!", ""},
@@ -198,10 +171,7 @@ TEST(Q73SystemProgram, Refusals) {
     for (const Refused &r : kRefused) {
       SCOPED_TRACE(std::string(name) + ": " + r.source);
       Compiled run = compile(name, r.source);
-      ASSERT_EQ(run_fault(run.result), "");
-      EXPECT_EQ(run.result.status, 1);
-      std::string tail = std::string(r.position) + "\n\nError: " + r.message + "\n";
-      EXPECT_NE(run.result.err.find(tail), std::string::npos) << run.result.err;
+      chip_program::expect_refused(run.result, r.position, r.message);
       EXPECT_EQ(run.sim, r.sim);
     }
 }

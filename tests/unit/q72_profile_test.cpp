@@ -16,6 +16,7 @@
 #include "extended/parser.hpp"
 #include "frontend/symdef.h"
 #include "link/link.h"
+#include "tests/unit/chip_testing.h"
 #include "tests/unit/ext_fields.h"
 #include "tests/unit/ext_testing.h"
 #include "tests/unit/scan_helpers.h"
@@ -92,21 +93,15 @@ TEST(Q72Symbols, DifferenceFromTheMaster) {
 TEST(Q72Symbols, LoadedTable) {
   install(q72);
   init_symbols();
-  for (const char *gone : {"Q74", "PINA.0", "pind.7", "OUTPINA.1", "DIRD.7", "S.3", "PINS.A0", "DIRS.13", "EM16",
-                           "em64", "ADCSETUP2"})
-    EXPECT_EQ(sym_lookup(gone), nullptr) << gone;
-  const struct {
-    const char *name;
-    int64_t value;
-    int kind;
-  } kept[] = {{"OUTPINA.0", 16, T_VAR}, {"DIRA.0", 80, T_VAR}, {"A.1", 17, T_CONST}, {"d.7", 31, T_CONST},
-              {"PINSD", 224, T_VAR},    {"q71", 1, T_VAR},     {"M64", 242, T_CONST}};
-  for (const auto &k : kept) {
-    sym *s = sym_lookup(k.name);
-    ASSERT_NE(s, nullptr) << k.name;
-    EXPECT_EQ(s->value, k.value) << k.name;
-    EXPECT_EQ(s->kind, k.kind) << k.name;
-  }
+  chip_test::expect_not_loaded({"Q74", "PINA.0", "pind.7", "OUTPINA.1", "DIRD.7", "S.3", "PINS.A0", "DIRS.13",
+                                "EM16", "em64", "ADCSETUP2"});
+  chip_test::expect_loaded({{"OUTPINA.0", 16, T_VAR},
+                            {"DIRA.0", 80, T_VAR},
+                            {"A.1", 17, T_CONST},
+                            {"d.7", 31, T_CONST},
+                            {"PINSD", 224, T_VAR},
+                            {"q71", 1, T_VAR},
+                            {"M64", 242, T_CONST}});
 }
 
 // ---- Download image header ----

@@ -15,6 +15,7 @@
 #include "extended/generation.h"
 #include "frontend/globals.h"
 #include "link/link.h"
+#include "tests/unit/chip_testing.h"
 #include "tests/unit/ext_testing.h"
 #include "tests/unit/scan_helpers.h"
 
@@ -72,25 +73,15 @@ TEST(Q73Symbols, DifferenceFromTheMaster) {
 }
 
 TEST_F(Q73, LoadedTable) {
-  for (const char *gone : {"Q74", "PINB.0", "C.0", "A.4", "B28", "W14", "@BPTR", "OUTPINSC", "DIRSC", "M16", "UNI_READ"})
-    EXPECT_EQ(sym_lookup(gone), nullptr) << gone;
-  const struct {
-    const char *name;
-    int64_t value;
-    int kind;
-  } kept[] = {
+  chip_test::expect_not_loaded(
+      {"Q74", "PINB.0", "C.0", "A.4", "B28", "W14", "@BPTR", "OUTPINSC", "DIRSC", "M16", "UNI_READ"});
+  chip_test::expect_loaded({
       {"Q76", 1, T_VAR},      {"pin3", 3, T_VAR},     {"OUTPUT7", 7, T_CONST}, {"input0", 0, T_VAR},
       {"B0", 34, T_VAR},      {"B2", 98, T_VAR},      {"b27", 111, T_VAR},     {"W1", 114, T_VAR},
       {"@PTR", 96, T_VAR},    {"@ptrdec", 71, T_VAR}, {"PINSC", 32, T_VAR},    {"OUTPINS", 48, T_VAR},
       {"A.5", 5, T_CONST},    {"K31", 1, T_CONST},    {"T600", 2, T_CONST},    {"I2CSLOW", 137, T_CONST},
       {"HINTALLFLAG", 11, T_VAR},
-  };
-  for (const auto &k : kept) {
-    sym *s = sym_lookup(k.name);
-    ASSERT_NE(s, nullptr) << k.name;
-    EXPECT_EQ(s->value, k.value) << k.name;
-    EXPECT_EQ(s->kind, k.kind) << k.name;
-  }
+  });
 }
 
 // ---- Bit writers and the reserved byte ----
