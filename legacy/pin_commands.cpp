@@ -72,10 +72,7 @@ const PinKind kPinKinds[] = {
 void first_pin(node *keyword, node *pin, int kind, bool port_b = false) {
   stmt::PinCommand command = pin_command(kind);
   if (port_b) command.first = pin_only;
-  current_line = static_cast<int>(keyword->line);
-  stmt::pin_command_line(keyword, command, pin);
-  stmt::pin_command_fields(keyword, command, pin);
-  current_cmd = kind;
+  list_first_pin(keyword, pin, command, kind);
 }
 
 // high portc P and low portc P: where the chip refuses them, the pins 0 to 2
@@ -181,15 +178,24 @@ node *output_first(node **v) {
 // reverse P: pin 0 (the constant, or a variable of code 0) cannot be an
 // input; the test comes after the simulation line.
 node *reverse_first(node **v) {
-  node *keyword = v[0], *pin = v[1];
-  const stmt::PinCommand &command = pin_command(kReverse);
+  reverse_list_first_pin(v[0], v[1], pin_command(kReverse), kReverse);
+  return nullptr;
+}
+
+void list_first_pin(node *keyword, node *pin, const stmt::PinCommand &command, int kind) {
+  current_line = static_cast<int>(keyword->line);
+  stmt::pin_command_line(keyword, command, pin);
+  stmt::pin_command_fields(keyword, command, pin);
+  current_cmd = kind;
+}
+
+void reverse_list_first_pin(node *keyword, node *pin, const stmt::PinCommand &command, int kind) {
   current_line = static_cast<int>(keyword->line);
   stmt::pin_command_line(keyword, command, pin);
   if ((pin->tok == leaf::T_CONST || pin->tok == leaf::T_VAR) && pin->value == 0)
     yyerror("Pin 0 cannot be used as an input");
   stmt::pin_command_fields(keyword, command, pin);
-  current_cmd = kReverse;
-  return nullptr;
+  current_cmd = kind;
 }
 
 // A further pin: its own simulation line at the comma, its command recording

@@ -32,6 +32,12 @@ node *output_first(node **v);      // after T_OUTPUT cccvvv
 node *reverse_first(node **v);     // after T_REVERSE cccvvv
 node *pin_list_item(node **v);     // high_list: ',' cccvvv, before the rest of the list
 
+// The first pin of a list through `command` (a chip's own pin command), the
+// list's further pins repeating `kind` (current_cmd); reverse's tests pin 0
+// after its simulation line.
+void list_first_pin(node *keyword, node *pin, const stmt::PinCommand &command, int kind);
+void reverse_list_first_pin(node *keyword, node *pin, const stmt::PinCommand &command, int kind);
+
 // A single low command on the pin, as `low P` writes it (servo P, off).
 void low_command(node *keyword, node *pin);
 

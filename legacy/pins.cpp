@@ -83,5 +83,6 @@ void emit_pin_with(void (*writer)(node *), node *n) {
 void emit_output_pin(node *n) { emit_pin_with(chip->output_pin, n); }
 void emit_input_pin(node *n) { emit_pin_with(chip->input_pin, n); }
 void emit_adc_pin(node *n) { emit_pin_with(chip->adc_pin, n); }
+void emit_servo_pin(node *n) { emit_pin_with(chip->servo_pin, n); }
 
 }  // namespace leg

@@ -30,6 +30,7 @@ void emit_convar_adcq31(node *n);
 void emit_output_pin(node *n);
 void emit_input_pin(node *n);
 void emit_adc_pin(node *n);
+void emit_servo_pin(node *n);
 
 // The emitter's pin operand hook of Q33: every use through its one encoder.
 void pin_operand_q33(node *n, int use);

@@ -138,6 +138,9 @@ struct PinSerialNotes {
   const char *count = nullptr;
   // sertxd: at the keyword, after its line, before its tokens.
   const char *sertxd = nullptr;
+  // disablebod and enablebod: at the keyword, after its line, before its tokens.
+  const char *disablebod = nullptr;
+  const char *enablebod = nullptr;
 };
 
 // A run of pin numbers, first to last.
@@ -178,6 +181,9 @@ struct StatementProfile {
   bool condition_bit_note = true;
   // The sub-code of token 7 that names port C in if portc and elseif portc.
   int port_c_test = kPortCTest;
+  // play 2 and play 3 are written out note by note (false: every play is the
+  // chip's own tune by its number).
+  bool play_spells_tunes = true;
   // The pins that pwmout drives: a constant pin outside them is refused (a
   // variable pin cannot be tested).
   PinRange pwmout_pins = {2, 2};
@@ -206,6 +212,12 @@ struct StatementProfile {
   void (*input_pin)(node *pin) = nullptr;
   // readadc's pin (nullptr: the master's pin writer).
   void (*adc_pin)(node *pin) = nullptr;
+  // servo's pin (nullptr: emit_convar_pin).
+  void (*servo_pin)(node *pin) = nullptr;
+  // The one-wire sensors' pin: readowsn, readtemp and readtemp12 (nullptr:
+  // readowsn's is a plain operand field, the readtemps' through
+  // emit_convar_pin).
+  void (*one_wire_pin)(node *pin) = nullptr;
   // Statements refused after their simulation-file line (nullptr: compiled):
   // every setint form but or and not, and sertxd.
   const char *setint_refusal = nullptr;

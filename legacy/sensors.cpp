@@ -49,6 +49,14 @@ void read_adc(node **v, const char *mnemonic, int resolution) {
   emit_var(v[3]);
 }
 
+// A one-wire sensor's pin through the chip's writer for it, else `fallback`.
+void one_wire_pin(node *pin, void (*fallback)(node *)) {
+  if (chip->one_wire_pin)
+    chip->one_wire_pin(pin);
+  else
+    fallback(pin);
+}
+
 // readtemp P, V and readtemp12 P, V.
 void read_temperature(node **v, const char *mnemonic, int function) {
   sim_start(v[0], mnemonic);
@@ -56,7 +64,7 @@ void read_temperature(node **v, const char *mnemonic, int function) {
   sim_var(v[3]);
   free_node(v[2]);
   selected_command(v[0], function);
-  emit_convar_pin(v[1]);
+  one_wire_pin(v[1], emit_convar_pin);
   emit_var(v[3]);
 }
 
@@ -139,11 +147,12 @@ node *readtemp12(node **v) {
   return nullptr;
 }
 
-// The pin is a plain operand field: the pin encoder is not used.
+// The pin is a plain operand field unless the chip has a writer for it.
 node *readowsn(node **v) {
   refuse_one_wire_pin(v[1], "Invalid readowsn pin!");
   stmt::sim_operands(v[0], "\treadowsn\t", {v[1]});
-  selected_operands(v[0], kReadowsnFunction, {v[1]});
+  selected_command(v[0], kReadowsnFunction);
+  one_wire_pin(v[1], emit_convar);
   return nullptr;
 }
 

@@ -151,7 +151,7 @@ node *servo(node **v) {
   free_node(v[2]);
   sim_operands(keyword, "\tservo\t", {pin, value});
   stmt::emit_token_as(keyword, kServoCode);
-  emit_convar_pin(pin);
+  emit_servo_pin(pin);
   emit_convar(value);
   return nullptr;
 }
@@ -233,12 +233,14 @@ node *hpwm_off(node **v) {
 
 // ---- Tunes ----
 
-// Tunes 2 and 3 are written out; any other the chip plays by its number.
+// Tunes 2 and 3 are written out, where the chip has them spelled; any other
+// the chip plays by its number.
 node *play(node **v) {
   node *keyword = v[0], *pin = v[1], *number = v[3];
   free_node(v[2]);
   sim_operands(keyword, "\tplay\t", {pin, number});
-  if (const Tune *tune = spelled_tune(number)) {
+  const Tune *tune = chip->play_spells_tunes ? spelled_tune(number) : nullptr;
+  if (tune) {
     free_node(number);
     spell_tune(keyword, pin, *tune);
     return nullptr;

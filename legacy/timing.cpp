@@ -6,6 +6,7 @@
 #include "emitter/profile.h"
 #include "emitter/statements.h"
 #include "frontend/node.h"
+#include "legacy/notes.h"
 #include "legacy/profile.h"
 #include "legacy/registers.h"
 #include "legacy/state.h"
@@ -50,8 +51,10 @@ void calibration_pause() {
 }
 
 // A fixed value written to a register.
-void register_setting(node *keyword, const char *mnemonic, int reg, int value) {
+// The chip's note, when it has one, follows the line.
+void register_setting(node *keyword, const char *mnemonic, int reg, int value, const char *note = nullptr) {
   sim_start(keyword, mnemonic);
+  if (note) firmware_note_at(note, keyword);
   register_write(keyword, reg, stmt::value_operand(value));
 }
 
@@ -121,12 +124,12 @@ node *readoutputs(node **v) {
 }
 
 node *disablebod(node **v) {
-  register_setting(v[0], "\tdisablebod", kBrownOutRegister, kBrownOutOff);
+  register_setting(v[0], "\tdisablebod", kBrownOutRegister, kBrownOutOff, chip->notes.disablebod);
   return nullptr;
 }
 
 node *enablebod(node **v) {
-  register_setting(v[0], "\tenablebod", kBrownOutRegister, kBrownOutOn);
+  register_setting(v[0], "\tenablebod", kBrownOutRegister, kBrownOutOn, chip->notes.enablebod);
   return nullptr;
 }
 

@@ -1,0 +1,64 @@
+// The rule actions and refusals of the Q32 build: the master's, with the Q31
+// part's refusals of the port C, hpwm, serrxd and connection statements, and
+// the refusals lifted of the forms the part compiles (input, output,
+// reverse, pwm) with the part's actions for them. The pin checks, the setint
+// test, play's tunes and the notes are profile data that the master's actions
+// read (chips/q32.h).
+#include "chips/q32.h"
+#include "frontend/refusals.h"
+#include "chips/q32_pins.h"
+
+namespace {
+
+using leg::LegacyActionTable;
+
+// The master's refusals of forms that the part compiles: input, output, pwm
+// and reverse.
+constexpr int kLifted[] = {99, 116, 195, 203};
+
+// The forms the part refuses as soon as they are read, as the Q31 part does.
+constexpr Refusal kPortC[] = {
+    {54, "'high portc' command not supported by this chip!"},
+    {79, "'elseif portc' command not supported by this chip!"},
+    {81, "'else if portc' command not supported by this chip!"},
+    {95, "'if portc' command not supported by this chip!"},
+    {111, "'low portc' command not supported by this chip!"},
+    {275, "'let portc' command not supported by this chip!"},
+    {276, "'let portc' command not supported by this chip!"},
+    {277, "'let dirsc' command not supported by this chip (use dirs?)"},
+    {278, "'let dirsc' command not supported by this chip (use dirs?)"},
+    {279, "'let trisc' command not supported by this chip!"},
+    {280, "'let trisc' command not supported by this chip!"},
+};
+
+constexpr Refusal kOutputsAndSerial[] = {
+    {184, "'hpwm' command not supported by this chip!"},
+    {185, "'hpwm' command not supported by this chip!"},
+    {186, "'hpwm' command not supported by this chip!"},
+    {213, "'serrxd' command not supported by this chip!"},
+    {215, "'serrxd' command not supported by this chip!"},
+    {218, "'serrxd' command not supported by this chip!"},
+    {230, "'disconnect' command not supported by this chip!"},
+    {231, "'reconnect' command not supported by this chip!"},
+};
+
+constexpr auto kRefused = join_refusals(kPortC, kOutputsAndSerial);
+
+LegacyActionTable q32_table() {
+  LegacyActionTable t = leg::legacy_master_actions;
+  t.rule[99] = q32_pins::input_first;
+  t.rule[116] = q32_pins::output_first;
+  t.rule[195] = q32_pins::pwm;
+  t.rule[203] = q32_pins::reverse_first;
+  t.rule[342] = q32_pins::pin_list_item;
+  return t;
+}
+
+}  // namespace
+
+// The master's table is constant-initialised, so it is complete before this
+// copy is made.
+const leg::LegacyActionTable q32_actions = q32_table();
+
+constinit const leg::LegacyRefusals q32_refusals =
+    refusal_table<leg::kLegacyRuleCount>(leg::master_refusal_list, kRefused, kLifted);
