@@ -5,6 +5,7 @@
 // part lifts. Its pin operands, readadc's shape, the setint and sertxd
 // refusals, the eeprom addresses and the notes are profile data that the
 // master's actions read (chips/q34.h).
+#include "chips/q31_refusals.h"
 #include "chips/q34.h"
 #include "chips/q41_pins.h"
 
@@ -31,16 +32,19 @@ LegacyActionTable q34_table() {
   return t;
 }
 
-LegacyRefusals q34_refusal_table() {
-  LegacyRefusals t = q31_refusals;
+}  // namespace
+
+// The master's action table is constant-initialised, so it is complete
+// before this copy is made.
+const leg::LegacyActionTable q34_actions = q34_table();
+
+// The Q31 part's refusals less the forms this part compiles, with the
+// master's refusals of input, output, pwm and reverse.
+constinit const leg::LegacyRefusals q34_refusals = [] {
+  using namespace q31_refusal_lists;
+  LegacyRefusals t = refusal_messages_changed(
+      refusal_table<leg::kLegacyRuleCount>(leg::master_refusal_list, kRefused, kLifted), kChanged);
   for (int rule : kCompiled) t.message[rule] = nullptr;
   for (int rule : kMasterRefused) t.message[rule] = leg::master_refusals.message[rule];
   return t;
-}
-
-}  // namespace
-
-// The master's action table and the Q31 refusals are constant-initialised,
-// so they are complete before these copies are made.
-const leg::LegacyActionTable q34_actions = q34_table();
-const leg::LegacyRefusals q34_refusals = q34_refusal_table();
+}();

@@ -169,6 +169,9 @@ struct StatementProfile {
   bool read_write_mem_bit = false;
   // readadc writes the resolution bit between the pin and the variable.
   bool readadc_resolution_bit = true;
+  // readadc10 writes this sub-code after token 7, before the pin (0: none,
+  // the pin follows the token).
+  int readadc10_function = 0;
   // let V = X and let V = - X write the note on a bit variable X.
   bool let_bit_value_note = true;
   // high portc P, low portc P: a constant 0 to 2 is refused with the name of

@@ -37,13 +37,17 @@ void refuse_one_wire_pin(const node *pin, const char *message) {
 }
 
 // readadc P, V and readadc10 P, V: token 7 with the pin in the place of the
-// function, the resolution bit and the variable.
+// function (or readadc10's own sub-code, where the chip has one, before the
+// pin), the resolution bit and the variable.
 void read_adc(node **v, const char *mnemonic, int resolution) {
   sim_start(v[0], mnemonic);
   ass_convar(v[1]);
   sim_var(v[3]);
   free_node(v[2]);
-  stmt::emit_token_as(v[0], kSelectedCode);
+  if (resolution == kTenBits && chip->readadc10_function)
+    selected_command(v[0], chip->readadc10_function);
+  else
+    stmt::emit_token_as(v[0], kSelectedCode);
   emit_adc_pin(v[1]);
   if (chip->readadc_resolution_bit) emit_bits(resolution, 1);
   emit_var(v[3]);
