@@ -4,6 +4,7 @@
 // reverse, pwm) with the part's actions for them. The pin checks, the setint
 // test, play's tunes and the notes are profile data that the master's actions
 // read (chips/q32.h).
+#include "chips/q31_refusals.h"
 #include "chips/q32.h"
 #include "frontend/refusals.h"
 #include "chips/q32_pins.h"
@@ -12,25 +13,13 @@ namespace {
 
 using leg::LegacyActionTable;
 
-// The master's refusals of forms that the part compiles: input, output, pwm
-// and reverse.
-constexpr int kLifted[] = {99, 116, 195, 203};
+// The Q31 part's refusals that this part shares: the port C forms before
+// anything is written, and the lifted refusals of input, output, pwm and
+// reverse.
+using q31_refusal_lists::kLifted;
+using q31_refusal_lists::kPortC;
 
-// The forms the part refuses as soon as they are read, as the Q31 part does.
-constexpr Refusal kPortC[] = {
-    {54, "'high portc' command not supported by this chip!"},
-    {79, "'elseif portc' command not supported by this chip!"},
-    {81, "'else if portc' command not supported by this chip!"},
-    {95, "'if portc' command not supported by this chip!"},
-    {111, "'low portc' command not supported by this chip!"},
-    {275, "'let portc' command not supported by this chip!"},
-    {276, "'let portc' command not supported by this chip!"},
-    {277, "'let dirsc' command not supported by this chip (use dirs?)"},
-    {278, "'let dirsc' command not supported by this chip (use dirs?)"},
-    {279, "'let trisc' command not supported by this chip!"},
-    {280, "'let trisc' command not supported by this chip!"},
-};
-
+// The Q31 part's refusals of hpwm, serrxd and the connection commands.
 constexpr Refusal kOutputsAndSerial[] = {
     {184, "'hpwm' command not supported by this chip!"},
     {185, "'hpwm' command not supported by this chip!"},
