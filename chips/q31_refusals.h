@@ -2,6 +2,10 @@
 // master's refusals it lifts, the forms it refuses as soon as they are read
 // (before anything is written), and the messages it changes.
 #pragma once
+#include "chips/legacy_refusals.h"
+#include "chips/q41_serial.h"
+#include "chips/q41_sound.h"
+#include "chips/q41_timing.h"
 #include "frontend/refusals.h"
 
 namespace q31_refusal_lists {
@@ -11,65 +15,26 @@ namespace q31_refusal_lists {
 inline constexpr int kLifted[] = {99, 116, 195, 203};
 
 // The forms the part refuses as soon as they are read (before anything is
-// written).
-inline constexpr Refusal kPortC[] = {
-    {54, "'high portc' command not supported by this chip!"},
-    {79, "'elseif portc' command not supported by this chip!"},
-    {81, "'else if portc' command not supported by this chip!"},
-    {95, "'if portc' command not supported by this chip!"},
-    {111, "'low portc' command not supported by this chip!"},
-    {275, "'let portc' command not supported by this chip!"},
-    {276, "'let portc' command not supported by this chip!"},
-    {277, "'let dirsc' command not supported by this chip (use dirs?)"},
-    {278, "'let dirsc' command not supported by this chip (use dirs?)"},
-    {279, "'let trisc' command not supported by this chip!"},
-    {280, "'let trisc' command not supported by this chip!"},
-};
-
-inline constexpr Refusal kSensors[] = {
-    {143, "'readadc10' command not supported by this chip!"},
-    {162, "'readowsn' command not supported by this chip!"},
-    {189, "'Readtemp' command not supported by this chip!"},
-    {190, "'Readtemp12' command not supported by this chip!"},
-    {145, "'infrain2' command not supported by this chip!"},
-    {146, "'infraout' command not supported by this chip!"},
+// written): port C, the sensors, infrared, servo, peek, poke and count; pwm
+// and sound; serrxd, the clock, readoutputs, brown-out and connection
+// statements (the last as on the Q41 parts).
+inline constexpr Refusal kServoPeekPoke[] = {
     {163, "'Servo' command not supported by this chip!"},
     {164, "'Servo' command not supported by this chip!"},
     {165, "'Servopos' command not supported by this chip!"},
     {166, "'Servopos' command not supported by this chip!"},
     {167, "'Peek' command not supported by this chip!"},
     {171, "'Poke' command not supported by this chip!"},
-    {176, "'Count' command not supported by this chip!"},
 };
 
-inline constexpr Refusal kOutputs[] = {
-    {178, "'pwmout' command not supported by this chip!"},
-    {179, "'pwmout' command not supported by this chip!"},
-    {180, "'pwmout' command not supported by this chip!"},
-    {181, "'pwmout' command not supported by this chip!"},
-    {183, "'pwmout' command not supported by this chip!"},
-    {184, "'hpwm' command not supported by this chip!"},
-    {185, "'hpwm' command not supported by this chip!"},
-    {186, "'hpwm' command not supported by this chip!"},
-    {191, "'Play' command not supported by this chip!"},
-    {192, "'tune' command not supported by this chip!"},
-};
-
-inline constexpr Refusal kSerialAndSystem[] = {
-    {213, "'serrxd' command not supported by this chip!"},
-    {215, "'serrxd' command not supported by this chip!"},
-    {218, "'serrxd' command not supported by this chip!"},
-    {225, "'setfreq' command not supported by this chip!"},
-    {226, "'calibfreq' command not supported by this chip!"},
+inline constexpr Refusal kReadoutputs[] = {
     {227, "'readoutputs' command not supported by this chip!"},
-    {228, "'disablebod' command not supported by this chip!"},
-    {229, "'enablebod' command not supported by this chip!"},
-    {230, "'disconnect' command not supported by this chip!"},
-    {231, "'reconnect' command not supported by this chip!"},
-    {232, "'calibfreq' command not supported by this chip!"},
 };
 
-inline constexpr auto kRefused = join_refusals(kPortC, kSensors, kOutputs, kSerialAndSystem);
+inline constexpr auto kRefused = join_refusals(
+    legacy_refusals::kPortC, legacy_refusals::kReadadc10, legacy_refusals::kReadowsnAndCount,
+    legacy_refusals::kReadtempAndInfrain2, kServoPeekPoke, legacy_refusals::kPwmout, q41_sound_refusals,
+    q41_serial_refusals, q41_timing_refusals, kReadoutputs);
 
 // setint or and setint not: the part's one message for every setint form.
 inline constexpr const char *kNoInterrupt = "Interrupt command not supported by this chip!";

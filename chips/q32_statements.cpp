@@ -4,34 +4,24 @@
 // reverse, pwm) with the part's actions for them. The pin checks, the setint
 // test, play's tunes and the notes are profile data that the master's actions
 // read (chips/q32.h).
+#include "chips/legacy_refusals.h"
 #include "chips/q31_refusals.h"
 #include "chips/q32.h"
-#include "frontend/refusals.h"
 #include "chips/q32_pins.h"
+#include "frontend/refusals.h"
 
 namespace {
 
 using leg::LegacyActionTable;
 
-// The Q31 part's refusals that this part shares: the port C forms before
-// anything is written, and the lifted refusals of input, output, pwm and
-// reverse.
+// The lifted refusals of input, output, pwm and reverse, as on the Q31
+// part.
 using q31_refusal_lists::kLifted;
-using q31_refusal_lists::kPortC;
 
-// The Q31 part's refusals of hpwm, serrxd and the connection commands.
-constexpr Refusal kOutputsAndSerial[] = {
-    {184, "'hpwm' command not supported by this chip!"},
-    {185, "'hpwm' command not supported by this chip!"},
-    {186, "'hpwm' command not supported by this chip!"},
-    {213, "'serrxd' command not supported by this chip!"},
-    {215, "'serrxd' command not supported by this chip!"},
-    {218, "'serrxd' command not supported by this chip!"},
-    {230, "'disconnect' command not supported by this chip!"},
-    {231, "'reconnect' command not supported by this chip!"},
-};
-
-constexpr auto kRefused = join_refusals(kPortC, kOutputsAndSerial);
+// The Q31 part's refusals of the port C forms before anything is written,
+// hpwm, serrxd and the connection commands.
+constexpr auto kRefused = join_refusals(legacy_refusals::kPortC, legacy_refusals::kHpwm, legacy_refusals::kSerrxd,
+                                        legacy_refusals::kConnection);
 
 LegacyActionTable q32_table() {
   LegacyActionTable t = leg::legacy_master_actions;

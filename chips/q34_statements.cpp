@@ -23,12 +23,7 @@ constexpr int kMasterRefused[] = {99, 116, 195, 203};
 
 LegacyActionTable q34_table() {
   LegacyActionTable t = leg::legacy_master_actions;
-  t.rule[60] = q41_forward_a;
-  t.rule[61] = q41_backward_a;
-  t.rule[62] = q41_halt_a;
-  t.rule[63] = q41_forward_b;
-  t.rule[64] = q41_backward_b;
-  t.rule[65] = q41_halt_b;
+  q41_motor_actions(t);
   return t;
 }
 

@@ -3,9 +3,11 @@
 // and the actions of the statements the master refuses. Notes, sub-codes,
 // the readadc layout, setfreq's command and the unchecked pins are profile
 // data that the master's actions read (chips/q35.h).
+#include "chips/legacy_refusals.h"
 #include "chips/q35.h"
 #include "chips/q41_pins.h"
 #include "chips/q41_serial.h"
+#include "chips/q41_sound.h"
 #include "emitter/statements.h"
 #include "frontend/node.h"
 #include "frontend/refusals.h"
@@ -23,38 +25,9 @@ constexpr int kLifted[] = {60, 61, 62, 63, 64, 65, 144, 147, 148, 160, 161};
 // The forms the part refuses and the master compiles: the port C forms, the
 // 10-bit analogue input, infrared output, pwm, sound, serrxd, the brown-out
 // and connection statements.
-constexpr Refusal kRefused[] = {
-    {54, "'high portc' command not supported by this chip!"},
-    {79, "'elseif portc' command not supported by this chip!"},
-    {81, "'else if portc' command not supported by this chip!"},
-    {95, "'if portc' command not supported by this chip!"},
-    {111, "'low portc' command not supported by this chip!"},
-    {143, "'readadc10' command not supported by this chip!"},
-    {146, "'infraout' command not supported by this chip!"},
-    {178, "'pwmout' command not supported by this chip!"},
-    {179, "'pwmout' command not supported by this chip!"},
-    {180, "'pwmout' command not supported by this chip!"},
-    {181, "'pwmout' command not supported by this chip!"},
-    {183, "'pwmout' command not supported by this chip!"},
-    {184, "'hpwm' command not supported by this chip!"},
-    {185, "'hpwm' command not supported by this chip!"},
-    {186, "'hpwm' command not supported by this chip!"},
-    {191, "'Play' command not supported by this chip!"},
-    {192, "'tune' command not supported by this chip!"},
-    {213, "'serrxd' command not supported by this chip!"},
-    {215, "'serrxd' command not supported by this chip!"},
-    {218, "'serrxd' command not supported by this chip!"},
-    {228, "'disablebod' command not supported by this chip!"},
-    {229, "'enablebod' command not supported by this chip!"},
-    {230, "'disconnect' command not supported by this chip!"},
-    {231, "'reconnect' command not supported by this chip!"},
-    {275, "'let portc' command not supported by this chip!"},
-    {276, "'let portc' command not supported by this chip!"},
-    {277, "'let dirsc' command not supported by this chip (use dirs?)"},
-    {278, "'let dirsc' command not supported by this chip (use dirs?)"},
-    {279, "'let trisc' command not supported by this chip!"},
-    {280, "'let trisc' command not supported by this chip!"},
-};
+constexpr auto kRefused = join_refusals(legacy_refusals::kPortC, legacy_refusals::kReadadc10, legacy_refusals::kPwmout,
+                                        q41_sound_refusals, q41_serial_refusals, legacy_refusals::kBrownOut,
+                                        legacy_refusals::kConnection);
 
 // The sub-codes of the escape command that select the one-wire clock.
 constexpr int kResetowclk = 148;
@@ -73,12 +46,7 @@ node *q35_readowclk(node **v) { return one_wire_clock(v, "\treadowclk\t", kReado
 // Motors, infrain and the keypad as on the Q41 parts (the same pins and
 // sub-codes), and the one-wire clock.
 void pins_and_inputs(LegacyActionTable &t) {
-  t.rule[60] = q41_forward_a;
-  t.rule[61] = q41_backward_a;
-  t.rule[62] = q41_halt_a;
-  t.rule[63] = q41_forward_b;
-  t.rule[64] = q41_backward_b;
-  t.rule[65] = q41_halt_b;
+  q41_motor_actions(t);
   t.rule[144] = q41_infrain;
   t.rule[147] = q41_keyin;
   t.rule[148] = q41_keyled;
@@ -88,9 +56,7 @@ void pins_and_inputs(LegacyActionTable &t) {
 
 // The data memory of its own, filled upward from the start address.
 void memory(LegacyActionTable &t) {
-  t.rule[34] = leg::eeprom_start_own_memory;
-  t.rule[440] = leg::eeprom_byte_own_memory;
-  t.rule[441] = leg::eeprom_string_own_memory;
+  leg::use_own_data_memory(t);
 }
 
 LegacyActionTable q35_table() {

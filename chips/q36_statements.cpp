@@ -4,6 +4,7 @@
 // hpwm and brown-out statements. Notes, sub-codes, the readadc layout,
 // setfreq's command, the pwmout pin and the unchecked pins are profile data
 // that the master's actions read (chips/q36.h).
+#include "chips/legacy_refusals.h"
 #include "chips/q36.h"
 #include "chips/q41_pins.h"
 #include "chips/q41_serial.h"
@@ -20,24 +21,7 @@ constexpr int kLifted[] = {60, 61, 62, 63, 64, 65, 147, 148};
 // The forms the part refuses and the master compiles: the port C forms
 // (high portc and low portc after their first pin, the conditions before
 // them), hpwm with operands and the brown-out statements.
-constexpr Refusal kRefused[] = {
-    {54, "'high portc' command not supported by this chip!"},
-    {79, "'elseif portc' command not supported by this chip!"},
-    {81, "'else if portc' command not supported by this chip!"},
-    {95, "'if portc' command not supported by this chip!"},
-    {111, "'low portc' command not supported by this chip!"},
-    {184, "'hpwm' command not supported by this chip!"},
-    {185, "'hpwm' command not supported by this chip!"},
-    {186, "'hpwm' command not supported by this chip!"},
-    {228, "'disablebod' command not supported by this chip!"},
-    {229, "'enablebod' command not supported by this chip!"},
-    {275, "'let portc' command not supported by this chip!"},
-    {276, "'let portc' command not supported by this chip!"},
-    {277, "'let dirsc' command not supported by this chip (use dirs?)"},
-    {278, "'let dirsc' command not supported by this chip (use dirs?)"},
-    {279, "'let trisc' command not supported by this chip!"},
-    {280, "'let trisc' command not supported by this chip!"},
-};
+constexpr auto kRefused = join_refusals(legacy_refusals::kPortC, legacy_refusals::kHpwm, legacy_refusals::kBrownOut);
 
 // The ends of the port C forms refused at their mid-rule actions, never
 // reached.
@@ -45,12 +29,7 @@ constexpr int kAfterRefusal[] = {55, 80, 82, 96, 112};
 
 // Motors and the keypad as on the Q41 parts (the same pins and sub-codes).
 void motors_and_keypad(LegacyActionTable &t) {
-  t.rule[60] = q41_forward_a;
-  t.rule[61] = q41_backward_a;
-  t.rule[62] = q41_halt_a;
-  t.rule[63] = q41_forward_b;
-  t.rule[64] = q41_backward_b;
-  t.rule[65] = q41_halt_b;
+  q41_motor_actions(t);
   t.rule[147] = q41_keyin;
   t.rule[148] = q41_keyled;
 }

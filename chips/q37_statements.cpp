@@ -2,6 +2,7 @@
 // refusals lifted of the forms this part compiles, the forms it refuses
 // added, and the Q41 builds' routines or its own on the rules it compiles
 // otherwise.
+#include "chips/legacy_refusals.h"
 #include "chips/q37.h"
 #include "chips/q37_serial.h"
 #include "chips/q41_pins.h"
@@ -19,45 +20,17 @@ using leg::LegacyActionTable;
 // address, i2cslave and hi2csetup i2cmaster.
 constexpr int kLifted[] = {60, 61, 62, 63, 64, 65, 144, 147, 148, 149, 153, 155, 157, 158};
 
-// Port C: high and low on it, the conditions on it and the assignments to
-// its registers.
-inline constexpr Refusal kPortCRefusals[] = {
-    {54, "'high portc' command not supported by this chip!"},     // high portc P, before its list
-    {79, "'elseif portc' command not supported by this chip!"},   // elseif portc, before its condition
-    {81, "'else if portc' command not supported by this chip!"},  // else if portc, before its condition
-    {95, "'if portc' command not supported by this chip!"},       // if portc, before its condition
-    {111, "'low portc' command not supported by this chip!"},     // low portc P, before its list
-    {275, "'let portc' command not supported by this chip!"},
-    {276, "'let portc' command not supported by this chip!"},
-    {277, "'let dirsc' command not supported by this chip (use dirs?)"},
-    {278, "'let dirsc' command not supported by this chip (use dirs?)"},
-    {279, "'let trisc' command not supported by this chip!"},
-    {280, "'let trisc' command not supported by this chip!"},
-};
-
-// The brown-out and connection statements.
-inline constexpr Refusal kPowerRefusals[] = {
-    {228, "'disablebod' command not supported by this chip!"},
-    {229, "'enablebod' command not supported by this chip!"},
-    {230, "'disconnect' command not supported by this chip!"},
-    {231, "'reconnect' command not supported by this chip!"},
-};
-
-// Infraout and serrxd, hpwm with operands, play and tune are refused as on
-// the Q41 builds.
-constexpr auto kRefused = join_refusals(kPortCRefusals, kPowerRefusals, q41_serial_refusals, q41_sound_refusals);
+// Port C, the brown-out and connection statements; infraout and serrxd,
+// hpwm with operands, play and tune are refused as on the Q41 builds.
+constexpr auto kRefused = join_refusals(legacy_refusals::kPortC, legacy_refusals::kBrownOut,
+                                        legacy_refusals::kConnection, q41_serial_refusals, q41_sound_refusals);
 
 // The ends of the forms refused at their mid-rule actions, never reached.
 constexpr int kAfterRefusal[] = {55, 80, 82, 96, 112, 214, 216, 217, 219, 220, kQ41TuneEndRule};
 
 // The motor statements, infrain, keyin, keyled and the i2c commands.
 void pins_and_communication(LegacyActionTable &t) {
-  t.rule[60] = q41_forward_a;
-  t.rule[61] = q41_backward_a;
-  t.rule[62] = q41_halt_a;
-  t.rule[63] = q41_forward_b;
-  t.rule[64] = q41_backward_b;
-  t.rule[65] = q41_halt_b;
+  q41_motor_actions(t);
   t.rule[144] = q41_infrain;
   t.rule[147] = q41_keyin;
   t.rule[148] = q41_keyled;
@@ -76,9 +49,7 @@ void pins_and_communication(LegacyActionTable &t) {
 
 // eeprom's start address and bytes go to the data memory.
 void memory(LegacyActionTable &t) {
-  t.rule[34] = leg::eeprom_start_own_memory;
-  t.rule[440] = leg::eeprom_byte_own_memory;
-  t.rule[441] = leg::eeprom_string_own_memory;
+  leg::use_own_data_memory(t);
 }
 
 LegacyActionTable q37_table() {

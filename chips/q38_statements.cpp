@@ -3,6 +3,7 @@
 // calibadc10 compiled, and a firmware note before every read statement. The
 // part's notes, setint, one-wire and setfreq values are profile data read by
 // the master's actions (chips/q38.h).
+#include "chips/legacy_refusals.h"
 #include "chips/q38.h"
 #include "emitter/emitter.h"
 #include "emitter/statements.h"
@@ -29,28 +30,12 @@ constexpr int kLifted[] = {121, 122};
 // The forms that this part refuses and the master compiles, each before
 // anything of the statement is written (the port C forms as soon as port C
 // is read).
-constexpr Refusal kRefused[] = {
-    {54, "'high portc' command not supported by this chip!"},
-    {111, "'low portc' command not supported by this chip!"},
-    {95, "'if portc' command not supported by this chip!"},
-    {79, "'elseif portc' command not supported by this chip!"},
-    {81, "'else if portc' command not supported by this chip!"},
+constexpr Refusal kServopos[] = {
     {165, "'Servopos' command not supported in Q38 mode!"},
-    {178, "'pwmout' command not supported by this chip!"},
-    {179, "'pwmout' command not supported by this chip!"},
-    {180, "'pwmout' command not supported by this chip!"},
-    {181, "'pwmout' command not supported by this chip!"},
-    {183, "'pwmout' command not supported by this chip!"},
-    {184, "'hpwm' command not supported by this chip!"},
-    {185, "'hpwm' command not supported by this chip!"},
-    {186, "'hpwm' command not supported by this chip!"},
-    {275, "'let portc' command not supported by this chip!"},
-    {276, "'let portc' command not supported by this chip!"},
-    {277, "'let dirsc' command not supported by this chip (use dirs?)"},
-    {278, "'let dirsc' command not supported by this chip (use dirs?)"},
-    {279, "'let trisc' command not supported by this chip!"},
-    {280, "'let trisc' command not supported by this chip!"},
 };
+
+constexpr auto kRefused =
+    join_refusals(legacy_refusals::kPortC, kServopos, legacy_refusals::kPwmout, legacy_refusals::kHpwm);
 
 void calibadc_command(node **v, int resolution) {
   node *keyword = v[0], *var = v[1];

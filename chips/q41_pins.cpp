@@ -3,6 +3,7 @@
 
 #include "emitter/statements.h"
 #include "frontend/node.h"
+#include "legacy/actions.h"
 #include "legacy/pin_commands.h"
 
 namespace {
@@ -28,3 +29,12 @@ node *q41_halt_a(node **v) { return motor<leg::kLowKind, leg::kLowKind, kMotorAP
 node *q41_forward_b(node **v) { return motor<leg::kHighKind, leg::kLowKind, kMotorBPin>(v); }
 node *q41_backward_b(node **v) { return motor<leg::kLowKind, leg::kHighKind, kMotorBPin>(v); }
 node *q41_halt_b(node **v) { return motor<leg::kLowKind, leg::kLowKind, kMotorBPin>(v); }
+
+void q41_motor_actions(leg::LegacyActionTable &t) {
+  t.rule[60] = q41_forward_a;
+  t.rule[61] = q41_backward_a;
+  t.rule[62] = q41_halt_a;
+  t.rule[63] = q41_forward_b;
+  t.rule[64] = q41_backward_b;
+  t.rule[65] = q41_halt_b;
+}

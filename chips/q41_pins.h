@@ -26,3 +26,7 @@ node *q41_halt_a(node **v);
 node *q41_forward_b(node **v);
 node *q41_backward_b(node **v);
 node *q41_halt_b(node **v);
+
+// Points the motor statements (forward, backward and halt on motor a, then
+// on motor b) at the routines above.
+void q41_motor_actions(leg::LegacyActionTable &t);

@@ -32,12 +32,7 @@ constexpr auto kRefused = join_refusals(q41_timing_refusals, q41_serial_refusals
 // Pins, ports and motors: the motor statements; the port C forms, button,
 // count and pulsout are the master's, read through the profile.
 void pins_and_ports(LegacyActionTable &t) {
-  t.rule[60] = q41_forward_a;
-  t.rule[61] = q41_backward_a;
-  t.rule[62] = q41_halt_a;
-  t.rule[63] = q41_forward_b;
-  t.rule[64] = q41_backward_b;
-  t.rule[65] = q41_halt_b;
+  q41_motor_actions(t);
 }
 
 // Serial, infrared, keypad, i2c and debug: infrain, keyin, keyled and the
@@ -87,9 +82,7 @@ void blocks(LegacyActionTable &t) {
 // address fields as wide as the label field); hpwm, play and tune are
 // refused, so their actions stand for forms never compiled.
 void memory_and_sound(LegacyActionTable &t) {
-  t.rule[34] = leg::eeprom_start_own_memory;
-  t.rule[440] = leg::eeprom_byte_own_memory;
-  t.rule[441] = leg::eeprom_string_own_memory;
+  leg::use_own_data_memory(t);
   for (const Refusal &r : q41_sound_refusals) t.rule[r.key] = leg::refused;
   t.rule[kQ41TuneEndRule] = leg::after_refusal;
 }

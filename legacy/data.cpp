@@ -9,6 +9,7 @@
 #include "emitter/statements.h"
 #include "frontend/diag.h"
 #include "frontend/node.h"
+#include "legacy/actions.h"
 #include "legacy/profile.h"
 #include "legacy/registers.h"
 #include "legacy/state.h"
@@ -175,6 +176,12 @@ node *eeprom_start_own_memory(node **v) {
 
 node *eeprom_byte_own_memory(node **v) { return data_byte(v, store_own_data_byte); }
 node *eeprom_string_own_memory(node **v) { return data_string(v, store_own_data_byte); }
+
+void use_own_data_memory(LegacyActionTable &t) {
+  t.rule[34] = eeprom_start_own_memory;
+  t.rule[440] = eeprom_byte_own_memory;
+  t.rule[441] = eeprom_string_own_memory;
+}
 
 // ---- peek, read, poke and write ----
 

@@ -19,6 +19,9 @@ node *eeprom_string(node **v);     // data_eeprom: T_STRING
 node *eeprom_start_own_memory(node **v);
 node *eeprom_byte_own_memory(node **v);
 node *eeprom_string_own_memory(node **v);
+// Points eeprom's start address and its bytes at the data memory of its own.
+struct LegacyActionTable;
+void use_own_data_memory(LegacyActionTable &t);
 
 // The same items for a data memory of a chip's own: each byte is handed to
 // `store`, which places it at the directive's next address. A number stores
