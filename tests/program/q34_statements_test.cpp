@@ -6,12 +6,11 @@
 // simulation file without a note of the master's part.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "tests/program/program_run.h"
+#include "tests/program/statement_run.h"
 #include "tests/tools/read_file.h"
 
 namespace fs = std::filesystem;
@@ -22,25 +21,13 @@ namespace {
 
 fs::path q34() { return fs::path(KV_PROGRAM_Q74).parent_path() / "korvelq34"; }
 
-struct Compiled {
-  RunResult result;
-  std::string sim;
-};
+using statement_run::Compiled;
+using statement_run::has_line;
 
-Compiled compile_source(const std::string &source) {
-  Compiled run;
-  run.result = program_test::run_on_source(q34(), source, {"-s", "-m"}, [&run](const fs::path &dir) {
-    if (fs::exists(dir / "prog.sim")) run.sim = read_file(dir / "prog.sim");
-  });
-  return run;
-}
+Compiled compile_source(const std::string &source) { return statement_run::compile_source(q34(), source); }
 
 // The statement under test on line 1 (counted from 0), after a label line.
-Compiled compile(const std::string &statement) { return compile_source("lab:\n" + statement + "\n"); }
-
-bool has_line(const std::string &sim, int line) {
-  return sim.find("\n" + std::to_string(line) + "\t") != std::string::npos;
-}
+Compiled compile(const std::string &statement) { return statement_run::compile_statement(q34(), statement); }
 
 struct Refused {
   const char *statement;
@@ -106,9 +93,7 @@ TEST(Q34Statements, RefusedForms) {
   for (const Refused &r : kRefused) {
     SCOPED_TRACE(r.statement);
     Compiled run = compile(r.statement);
-    ASSERT_EQ(run_fault(run.result), "");
-    EXPECT_EQ(run.result.status, 1);
-    EXPECT_NE(run.result.err.find(std::string("Error: ") + r.message), std::string::npos) << run.result.err;
+    statement_run::expect_refused(run, r.message);
     EXPECT_EQ(has_line(run.sim, 1), r.line_written) << run.sim;
   }
 }
@@ -116,10 +101,7 @@ TEST(Q34Statements, RefusedForms) {
 TEST(Q34Statements, CompiledForms) {
   for (const char *statement : kCompiled) {
     SCOPED_TRACE(statement);
-    Compiled run = compile(statement);
-    ASSERT_EQ(run_fault(run.result), "");
-    EXPECT_EQ(run.result.status, 0) << run.result.err;
-    EXPECT_TRUE(has_line(run.sim, 1)) << run.sim;
+    statement_run::expect_compiled(compile(statement));
   }
 }
 

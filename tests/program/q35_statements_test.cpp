@@ -4,12 +4,11 @@
 // part's own notes and never one of the master's part.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "tests/program/program_run.h"
+#include "tests/program/statement_run.h"
 #include "tests/tools/read_file.h"
 
 namespace fs = std::filesystem;
@@ -19,23 +18,12 @@ namespace {
 
 fs::path q35() { return fs::path(KV_PROGRAM_Q74).parent_path() / "korvelq35"; }
 
-struct Compiled {
-  RunResult result;
-  std::string sim;
-};
+using statement_run::Compiled;
+using statement_run::has_line;
 
 // The statement under test on line 1 (counted from 0), after a label line.
 Compiled compile(const std::string &statement) {
-  Compiled run;
-  std::string source = "lab:\n" + statement + "\ninterrupt: return\n";
-  run.result = program_test::run_on_source(q35(), source, {"-s", "-m"}, [&run](const fs::path &dir) {
-    if (fs::exists(dir / "prog.sim")) run.sim = read_file(dir / "prog.sim");
-  });
-  return run;
-}
-
-bool has_line(const std::string &sim, int line) {
-  return sim.find("\n" + std::to_string(line) + "\t") != std::string::npos;
+  return statement_run::compile_statement(q35(), statement, "interrupt: return\n");
 }
 
 struct Refused {
@@ -92,19 +80,14 @@ TEST(Q35Statements, RefusedBeforeTheirTokens) {
   for (const Refused &r : kRefused) {
     SCOPED_TRACE(r.statement);
     Compiled run = compile(r.statement);
-    ASSERT_EQ(run_fault(run.result), "");
-    EXPECT_EQ(run.result.status, 1);
-    EXPECT_NE(run.result.err.find(std::string("Error: ") + r.message + "\n"), std::string::npos) << run.result.err;
+    statement_run::expect_refused(run, std::string(r.message) + "\n");
   }
 }
 
 TEST(Q35Statements, CompiledForms) {
   for (const char *statement : kCompiled) {
     SCOPED_TRACE(statement);
-    Compiled run = compile(statement);
-    ASSERT_EQ(run_fault(run.result), "");
-    EXPECT_EQ(run.result.status, 0) << run.result.err;
-    EXPECT_TRUE(has_line(run.sim, 1)) << run.sim;
+    statement_run::expect_compiled(compile(statement));
   }
 }
 

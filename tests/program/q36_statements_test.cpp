@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/program/program_run.h"
+#include "tests/program/statement_run.h"
 #include "tests/tools/read_file.h"
 
 namespace fs = std::filesystem;
@@ -19,19 +20,12 @@ namespace {
 
 fs::path q36() { return fs::path(KV_PROGRAM_Q74).parent_path() / "korvelq36"; }
 
-struct Compiled {
-  RunResult result;
-  std::string sim;
-};
+using statement_run::Compiled;
+using statement_run::has_line;
 
 // The statement under test on line 1 (counted from 0), after a label line.
 Compiled compile(const std::string &statement) {
-  Compiled run;
-  std::string source = "lab:\n" + statement + "\ninterrupt: return\n";
-  run.result = program_test::run_on_source(q36(), source, {"-s", "-m"}, [&run](const fs::path &dir) {
-    if (fs::exists(dir / "prog.sim")) run.sim = read_file(dir / "prog.sim");
-  });
-  return run;
+  return statement_run::compile_statement(q36(), statement, "interrupt: return\n");
 }
 
 // The program bits of a one-statement source: from the first program bit
@@ -48,10 +42,6 @@ std::string program_bits(const std::string &statement) {
   constexpr size_t kFirstBit = 19, kEndBits = 5;
   size_t end = static_cast<unsigned char>(obj[1]) * 8u + (static_cast<unsigned char>(obj[2]) >> 5);
   return bits.substr(kFirstBit, end - kEndBits - kFirstBit);
-}
-
-bool has_line(const std::string &sim, int line) {
-  return sim.find("\n" + std::to_string(line) + "\t") != std::string::npos;
 }
 
 struct Refused {
@@ -136,19 +126,14 @@ TEST(Q36Statements, RefusedBeforeTheirTokens) {
   for (const Refused &r : kRefused) {
     SCOPED_TRACE(r.statement);
     Compiled run = compile(r.statement);
-    ASSERT_EQ(run_fault(run.result), "");
-    EXPECT_EQ(run.result.status, 1);
-    EXPECT_NE(run.result.err.find(std::string("Error: ") + r.message), std::string::npos) << run.result.err;
+    statement_run::expect_refused(run, r.message);
   }
 }
 
 TEST(Q36Statements, CompiledForms) {
   for (const char *statement : kCompiled) {
     SCOPED_TRACE(statement);
-    Compiled run = compile(statement);
-    ASSERT_EQ(run_fault(run.result), "");
-    EXPECT_EQ(run.result.status, 0) << run.result.err;
-    EXPECT_TRUE(has_line(run.sim, 1)) << run.sim;
+    statement_run::expect_compiled(compile(statement));
   }
 }
 

@@ -5,12 +5,11 @@
 // of the master's part.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "tests/program/program_run.h"
+#include "tests/program/statement_run.h"
 #include "tests/tools/read_file.h"
 
 namespace fs = std::filesystem;
@@ -20,24 +19,11 @@ namespace {
 
 fs::path q39() { return fs::path(KV_PROGRAM_Q74).parent_path() / "korvelq39"; }
 
-struct Compiled {
-  RunResult result;
-  std::string sim;
-};
+using statement_run::Compiled;
+using statement_run::has_line;
 
 // The statement under test on line 1 (counted from 0), after a label line.
-Compiled compile(const std::string &statement) {
-  Compiled run;
-  std::string source = "lab:\n" + statement + "\n";
-  run.result = program_test::run_on_source(q39(), source, {"-s", "-m"}, [&run](const fs::path &dir) {
-    if (fs::exists(dir / "prog.sim")) run.sim = read_file(dir / "prog.sim");
-  });
-  return run;
-}
-
-bool has_line(const std::string &sim, int line) {
-  return sim.find("\n" + std::to_string(line) + "\t") != std::string::npos;
-}
+Compiled compile(const std::string &statement) { return statement_run::compile_statement(q39(), statement); }
 
 struct Refused {
   const char *statement;
@@ -116,21 +102,15 @@ TEST(Q39Statements, RefusedForms) {
   for (const Refused &r : kRefused) {
     SCOPED_TRACE(r.statement);
     Compiled run = compile(r.statement);
-    ASSERT_EQ(run_fault(run.result), "");
-    EXPECT_EQ(run.result.status, 1);
-    EXPECT_NE(run.result.err.find(std::string("Error: ") + r.message + "\n"), std::string::npos) << run.result.err;
-    int line = 1 + static_cast<int>(std::count(r.statement, r.statement + strlen(r.statement), '\n'));
-    EXPECT_EQ(has_line(run.sim, line), r.line_written) << run.sim;
+    statement_run::expect_refused(run, std::string(r.message) + "\n");
+    EXPECT_EQ(has_line(run.sim, statement_run::last_line(r.statement)), r.line_written) << run.sim;
   }
 }
 
 TEST(Q39Statements, CompiledForms) {
   for (const char *statement : kCompiled) {
     SCOPED_TRACE(statement);
-    Compiled run = compile(statement);
-    ASSERT_EQ(run_fault(run.result), "");
-    EXPECT_EQ(run.result.status, 0) << run.result.err;
-    EXPECT_TRUE(has_line(run.sim, 1)) << run.sim;
+    statement_run::expect_compiled(compile(statement));
   }
 }
 
