@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "chips/q31_symbols.h"
 #include "chips/q33_symbols.h"
 #include "chips/q41_symbols.h"
 #include "chips/symbol_blocks.h"
@@ -16,15 +17,9 @@
 
 namespace q38_symbol_rows {
 
-// The direction bits of the eight pins, under both names, on codes 8-15.
-inline constexpr sym_init_entry kDirections[] = {
-    {"DIR0", 8, leaf::T_VAR, 0},    {"DIR1", 9, leaf::T_VAR, 0},    {"DIR2", 10, leaf::T_VAR, 0},
-    {"DIR3", 11, leaf::T_VAR, 0},   {"DIR4", 12, leaf::T_VAR, 0},   {"DIR5", 13, leaf::T_VAR, 0},
-    {"DIR6", 14, leaf::T_VAR, 0},   {"DIR7", 15, leaf::T_VAR, 0},   {"DIRC.0", 8, leaf::T_VAR, 0},
-    {"DIRC.1", 9, leaf::T_VAR, 0},  {"DIRC.2", 10, leaf::T_VAR, 0}, {"DIRC.3", 11, leaf::T_VAR, 0},
-    {"DIRC.4", 12, leaf::T_VAR, 0}, {"DIRC.5", 13, leaf::T_VAR, 0}, {"DIRC.6", 14, leaf::T_VAR, 0},
-    {"DIRC.7", 15, leaf::T_VAR, 0},
-};
+// The direction bits of the eight pins, under both names, on codes 8-15:
+// the Q31 part's.
+inline constexpr auto &kDirections = q31_symbol_rows::kDirections;
 
 }  // namespace q38_symbol_rows
 

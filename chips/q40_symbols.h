@@ -3,6 +3,7 @@
 // 300-baud serial modes in place of the master's fastest ones, and no clock
 // constants.
 #pragma once
+#include "chips/legacy_symbol_rows.h"
 #include "chips/q33_symbols.h"
 #include "frontend/predefined.h"
 #include "frontend/symbol_edits.h"
@@ -23,7 +24,7 @@ constexpr sym_init_entry kChanged[] = {
 
 // The pins the master stops short of, each after its lower neighbour, and
 // the 300-baud modes after the last of the 16 MHz modes.
-constexpr SymbolInsert kAdded[] = {
+constexpr SymbolInsert kInputs5To7[] = {
     {"INPUT4", {"INPUT5", 5, leaf::T_VAR, 0}},
     {"INPUT4", {"INPUT6", 6, leaf::T_VAR, 0}},
     {"INPUT4", {"INPUT7", 7, leaf::T_VAR, 0}},
@@ -31,26 +32,18 @@ constexpr SymbolInsert kAdded[] = {
     {"PINC.5", {"PINC.6", 6, leaf::T_VAR, 0}},
     {"PINC.5", {"PIN7", 7, leaf::T_VAR, 0}},
     {"PINC.5", {"PINC.7", 7, leaf::T_VAR, 0}},
-    {"OUTPIN5", {"OUTPIN6", 6, leaf::T_VAR, 0}},
-    {"OUTPIN5", {"OUTPIN7", 7, leaf::T_VAR, 0}},
+};
+
+constexpr SymbolInsert kPortC5To7[] = {
     {"C.4", {"C.5", 5, leaf::T_CONST, F_CONST}},
     {"C.4", {"C.6", 6, leaf::T_CONST, F_CONST}},
     {"C.4", {"C.7", 7, leaf::T_CONST, F_CONST}},
-    {"B.5", {"OUTPUT6", 6, leaf::T_CONST, F_CONST}},
-    {"B.5", {"B.6", 6, leaf::T_CONST, F_CONST}},
-    {"B.5", {"OUTPUT7", 7, leaf::T_CONST, F_CONST}},
-    {"B.5", {"B.7", 7, leaf::T_CONST, F_CONST}},
-    {"N2400_16", {"T300", 3, leaf::T_CONST, F_CONST}},
-    {"N2400_16", {"N300", 7, leaf::T_CONST, F_CONST}},
-    {"N2400_16", {"T300_4", 3, leaf::T_CONST, F_CONST}},
-    {"N2400_16", {"T600_8", 3, leaf::T_CONST, F_CONST}},
-    {"N2400_16", {"T1200_16", 3, leaf::T_CONST, F_CONST}},
-    {"N2400_16", {"N300_4", 7, leaf::T_CONST, F_CONST}},
-    {"N2400_16", {"N600_8", 7, leaf::T_CONST, F_CONST}},
-    {"N2400_16", {"N1200_16", 7, leaf::T_CONST, F_CONST}},
 };
 
-constexpr SymbolEdits kEdits = {kRemoved, kChanged, kAdded};
+constexpr auto kAdded = join_rows(kInputs5To7, legacy_symbol_rows::kOutpins6And7, kPortC5To7,
+                                  legacy_symbol_rows::kOutputsB6And7, legacy_symbol_rows::k300BaudModes);
+
+constexpr SymbolEdits kEdits = {kRemoved, kChanged, kAdded.rows};
 
 }  // namespace q40_symbol_edits
 
