@@ -19,9 +19,9 @@ constexpr int64_t kLastPwmPin = 4;
 }  // namespace
 
 // The constant pin is tested before anything is written; a variable pin
-// passes. Then the pin through the output pin check, the period and the
-// duty as operand fields.
-node *q31_pwm(node **v) {
+// passes. Then the command, the pin through the output pin check, the period
+// and the duty as operand fields.
+node *pwm_on_q31_pins(node **v, void (*command)(node *keyword)) {
   node *keyword = v[0], *pin = v[1], *period = v[3], *duty = v[5];
   if (pin->tok == leaf::T_CONST) {
     uint64_t value = static_cast<uint64_t>(pin->value);
@@ -29,9 +29,13 @@ node *q31_pwm(node **v) {
   }
   stmt::sim_operands(keyword, "\tpwm\t", {pin, period, duty});
   stmt::release_tokens({v[2], v[4]});
-  stmt::emit_token_as(keyword, kPwmCode);
+  command(keyword);
   leg::emit_convar_q31(pin);
   emit_convar(period);
   emit_convar(duty);
   return nullptr;
+}
+
+node *q31_pwm(node **v) {
+  return pwm_on_q31_pins(v, [](node *keyword) { stmt::emit_token_as(keyword, kPwmCode); });
 }

@@ -5,3 +5,7 @@
 struct node;
 
 node *q31_pwm(node **v);  // T_PWM cccvvv ',' cccvvv ',' cccvvv
+
+// pwm on the Q31 part's pins, its command written by `command` (the token
+// through the keyword, or another build's command for pwm).
+node *pwm_on_q31_pins(node **v, void (*command)(node *keyword));

@@ -1,5 +1,6 @@
 // The Q32 part's pin statements and analogue pin check.
 #include "chips/q32_pins.h"
+#include "chips/q31_pins.h"
 
 #include <cstdint>
 
@@ -52,10 +53,6 @@ const stmt::PinCommand &selected_command(int kind) {
   return kReverseCommand;
 }
 
-// The constant pins pwm refuses: 3, and every pin above 4.
-constexpr int64_t kNoPwmPin = 3;
-constexpr int64_t kLastPwmPin = 4;
-
 }  // namespace
 
 void emit_convar_adcq31(node *pin) { leg::emit_pin_refusing(pin, kAnalogue); }
@@ -83,22 +80,9 @@ node *pin_list_item(node **v) {
   return nullptr;
 }
 
-// The constant pin is tested before anything is written; a variable pin
-// passes. Then the escape command with pwm's sub-code, the pin through the
-// output pin check, the period and the duty as operand fields.
+// pwm as on the Q31 part, written as the escape command with pwm's sub-code.
 node *pwm(node **v) {
-  node *keyword = v[0], *pin = v[1], *period = v[3], *duty = v[5];
-  if (pin->tok == leaf::T_CONST) {
-    uint64_t value = static_cast<uint64_t>(pin->value);
-    if (value > kLastPwmPin || value == kNoPwmPin) yyerror("Invalid pwm pin!");
-  }
-  stmt::sim_operands(keyword, "\tpwm\t", {pin, period, duty});
-  stmt::release_tokens({v[2], v[4]});
-  leg::selected_command(keyword, kPwm);
-  leg::emit_convar_q31(pin);
-  emit_convar(period);
-  emit_convar(duty);
-  return nullptr;
+  return pwm_on_q31_pins(v, [](node *keyword) { leg::selected_command(keyword, kPwm); });
 }
 
 }  // namespace q32_pins
