@@ -27,13 +27,8 @@ Compiled compile(const std::string &statement) {
   return statement_run::compile_statement(q38(), statement, "interrupt: return\n");
 }
 
-struct Refused {
-  const char *statement;
-  const char *message;
-  bool line_written;  // the simulation line precedes the check (setint, the pin writer)
-};
-
-const Refused kRefused[] = {
+// line_written: the simulation line precedes the check (setint, the pin writer).
+const statement_run::RefusedForm kRefused[] = {
     {"high portc 0", "'high portc' command not supported by this chip!", false},
     {"high portc 3", "'high portc' command not supported by this chip!", false},
     {"low portc 1", "'low portc' command not supported by this chip!", false},
@@ -93,12 +88,10 @@ const char *const kCompiled[] = {
 }  // namespace
 
 TEST(Q38Statements, RefusedBeforeTheirTokens) {
-  for (const Refused &r : kRefused) {
+  for (const statement_run::RefusedForm &r : kRefused) {
     SCOPED_TRACE(r.statement);
-    Compiled run = compile(r.statement);
-    statement_run::expect_refused(run, std::string(r.message) + "\n");
     // The statement's own line is the last one: nothing after it is written.
-    EXPECT_EQ(has_line(run.sim, statement_run::last_line(r.statement)), r.line_written) << run.sim;
+    statement_run::expect_refused_form(compile(r.statement), r);
   }
 }
 

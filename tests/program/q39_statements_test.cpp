@@ -25,11 +25,8 @@ using statement_run::has_line;
 // The statement under test on line 1 (counted from 0), after a label line.
 Compiled compile(const std::string &statement) { return statement_run::compile_statement(q39(), statement); }
 
-struct Refused {
-  const char *statement;
-  const char *message;
-  bool line_written;  // the simulation line precedes the refusal (setint, sertxd)
-};
+// line_written: the simulation line precedes the refusal (setint, sertxd).
+using Refused = statement_run::RefusedForm;
 
 constexpr const char *kNoInterrupt = "Interrupt command not supported by this chip!";
 
@@ -99,11 +96,9 @@ const char *const kCompiled[] = {
 }  // namespace
 
 TEST(Q39Statements, RefusedForms) {
-  for (const Refused &r : kRefused) {
+  for (const statement_run::RefusedForm &r : kRefused) {
     SCOPED_TRACE(r.statement);
-    Compiled run = compile(r.statement);
-    statement_run::expect_refused(run, std::string(r.message) + "\n");
-    EXPECT_EQ(has_line(run.sim, statement_run::last_line(r.statement)), r.line_written) << run.sim;
+    statement_run::expect_refused_form(compile(r.statement), r);
   }
 }
 

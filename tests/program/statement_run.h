@@ -53,6 +53,21 @@ inline void expect_refused(const Compiled &run, const std::string &error) {
   EXPECT_NE(run.result.err.find("Error: " + error), std::string::npos) << run.result.err;
 }
 
+// A statement refused with its message; whether the simulation line of its
+// last source line was written before the refusal.
+struct RefusedForm {
+  const char *statement;
+  const char *message;
+  bool line_written;
+};
+
+// The run of a refused form: refused with its message (and a line end), and
+// its simulation line written or not as the form says.
+inline void expect_refused_form(const Compiled &run, const RefusedForm &form) {
+  expect_refused(run, std::string(form.message) + "\n");
+  EXPECT_EQ(has_line(run.sim, last_line(form.statement)), form.line_written) << run.sim;
+}
+
 // The run compiled the statement on line 1 and wrote its line.
 inline void expect_compiled(const Compiled &run) {
   ASSERT_EQ(program_test::run_fault(run.result), "");
