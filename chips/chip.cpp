@@ -3,7 +3,7 @@
 #include "emitter/emitter.h"
 #include "frontend/run.h"
 #include "frontend/scanner.h"
-#include "grammar/generation.h"
+#include "multitasking/generation.h"
 #include "legacy/generation.h"
 #include "legacy/state.h"
 #include "link/link.h"

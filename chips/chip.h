@@ -6,7 +6,7 @@
 #include "extended/profile.h"
 #include "frontend/profile.h"
 #include "frontend/run.h"
-#include "grammar/profile.h"
+#include "multitasking/profile.h"
 #include "legacy/profile.h"
 #include "link/profile.h"
 

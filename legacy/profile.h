@@ -1,7 +1,7 @@
 // What the statement actions and the wrap-up of the legacy generation take
 // from the chip: the pins setint refuses, the program header, the end token,
 // and the action and refusal tables through which the grammar reaches every
-// rule. A chip's profile is the master's (chips/q33.h) with its own edits.
+// rule. A chip's profile is the master's (chips/legacy/q33.h) with its own edits.
 #pragma once
 #include <cstdint>
 #include <span>

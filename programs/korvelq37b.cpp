@@ -1,4 +1,4 @@
 // korvelq37b: the legacy generation for the Q37 part without the new-firmware option.
-#include "chips/q37.h"
+#include "chips/legacy/q37.h"
 
 int main(int argc, char **argv) { run_legacy(q37b, argc, argv); }

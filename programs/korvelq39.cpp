@@ -1,4 +1,4 @@
 // korvelq39: the legacy generation for the Q39 part.
-#include "chips/q39.h"
+#include "chips/legacy/q39.h"
 
 int main(int argc, char **argv) { run_legacy(q39, argc, argv); }

@@ -1,4 +1,4 @@
 // korvelq52: the multitasking generation for the Q52 part.
-#include "chips/q52.h"
+#include "chips/multitasking/q52.h"
 
 int main(int argc, char **argv) { run_multitask(q52, argc, argv); }

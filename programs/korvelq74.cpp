@@ -1,4 +1,4 @@
 // korvelq74: the extended generation's master build, for the Q74 and Q77 parts.
-#include "chips/q74.h"
+#include "chips/extended/q74.h"
 
 int main(int argc, char **argv) { run_extended(q74, argc, argv); }

@@ -11,7 +11,7 @@
 #include "tests/forms/form_checks.h"
 #include "tests/tools/parser_report.h"
 
-#include "grammar/trace.h"
+#include "multitasking/trace.h"
 
 using mt::grammar_rule_count;
 using mt::grammar_rule_lhs;

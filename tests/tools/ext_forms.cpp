@@ -1,7 +1,7 @@
 // kv_ext_forms RULES ARGS...: compiles exactly as korvelq74 ARGS... does
 // (same output, files and exit status) while recording the grammar rules the
 // parser reduces into the file RULES (tests/tools/forms_recorder.h).
-#include "chips/q74.h"
+#include "chips/extended/q74.h"
 #include "extended/trace.h"
 #include "tests/tools/forms_recorder.h"
 

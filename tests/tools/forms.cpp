@@ -1,8 +1,8 @@
 // kv_forms RULES ARGS...: compiles exactly as korvelq54 ARGS... does (same
 // output, files and exit status) while recording the grammar rules the parser
 // reduces into the file RULES (tests/tools/forms_recorder.h).
-#include "chips/q54.h"
-#include "grammar/trace.h"
+#include "chips/multitasking/q54.h"
+#include "multitasking/trace.h"
 #include "tests/tools/forms_recorder.h"
 
 int main(int argc, char **argv) {

@@ -4,7 +4,7 @@
 // is reduced before its action runs, so a form refused by its action counts.
 #include <cstdio>
 
-#include "chips/q33.h"
+#include "chips/legacy/q33.h"
 #include "legacy/trace.h"
 #include "tests/tools/forms_recorder.h"
 

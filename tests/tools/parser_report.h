@@ -1,5 +1,5 @@
 // The rules and terminals of a grammar, read from the report that bison
-// writes beside the parser (grammar/parser.xml in the build tree).
+// writes beside the parser (multitasking/parser.xml in the build tree).
 #pragma once
 #include <map>
 #include <set>

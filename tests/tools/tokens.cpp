@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <string>
 
-#include "chips/q54.h"
-#include "chips/q74.h"
+#include "chips/multitasking/q54.h"
+#include "chips/extended/q74.h"
 #include "frontend/node.h"
 #include "frontend/scanner.h"
 

@@ -8,8 +8,8 @@
 #include "emitter/emitter.h"
 #include "emitter_testing.h"
 #include "frontend/node.h"
-#include "grammar/assign.h"
-#include "grammar/commands.h"
+#include "multitasking/assign.h"
+#include "multitasking/commands.h"
 
 using namespace mt;
 

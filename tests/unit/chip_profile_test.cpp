@@ -9,12 +9,12 @@
 #include <iterator>
 #include <string>
 
-#include "chips/q54.h"
+#include "chips/multitasking/q54.h"
 #include "emitter_testing.h"
 #include "frontend/refusals.h"
 #include "frontend/symbol_edits.h"
-#include "grammar/keywords.h"
-#include "grammar/parser.hpp"
+#include "multitasking/keywords.h"
+#include "multitasking/parser.hpp"
 #include "tests/unit/scan_helpers.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "emitter_testing.h"
 #include "frontend/node.h"
 #include "frontend/refusals.h"
-#include "grammar/action_table.h"
+#include "multitasking/action_table.h"
 #include "link/link.h"
 #include "tests/tools/link_fakes.h"
 #include "tests/unit/link_testing.h"

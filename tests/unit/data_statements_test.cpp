@@ -6,8 +6,8 @@
 #include <string>
 
 #include "emitter/emitter.h"
-#include "grammar/parser.hpp"
-#include "grammar/state.h"
+#include "multitasking/parser.hpp"
+#include "multitasking/state.h"
 #include "tests/unit/scan_helpers.h"
 
 using namespace mt;

@@ -12,7 +12,7 @@
 #include "emitter/emitter.h"
 #include "frontend/globals.h"
 #include "frontend/node.h"
-#include "grammar/state.h"
+#include "multitasking/state.h"
 #include "tests/unit/emitter_shared.h"
 
 using namespace mt;

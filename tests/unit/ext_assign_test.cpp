@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "chips/q74.h"
+#include "chips/extended/q74.h"
 #include "extended/parser.hpp"
 #include "tests/unit/ext_fields.h"
 #include "tests/unit/ext_testing.h"

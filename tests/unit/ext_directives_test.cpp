@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "chips/q74.h"
+#include "chips/extended/q74.h"
 #include "frontend/globals.h"
 #include "frontend/preprocess.h"
 #include "preprocess_testing.h"

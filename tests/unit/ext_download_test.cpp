@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chips/q74.h"
+#include "chips/extended/q74.h"
 #include "emitter/emitter.h"
 #include "emitter/records.h"
 #include "frontend/globals.h"

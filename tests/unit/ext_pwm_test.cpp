@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "chips/q74_statements.h"
+#include "chips/extended/q74_statements.h"
 #include "tests/unit/ext_fields.h"
 
 namespace {

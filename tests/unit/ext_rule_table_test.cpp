@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "chips/q74.h"
+#include "chips/extended/q74.h"
 #include "extended/action_table.h"
 #include "extended/parser.hpp"
 #include "frontend/refusals.h"

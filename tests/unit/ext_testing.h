@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "chips/q74.h"
+#include "chips/extended/q74.h"
 #include "emitter/emitter.h"
 #include "emitter/records.h"
 #include "emitter/statements.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "chips/q74_symbols.h"
+#include "chips/extended/q74_symbols.h"
 #include "extended/var_names.h"
 
 TEST(ExtVarNames, NamesOfEachBank) {

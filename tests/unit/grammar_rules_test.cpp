@@ -9,7 +9,7 @@
 #include "tests/tools/parser_report.h"
 #include "tests/unit/grammar_testing.h"
 
-#include "grammar/trace.h"
+#include "multitasking/trace.h"
 
 using mt::grammar_rule_count;
 using mt::grammar_rule_lhs;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "chips/q33.h"
+#include "chips/legacy/q33.h"
 #include "frontend/node.h"
 #include "legacy/actions.h"
 #include "legacy/parser.hpp"

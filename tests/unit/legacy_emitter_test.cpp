@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "chips/q33.h"
+#include "chips/legacy/q33.h"
 #include "emitter/emitter.h"
 #include "emitter/records.h"
 #include "frontend/globals.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "chips/q33.h"
+#include "chips/legacy/q33.h"
 #include "emitter/emitter.h"
 #include "frontend/globals.h"
 #include "link/link.h"

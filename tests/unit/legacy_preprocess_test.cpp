@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chips/q33.h"
+#include "chips/legacy/q33.h"
 #include "frontend/globals.h"
 #include "frontend/preprocess.h"
 #include "frontend/scanner.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chips/q33.h"
+#include "chips/legacy/q33.h"
 #include "legacy/parser.hpp"
 #include "tests/unit/scan_helpers.h"
 

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "chips/q33.h"
+#include "chips/legacy/q33.h"
 #include "emitter/emitter.h"
 #include "legacy/parser.hpp"
 #include "tests/unit/emitter_testing.h"

@@ -6,7 +6,7 @@
 
 #include "emitter/emitter.h"
 #include "frontend/globals.h"
-#include "grammar/state.h"
+#include "multitasking/state.h"
 #include "link/link.h"
 #include "link/protocol.h"
 #include "tests/tools/link_fakes.h"

@@ -8,7 +8,7 @@
 
 #include "emitter/emitter.h"
 #include "frontend/globals.h"
-#include "grammar/state.h"
+#include "multitasking/state.h"
 #include "link/link.h"
 #include "tests/tools/link_fakes.h"
 #include "tests/unit/link_testing.h"

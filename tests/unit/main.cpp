@@ -2,7 +2,7 @@
 // generation's scanner rules) unless a test says otherwise.
 #include <gtest/gtest.h>
 
-#include "chips/q54.h"
+#include "chips/multitasking/q54.h"
 
 int main(int argc, char **argv) {
   install(q54);

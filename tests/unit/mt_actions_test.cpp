@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "grammar/action_table.h"
+#include "multitasking/action_table.h"
 #include "tests/tools/read_file.h"
 #include "tests/unit/grammar_testing.h"
 

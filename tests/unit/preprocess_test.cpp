@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "chips/q54.h"
+#include "chips/multitasking/q54.h"
 #include "frontend/globals.h"
 #include "frontend/scanner.h"
 #include "preprocess_testing.h"

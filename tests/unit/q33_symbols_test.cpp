@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "chips/q33.h"
+#include "chips/legacy/q33.h"
 #include "legacy/var_names.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "chips/q35.h"
+#include "chips/legacy/q35.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "chips/q36.h"
+#include "chips/legacy/q36.h"
 
 namespace {
 

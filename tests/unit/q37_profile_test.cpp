@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "chips/q37.h"
+#include "chips/legacy/q37.h"
 
 namespace {
 

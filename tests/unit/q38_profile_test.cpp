@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "chips/q38.h"
+#include "chips/legacy/q38.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "chips/q41.h"
+#include "chips/legacy/q41.h"
 #include "emitter/emitter.h"
 #include "emitter/records.h"
 #include "frontend/globals.h"

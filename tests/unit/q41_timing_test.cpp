@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "chips/q41.h"
+#include "chips/legacy/q41.h"
 #include "emitter/emitter.h"
 #include "tests/unit/legacy_testing.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "chip_testing.h"
-#include "chips/q51.h"
+#include "chips/multitasking/q51.h"
 #include "emitter/records.h"
 #include "emitter_testing.h"
 #include "frontend/node.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "chip_testing.h"
-#include "chips/q51.h"
+#include "chips/multitasking/q51.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "chip_testing.h"
-#include "chips/q52.h"
+#include "chips/multitasking/q52.h"
 #include "emitter/records.h"
 #include "emitter/statements.h"
 #include "emitter_testing.h"
 #include "frontend/node.h"
-#include "grammar/parser.hpp"
+#include "multitasking/parser.hpp"
 #include "link/link.h"
 #include "link/protocol.h"
 #include "tests/tools/link_fakes.h"

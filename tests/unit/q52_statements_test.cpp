@@ -6,7 +6,7 @@
 #include <span>
 
 #include "chip_testing.h"
-#include "chips/q52.h"
+#include "chips/multitasking/q52.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "chip_testing.h"
-#include "chips/q53.h"
+#include "chips/multitasking/q53.h"
 #include "emitter_testing.h"
 #include "frontend/node.h"
 #include "link/link.h"

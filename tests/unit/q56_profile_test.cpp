@@ -7,7 +7,7 @@
 #include <string>
 
 #include "chip_testing.h"
-#include "chips/q56.h"
+#include "chips/multitasking/q56.h"
 #include "emitter_testing.h"
 #include "frontend/node.h"
 #include "link/link.h"

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "chips/q72.h"
+#include "chips/extended/q72.h"
 #include "extended/parser.hpp"
 #include "frontend/symdef.h"
 #include "link/link.h"

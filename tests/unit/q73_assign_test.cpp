@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "chips/q73.h"
+#include "chips/extended/q73.h"
 #include "extended/parser.hpp"
 #include "tests/unit/ext_fields.h"
 #include "tests/unit/ext_testing.h"

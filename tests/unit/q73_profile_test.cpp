@@ -11,7 +11,7 @@
 #include <string>
 #include <tuple>
 
-#include "chips/q73.h"
+#include "chips/extended/q73.h"
 #include "extended/generation.h"
 #include "frontend/globals.h"
 #include "link/link.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "chips/q73.h"
+#include "chips/extended/q73.h"
 #include "tests/unit/ext_fields.h"
 
 namespace q73_fields {

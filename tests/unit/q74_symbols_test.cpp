@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "chips/q74_symbols.h"
+#include "chips/extended/q74_symbols.h"
 
 namespace {
 

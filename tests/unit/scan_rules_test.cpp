@@ -11,7 +11,7 @@
 
 #include "frontend/diag.h"
 #include "frontend/keywords.h"
-#include "grammar/keywords.h"
+#include "multitasking/keywords.h"
 #include "scan_helpers.h"
 
 using scan_test::codes;

@@ -12,7 +12,7 @@
 
 #include "frontend/globals.h"
 #include "frontend/scanner.h"
-#include "grammar/keywords.h"
+#include "multitasking/keywords.h"
 #include "scan_helpers.h"
 
 using scan_test::codes;

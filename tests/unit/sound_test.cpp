@@ -10,8 +10,8 @@
 #include "emitter/emitter.h"
 #include "emitter_testing.h"
 #include "frontend/node.h"
-#include "grammar/sound.h"
-#include "grammar/state.h"
+#include "multitasking/sound.h"
+#include "multitasking/state.h"
 
 using namespace mt;
 

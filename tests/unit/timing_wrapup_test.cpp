@@ -6,8 +6,8 @@
 #include "emitter/emitter.h"
 #include "emitter_testing.h"
 #include "frontend/node.h"
-#include "grammar/pins.h"
-#include "grammar/state.h"
+#include "multitasking/pins.h"
+#include "multitasking/state.h"
 
 using namespace mt;
 

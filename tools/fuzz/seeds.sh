@@ -22,7 +22,7 @@ find "$root/tests/e2e/cases" -name '*.case' | sort | xargs awk -v dir="$seeds" '
 # the preprocessor's directives, some variables, pins, operators and number
 # forms.
 {
-  sed -n '/^inline constexpr ScanWord mt_words/,/^};/p' "$root/grammar/keywords.h" |
+  sed -n '/^inline constexpr ScanWord mt_words/,/^};/p' "$root/multitasking/keywords.h" |
     grep -o '{"[#a-z0-9_]*"' | tr -d '{"'
   grep -o '"#[a-z_]*' "$root/frontend/preprocess.cpp" | tr -d '"'
   printf '%s\n' 'B.0' 'C.1' 'b0' 'w1' 'bit3' 'pinC.2' '"' ':' '=' '<>' '<=' '>=' '%01' '$ff' '0x1f' "'"

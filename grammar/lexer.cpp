@@ -1,9 +1,0 @@
-// The parser's token source: the scanner of the front end.
-#include "frontend/scanner.h"
-#include "grammar/parser.hpp"
-
-int mt_lex() {
-  int token = scan_next();
-  mt_lval = scan_value;
-  return token;
-}
