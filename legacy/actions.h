@@ -3,6 +3,8 @@
 // each build has a table of its own; the grammar runs whichever it is given,
 // after the refusal that the build's refusal table holds for that rule.
 #pragma once
+#include <iterator>
+
 #include "frontend/node.h"
 
 namespace leg {
@@ -12,8 +14,41 @@ namespace leg {
 // none) and gives the value of the rule's left side.
 using LegacyAction = node *(*)(node **v);
 
-// Rules 1 to 441 of the legacy grammar; index 0 is unused.
+// The entries of the action and refusal tables: rules 1 to 441 of the legacy
+// grammar, each with an entry of its own; index 0 is unused.
 constexpr int kLegacyRuleCount = 442;
+
+// A rule after the numbered ones, which opens another path to the form that
+// an earlier rule names: it runs that rule's entry, action and refusal alike,
+// in every build, so a build that replaces or refuses the form covers both
+// paths without a line of its own.
+struct SharedEntry {
+  int rule;
+  int entry;
+};
+
+inline constexpr SharedEntry kSharedEntries[] = {
+    {442, 166},  // servopos N, off: servopos P, off
+};
+
+// The shared rules follow rule 441 in order, each on an entry of the tables.
+constexpr bool shared_entries_follow_the_tables() {
+  int rule = kLegacyRuleCount;
+  for (const SharedEntry &shared : kSharedEntries)
+    if (shared.rule != rule++ || shared.entry < 1 || shared.entry >= kLegacyRuleCount) return false;
+  return true;
+}
+static_assert(shared_entries_follow_the_tables());
+
+// The last rule of the grammar.
+constexpr int kLegacyLastRule = kLegacyRuleCount - 1 + static_cast<int>(std::size(kSharedEntries));
+
+// The table entry that rule n runs.
+constexpr int legacy_entry(int n) {
+  for (const SharedEntry &shared : kSharedEntries)
+    if (shared.rule == n) return shared.entry;
+  return n;
+}
 
 struct LegacyActionTable {
   LegacyAction rule[kLegacyRuleCount];
@@ -31,8 +66,8 @@ node *refused(node **v);
 // a build lift that refusal without giving the rule an action.
 node *after_refusal(node **v);
 
-// Runs rule n for the running build: the refusal in force for the rule ends
-// the run; else the build's action for the rule runs.
+// Runs rule n for the running build through its table entry: the refusal
+// in force for the entry ends the run; else the build's action for it runs.
 node *run_rule(int n, node **values);
 
 }  // namespace leg

@@ -11,7 +11,9 @@
    A mid-rule action sets its value through yyval, which is what $$ stands
    for: bison would name a mid-rule action that uses $$ "@N", and the rules
    are cited by their "$@N" names. Never insert, drop or move a rule without
-   renumbering every action after it and the chip tables that cite it. */
+   renumbering every action after it and the chip tables that cite it. A rule
+   that only opens another path to a form that a rule already names goes
+   after the last rule and shares that rule's table entries. */
 %code top {
 // The front end's error report, taken before the parser's own names are set
 // up: inside the parser the name yyerror stands for leg_error.
@@ -52,8 +54,9 @@ static void check_rule_number(int written, int reducing) {
    follow one another without a ':', so the parser reads on after next and
    debug (a variable), end (if, select), else (if) and the then of an if
    (exit, a label, goto, gosub). And after servopos and a number it reads
-   the ',' of servopos N, value: servopos with a number and off is a syntax
-   error, only servopos with a variable pin and off reaches its rule. */
+   the ',' rather than take the number as the pin of servopos P, off: the
+   rule servopos N, off at the end of the grammar takes that form on the
+   path of servopos N, value and runs the action of servopos P, off. */
 %expect 10
 
 /* Token codes of the legacy scanner: the command keywords carry their
@@ -749,6 +752,15 @@ data_list
 data_eeprom
     : T_CONST  { $$ = LEG_RULE(440, &$1); }
     | T_STRING  { $$ = LEG_RULE(441, &$1); }
+    ;
+
+/* Rules after the numbered block: each is a second path to a form that a
+   rule above already names, and runs that rule's entry of the action and
+   refusal tables (legacy/actions.h). After servopos and a number the parser
+   shifts the ',' of servopos N, value, so servopos N, off needs a rule of its
+   own on that path; it is servopos P, off (rule 166). */
+cmd
+    : T_SERVOPOS T_CONST ',' T_OFF  { $$ = LEG_RULE(442, &$1); }
     ;
 
 %%

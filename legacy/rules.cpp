@@ -279,7 +279,7 @@ constexpr void fill_commands(LegacyActionTable &t) {
   t.rule[163] = servo;  // cmd: T_SERVO cccvvv ',' cccvvv
   t.rule[164] = servo_off;  // cmd: T_SERVO cccvvv ',' T_OFF
   t.rule[165] = servopos;  // cmd: T_SERVOPOS T_CONST ',' cccvvv
-  t.rule[166] = servo_off;  // cmd: T_SERVOPOS cccvvv ',' T_OFF
+  t.rule[166] = servo_off;  // cmd: T_SERVOPOS cccvvv ',' T_OFF (rule 442 too: T_SERVOPOS T_CONST ',' T_OFF)
   t.rule[167] = peek_first;  // $@36
   t.rule[168] = nothing;  // cmd: T_PEEK cccvvv ',' T_VAR $@36 read_list
   t.rule[169] = peek_word_first;  // $@37
@@ -588,9 +588,10 @@ constinit const LegacyActionTable legacy_master_actions = master_table();
 const StatementProfile *chip = nullptr;
 
 node *run_rule(int n, node **values) {
-  refuse_if(chip->refusals->message[n]);
-  running_rule = n;
-  return chip->actions->rule[n](values);
+  const int entry = legacy_entry(n);
+  refuse_if(chip->refusals->message[entry]);
+  running_rule = entry;
+  return chip->actions->rule[entry](values);
 }
 
 }  // namespace leg

@@ -149,6 +149,54 @@ TEST(LegacyActions, RulesAfterARefusalFailLoudly) {
   }
 }
 
+namespace {
+
+node *probe_value = nullptr;
+node *probe(node **v) { return probe_value = v[1]; }
+
+}  // namespace
+
+// Rule 442 runs the entry of rule 166 in whatever build: its action where a
+// build replaces it, its refusal where a build refuses it.
+TEST(LegacyActions, ASharedRuleRunsItsEntry) {
+  static constexpr Refusal kServoposRefused[] = {{166, "servopos refused here"}};
+  static constexpr leg::LegacyRefusals kRefusalsInForce =
+      refusal_table<kLegacyRuleCount>(leg::master_refusal_list, kServoposRefused);
+  static leg::LegacyActionTable actions = legacy_master_actions;
+  actions.rule[166] = probe;
+  leg::StatementProfile profile = q33.statements;
+  profile.actions = &actions;
+  leg::chip = &profile;
+  Values values;
+  node pin{};
+  values.v[1] = &pin;
+  EXPECT_EQ(leg::run_rule(442, values.v), &pin);
+  EXPECT_EQ(probe_value, &pin);
+  profile.refusals = &kRefusalsInForce;
+  EXPECT_EXIT(leg::run_rule(442, values.v), testing::ExitedWithCode(1), "servopos refused here");
+  leg::chip = &q33.statements;
+}
+
+// Each rule after the numbered block stands on the report's last places and
+// has its entry's left side and symbols, but for a number or a variable
+// where the entry reads either: the entry's action finds the same values.
+TEST(LegacyActions, SharedRulesHaveTheShapeOfTheirEntry) {
+  std::map<int, std::string> rhs = parser_report_rules(KV_LEGACY_PARSER_XML);
+  std::map<int, std::string> lhs = parser_report_left_sides(KV_LEGACY_PARSER_XML);
+  EXPECT_EQ(rhs.rbegin()->first, leg::kLegacyLastRule);
+  for (const leg::SharedEntry &shared : leg::kSharedEntries) {
+    SCOPED_TRACE(shared.rule);
+    EXPECT_EQ(leg::legacy_entry(shared.rule), shared.entry);
+    EXPECT_EQ(lhs[shared.rule], lhs[shared.entry]);
+    std::vector<std::string> symbols = words(rhs[shared.rule]), entry_symbols = words(rhs[shared.entry]);
+    ASSERT_EQ(symbols.size(), entry_symbols.size()) << rhs[shared.rule];
+    for (size_t i = 0; i < symbols.size(); i++)
+      EXPECT_TRUE(symbols[i] == entry_symbols[i] ||
+                  (entry_symbols[i] == "cccvvv" && (symbols[i] == "T_CONST" || symbols[i] == "T_VAR")))
+          << symbols[i] << " for " << entry_symbols[i];
+  }
+}
+
 // The operator rules, found by their left side in the report, give the node
 // of their token the operator's code.
 TEST(LegacyActions, OperatorsAndComparisonsCarryTheirCodes) {

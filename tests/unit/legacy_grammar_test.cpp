@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/tools/parser_report.h"
@@ -222,6 +223,8 @@ const Rule kCitedRules[] = {
     {398, "log_list", "log_expr T_THEN T_GOSUB label"},
     {440, "data_eeprom", "T_CONST"},
     {441, "data_eeprom", "T_STRING"},
+    // After the numbered block: a second path to rule 166's form.
+    {442, "cmd", "T_SERVOPOS T_CONST ',' T_OFF"},
 };
 
 // Ranges cited by the nonterminals they belong to.
@@ -236,7 +239,7 @@ const RuleRange kCitedRanges[] = {
     {438, 441, {"data_list", "data_eeprom"}},
 };
 
-constexpr int kRules = 441;
+constexpr int kRules = 442;
 constexpr int kMidRuleActions = 95;
 
 class LegacyGrammar : public ::testing::Test {
@@ -254,7 +257,7 @@ std::vector<std::string> words(const std::string &text) {
 
 }  // namespace
 
-TEST_F(LegacyGrammar, RulesRunFromOneTo441) {
+TEST_F(LegacyGrammar, RulesRunFromOneTo442) {
   ASSERT_EQ(rhs.size(), static_cast<size_t>(kRules));
   ASSERT_EQ(lhs.size(), static_cast<size_t>(kRules));
   EXPECT_EQ(rhs.begin()->first, 1);
@@ -292,4 +295,24 @@ TEST_F(LegacyGrammar, MidRuleActionsStandJustBeforeTheirRules) {
     }
   }
   EXPECT_EQ(next_mid - 1, kMidRuleActions);
+}
+
+// The ten conflicts that the grammar declares are all resolved by shifting;
+// each shows in the report as a reduction that the parser does not take.
+// After servopos and a number the ',' is shifted, not the number taken as
+// the pin of servopos P, off: rule 442 takes servopos N, off on that path.
+TEST_F(LegacyGrammar, ConflictsAreTheDeclaredShifts) {
+  const std::set<std::pair<int, std::string>> expected = {
+      {22, "T_VAR"},    // debug | debug var
+      {36, "T_IF"},     // end | end if
+      {36, "T_SELECT"}, // end | end select
+      {83, "T_IF"},     // else | else if
+      {114, "T_VAR"},   // next | next var
+      {283, "','"},     // servopos N, value | servopos P, off with a number P
+      {394, "T_VAR"},   // if ... then | then label
+      {394, "T_EXIT"},  // if ... then | then exit
+      {394, "T_GOTO"},  // if ... then | then goto
+      {394, "T_GOSUB"}, // if ... then | then gosub
+  };
+  EXPECT_EQ(parser_report_disabled_reductions(KV_LEGACY_PARSER_XML), expected);
 }

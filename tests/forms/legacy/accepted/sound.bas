@@ -3,6 +3,7 @@
   servo 1, off
   servopos 1, 100
   servopos b1, off
+  servopos 1, off
   pwmout 2, off
   pwmout 2, 100, 50
   pwmout pwmdiv4, 2, 100, 50
