@@ -201,8 +201,9 @@ TEST_P(Interrupted, PortAndFolderAreLeftAsFound) {
 // stops, so the run waits for an echo. Each generation takes its own number
 // of bytes before the first echoed one (multitasking 2, extended 3, legacy 1).
 // Handshake: the chip never answers, the run holds the break and waits.
-// Displays: the port is open and the run waits for Enter. Compile: the
-// source is a pipe with no text yet, the working copy exists, no port is open.
+// Displays: the port is open (the double has seen the run's discard of its
+// input) and the run waits for Enter. Compile: the source is a pipe with no
+// text yet, the working copy exists, no port is open.
 const InterruptCase kCases[] = {
     {"DownloadMultitasking", KV_PROGRAM, {"-c{port}"}, "open; send A5 DA; echo after=2 mute=3; wait 6", {SIGINT},
      SIGINT},
@@ -219,6 +220,9 @@ const InterruptCase kCases[] = {
     {"DebugDisplayMultitasking", KV_PROGRAM, {"-s", "-d", "-c{port}"}, "open", {SIGINT}, SIGINT},
     {"DebugDisplayExtended", KV_PROGRAM_Q74, {"-s", "-d", "-c{port}"}, "open", {SIGHUP}, SIGHUP},
     {"DebugDisplayLegacy", KV_LEGACY_PROGRAM, {"-s", "-d", "-c{port}"}, "open", {SIGTERM}, SIGTERM},
+    // The port closed after the download and opened again for the display.
+    {"DebugDisplayAfterDownload", KV_PROGRAM, {"-d", "-c{port}"}, "open; send A5 DA; echo after=2; open", {SIGINT},
+     SIGINT},
     {"TerminalMultitasking", KV_PROGRAM, {"-s", "-t", "-c{port}"}, "open", {SIGTERM}, SIGTERM},
     {"TerminalLegacy", KV_LEGACY_PROGRAM, {"-s", "-t", "-c{port}"}, "open", {SIGINT}, SIGINT},
     {"CompileMultitasking", KV_PROGRAM, {"-s"}, nullptr, {SIGINT}, SIGINT},
