@@ -11,6 +11,7 @@
 #include "frontend/globals.h"
 #include "frontend/node.h"
 #include "frontend/scanner.h"
+#include "frontend/signal_cleanup.h"
 
 int64_t line_num = 0;
 int col = 0;
@@ -127,6 +128,7 @@ void die(int status) {
   if (scan_in) fclose(scan_in);
   scan_in = nullptr;
   if (!out_file2.empty()) remove(out_file2.c_str());
+  working_copy_removed();
   for (FILE **f : {&oferr, &ofp, &obj, &eee, &lst, &bin}) {
     if (*f) fclose(*f);
     *f = nullptr;

@@ -13,6 +13,7 @@
 #include "frontend/profile.h"
 #include "frontend/run.h"
 #include "frontend/scanner.h"
+#include "frontend/signal_cleanup.h"
 
 int syntax_only = 0;
 int firmware_only = 0;
@@ -177,6 +178,15 @@ void open_side_files() {
   if (use_lst_file) lst = create_side_file(".lst", "Can't open list file !");
 }
 
+// The working copy is created with the signals held, so that a signal finds
+// either no file of this run or one that its handler removes.
+FILE *create_working_copy(const std::string &name) {
+  SignalsHeld held;
+  FILE *f = fopen(name.c_str(), "w");
+  if (f) working_copy_created(name.c_str());
+  return f;
+}
+
 void open_sources() {
   fflush(stdout);
   scan_in = fopen(source_path.c_str(), "r");
@@ -187,7 +197,7 @@ void open_sources() {
     nerr(nullptr, "Can't open BASIC file '%s'!", source_path.c_str());
   }
   out_file2 = make_name(source_path, ".ba~");
-  ofp = fopen(out_file2.c_str(), "w");
+  ofp = create_working_copy(out_file2);
   if (!ofp) {
     std::string name = out_file2;
     out_file2.clear();

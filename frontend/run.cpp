@@ -9,6 +9,7 @@
 #include "frontend/driver.h"
 #include "frontend/globals.h"
 #include "frontend/profile.h"
+#include "frontend/signal_cleanup.h"
 
 const Generation *generation = nullptr;
 const FrontProfile *front_chip = nullptr;
@@ -49,6 +50,7 @@ void open_display(const LinkSteps &link) {
 
 void run(const Generation &gen, const LinkSteps &link, int argc, char **argv) {
   generation = &gen;
+  install_signal_cleanup();
   init(argc, argv);
   gen.parse();
   link.header_constants();

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 
+#include "frontend/signal_cleanup.h"
 #include "link/low_latency.h"
 #include "link/serial.h"
 
@@ -27,9 +28,15 @@ bool speed_of(int baud, speed_t *speed) {
   }
 }
 
+void put_back_open_port();
+
 class PosixSerialPort : public SerialPort {
  public:
+  // With the signals held, a signal's clean-up finds the port either closed
+  // or open with its settings saved.
   int open(const char *path) override {
+    add_signal_cleanup(put_back_open_port);
+    SignalsHeld held;
     fd_ = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (fd_ < 0) return -1;
     if (tcgetattr(fd_, &serialOrigIo_) != 0) {
@@ -112,6 +119,21 @@ class PosixSerialPort : public SerialPort {
     if (fd_ < 0) return;
     // TCSADRAIN: bytes still queued leave at the speed they were written with.
     tcsetattr(fd_, TCSADRAIN, &serialOrigIo_);
+    SignalsHeld held;
+    low_latency_.restore(fd_);
+    ::close(fd_);
+    fd_ = -1;
+  }
+
+  // A signal's clean-up, at once and with async-signal-safe calls only: the
+  // output still queued is dropped (a port that cannot send would hold the
+  // close for its closing wait), the break the handshake may hold is
+  // released, and the saved settings are put back before the port is closed.
+  void put_back_at_once() {
+    if (fd_ < 0) return;
+    tcflush(fd_, TCOFLUSH);
+    ioctl(fd_, TIOCCBRK);
+    tcsetattr(fd_, TCSANOW, &serialOrigIo_);
     low_latency_.restore(fd_);
     ::close(fd_);
     fd_ = -1;
@@ -158,12 +180,16 @@ class PosixClock : public Clock {
   }
 };
 
-}  // namespace
-
-SerialPort &posix_serial_port() {
+PosixSerialPort &the_posix_port() {
   static PosixSerialPort port;
   return port;
 }
+
+void put_back_open_port() { the_posix_port().put_back_at_once(); }
+
+}  // namespace
+
+SerialPort &posix_serial_port() { return the_posix_port(); }
 
 Clock &posix_clock() {
   static PosixClock clock;

@@ -1,0 +1,83 @@
+// The handler of the signals that end a run: the registered clean-up
+// actions, the working copy's removal, then the signal again with its
+// default action.
+#include "frontend/signal_cleanup.h"
+
+#include <limits.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kRunEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// The link's port is the one user today; room for a few more.
+constexpr int kMaxCleanups = 4;
+
+SignalCleanup cleanups[kMaxCleanups];
+volatile sig_atomic_t cleanup_count = 0;
+
+// The working copy's path, kept where the handler can reach it without
+// allocating; valid while working_copy_set is 1.
+char working_copy[PATH_MAX];
+volatile sig_atomic_t working_copy_set = 0;
+
+sigset_t run_ending_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kRunEndingSignals) sigaddset(&set, sig);
+  return set;
+}
+
+// The other run-ending signals are held off while it runs (sa_mask), so
+// each clean-up runs once. The signal is raised again with its default
+// action and let through, which ends the process as the signal would have.
+void on_run_ending_signal(int sig) {
+  for (int i = 0; i < cleanup_count; i++) cleanups[i]();
+  if (working_copy_set) unlink(working_copy);
+  working_copy_set = 0;
+  signal(sig, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(sig);
+}
+
+}  // namespace
+
+void install_signal_cleanup() {
+  struct sigaction action {};
+  action.sa_handler = on_run_ending_signal;
+  action.sa_mask = run_ending_signals();
+  for (int sig : kRunEndingSignals) {
+    struct sigaction before {};
+    if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    sigaction(sig, &action, nullptr);
+  }
+}
+
+void add_signal_cleanup(SignalCleanup action) {
+  SignalsHeld held;
+  for (int i = 0; i < cleanup_count; i++)
+    if (cleanups[i] == action) return;
+  if (cleanup_count == kMaxCleanups) return;
+  cleanups[cleanup_count] = action;
+  cleanup_count = cleanup_count + 1;
+}
+
+void working_copy_created(const char *path) {
+  SignalsHeld held;
+  if (strlen(path) >= sizeof working_copy) return;  // longer than any path the system opens
+  strcpy(working_copy, path);
+  working_copy_set = 1;
+}
+
+void working_copy_removed() { working_copy_set = 0; }
+
+SignalsHeld::SignalsHeld() {
+  sigset_t set = run_ending_signals();
+  sigprocmask(SIG_BLOCK, &set, &before_);
+}
+
+SignalsHeld::~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
