@@ -142,6 +142,8 @@ const char *const kCompiled[] = {
     "servopos 1, 100",
     "peek 80, b0",
     "poke 80, b0",
+    "peek 80, word w0",
+    "poke 80, word w0",
     "pwmout 2, 100, 400",
     "pwmout portc 2, 100, 400",
     "tune 0, 0, (1, 2)",
