@@ -209,7 +209,8 @@ struct StatementProfile {
 
   // Pin operands by use (nullptr: emit_convar_pin, the chip's one writer).
   // An output pin: high, low, toggle, switch on and off, pulsout, serout,
-  // sound, pwm and every further pin of a list but an input list.
+  // sound, pwm and every pin of a list but an input list (high and low
+  // portb, output and reverse included).
   void (*output_pin)(node *pin) = nullptr;
   // An input pin: every pin of an input list.
   void (*input_pin)(node *pin) = nullptr;
