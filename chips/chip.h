@@ -62,6 +62,14 @@ struct LegacyChip {
   LinkProfile link;
 };
 
+// A legacy chip whose data have a memory of their own that the download
+// sends in `bytes` bytes from address 0 up: a data byte beyond the last
+// address sent is refused, as it would never reach the part.
+constexpr void send_own_data(LegacyChip &chip, int bytes) {
+  chip.link.data_bytes_sent = bytes;
+  chip.statements.own_data_last_address = bytes - 1;
+}
+
 void install(const LegacyChip &chip);
 // Installs the chip and runs one compilation of the legacy generation.
 [[noreturn]] void run_legacy(const LegacyChip &chip, int argc, char **argv);

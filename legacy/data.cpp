@@ -33,11 +33,13 @@ void refuse_in_if_block() {
   if (if_idx > 0) yyerror("EEPROM cannot be used within If blocks");
 }
 
-// A data byte at next_ee, which then moves to the next address. Beyond
-// address 255 there is no data memory; a byte that program bits have reached
+// A data byte at next_ee, which then moves to the next address. Beyond the
+// part's last address (below image byte 0, or above the image byte of
+// address 0 where the part's memory is smaller than the image) there is no
+// data memory the download fills; a byte that program bits have reached
 // (zeros included) or an earlier data byte holds is taken.
 void store_data_byte(int byte) {
-  if (next_ee < 0) yyerror("Invalid EEPROM location!");
+  if (next_ee < 0 || next_ee > chip->first_data_byte) yyerror("Invalid EEPROM location!");
   if (MEM[next_ee] != 0 || MEMCOPY[next_ee] || program_bits_reach_byte(next_ee))
     yyerror("EEPROM location already used by program!");
   MEM[next_ee] = static_cast<uint8_t>(byte);
@@ -47,9 +49,10 @@ void store_data_byte(int byte) {
 
 // ---- Data bytes in a data memory of its own ----
 
-// A data byte at next_ee2, which then moves up. Beyond the last address there
-// is no data memory; an address an earlier data byte was stored at is taken,
-// a stored 0 too, so that a later statement cannot silently overwrite it.
+// A data byte at next_ee2, which then moves up. Beyond the last address the
+// download sends the byte would never reach the part; an address an earlier
+// data byte was stored at is taken, a stored 0 too, so that a later
+// statement cannot silently overwrite it.
 void store_own_data_byte(int byte) {
   if (next_ee2 > chip->own_data_last_address) yyerror("Invalid EEPROM location!");
   if (data_taken[next_ee2]) yyerror("EEPROM location already used!");
@@ -167,7 +170,7 @@ node *eeprom_string(node **v) { return data_string(v, store_data_byte); }
 node *eeprom_start_own_memory(node **v) {
   node *start = v[1];
   refuse_in_if_block();
-  if (static_cast<uint64_t>(start->value) > static_cast<uint64_t>(chip->own_data_last_address))
+  if (static_cast<uint64_t>(start->value) > static_cast<uint64_t>(chip->own_data_last_start))
     yyerror(chip->own_data_start_refusal);
   next_ee2 = static_cast<int>(start->value);
   stmt::release_tokens({v[0], start, v[2], v[3]});

@@ -28,9 +28,8 @@ constexpr int kHighPortC = 133, kLowPortC = 134;
 constexpr int kPortCOffset = 3;
 constexpr int kNoSubcode = -1;
 
-// The pin after the command token: through the chip's pin encoder, or for
-// a port C pin after its function and followed by the level (1 high, 0 low).
-void pin_only(node *pin) { emit_convar_pin(pin); }
+// A port C pin after its function, through the chip's pin encoder, and
+// followed by the level (1 high, 0 low).
 void port_c_pin(node *pin, int level) {
   stmt::emit_constant_operand(kPortCPin);
   emit_convar_pin(pin);
@@ -45,10 +44,10 @@ struct PinKind {
 };
 
 // A plain pin command: its kind is its command token; its first pin and its
-// further pins go through the writers of their uses.
-constexpr PinKind plain(int kind, const char *mnemonic, void (*first)(node *) = emit_output_pin,
-                        void (*further)(node *) = emit_output_pin) {
-  return {kind, {mnemonic, stmt::command_code(kind), first, further, kNoSubcode, 0}};
+// further pins go through the one writer of their use, so that every pin of
+// a list meets the same check.
+constexpr PinKind plain(int kind, const char *mnemonic, void (*pin)(node *) = emit_output_pin) {
+  return {kind, {mnemonic, stmt::command_code(kind), pin, pin, kNoSubcode, 0}};
 }
 
 // A port C pin command: token 7, with the port C function before the pin.
@@ -59,21 +58,17 @@ constexpr PinKind port_c(int kind, const char *mnemonic, void (*pin)(node *)) {
 const PinKind kPinKinds[] = {
     plain(kHigh, "\thigh\t"),
     plain(kLow, "\tlow\t"),
-    plain(kInput, "\tinput\t", emit_input_pin, emit_input_pin),
-    plain(kOutput, "\toutput\t", pin_only),
+    plain(kInput, "\tinput\t", emit_input_pin),
+    plain(kOutput, "\toutput\t"),
     plain(kToggle, "\ttoggle\t"),
-    plain(kReverse, "\treverse\t", pin_only),
+    plain(kReverse, "\treverse\t"),
     port_c(kHighPortC, "\thigh_c\t", port_c_high),
     port_c(kLowPortC, "\tlow_c\t", port_c_low),
 };
 
 // The first pin's command through `keyword`, whose line the further pins
-// record (the word switch for switch on and off). A port B pin is any pin.
-void first_pin(node *keyword, node *pin, int kind, bool port_b = false) {
-  stmt::PinCommand command = pin_command(kind);
-  if (port_b) command.first = pin_only;
-  list_first_pin(keyword, pin, command, kind);
-}
+// record (the word switch for switch on and off).
+void first_pin(node *keyword, node *pin, int kind) { list_first_pin(keyword, pin, pin_command(kind), kind); }
 
 // high portc P and low portc P: where the chip refuses them, the pins 0 to 2
 // of a constant are refused by the plain command's pin for them, on the
@@ -119,7 +114,7 @@ node *high_first(node **v) {
 
 node *high_portb_first(node **v) {
   free_node(v[1]);
-  first_pin(v[0], v[2], kHigh, true);
+  first_pin(v[0], v[2], kHigh);
   return nullptr;
 }
 
@@ -136,7 +131,7 @@ node *low_first(node **v) {
 
 node *low_portb_first(node **v) {
   free_node(v[1]);
-  first_pin(v[0], v[2], kLow, true);
+  first_pin(v[0], v[2], kLow);
   return nullptr;
 }
 

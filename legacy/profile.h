@@ -196,20 +196,25 @@ struct StatementProfile {
   // wrap-up writes when a gosub or setint was compiled; 0: there is no
   // interrupt vector and every index names a gosub), and the image byte of
   // data address 0 (data address a is image byte (first_data_byte - a)
-  // A data memory of its own (the eeprom directive's own-memory routines):
-  // its last address and the refusal of a start address beyond it.
-  int own_data_last_address = 255;
-  const char *own_data_start_refusal = "Valid EEPROM start address is 0-255";
-  // mod 256).
+  // mod 256). The image bytes above it are not the part's memory and are
+  // never downloaded: a data byte there is refused.
   int first_gosub_index = 1;
   int first_data_byte = 255;
+  // A data memory of its own (the eeprom directive's own-memory routines):
+  // the last address the download sends, beyond which a data byte is
+  // refused, and the last start address accepted, with the refusal of one
+  // beyond it.
+  int own_data_last_address = 255;
+  int own_data_last_start = 255;
+  const char *own_data_start_refusal = "Valid EEPROM start address is 0-255";
   // The caveat notes on the master part's firmware ("#FIRM 9x", "#BUG 9B")
   // are written (false: none of them; the simulator settings stay).
   bool firmware_caveats = true;
 
   // Pin operands by use (nullptr: emit_convar_pin, the chip's one writer).
   // An output pin: high, low, toggle, switch on and off, pulsout, serout,
-  // sound, pwm and every further pin of a list but an input list.
+  // sound, pwm and every pin of a list but an input list (high and low
+  // portb, output and reverse included).
   void (*output_pin)(node *pin) = nullptr;
   // An input pin: every pin of an input list.
   void (*input_pin)(node *pin) = nullptr;

@@ -15,16 +15,19 @@ namespace q31_refusal_lists {
 inline constexpr int kLifted[] = {99, 116, 195, 203};
 
 // The forms the part refuses as soon as they are read (before anything is
-// written): port C, the sensors, infrared, servo, peek, poke and count; pwm
-// and sound; serrxd, the clock, readoutputs, brown-out and connection
-// statements (the last as on the Q41 parts).
+// written): port C, the sensors, infrared, servo, peek and poke (byte and
+// word forms alike) and count; pwm and sound; serrxd, the clock,
+// readoutputs, brown-out and connection statements (the last as on the Q41
+// parts).
 inline constexpr Refusal kServoPeekPoke[] = {
     {163, "'Servo' command not supported by this chip!"},
     {164, "'Servo' command not supported by this chip!"},
     {165, "'Servopos' command not supported by this chip!"},
     {166, "'Servopos' command not supported by this chip!"},
     {167, "'Peek' command not supported by this chip!"},
+    {169, "'Peek' command not supported by this chip!"},
     {171, "'Poke' command not supported by this chip!"},
+    {173, "'Poke' command not supported by this chip!"},
 };
 
 inline constexpr Refusal kReadoutputs[] = {

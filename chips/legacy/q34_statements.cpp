@@ -15,8 +15,9 @@ using leg::LegacyActionTable;
 using leg::LegacyRefusals;
 
 // The motor statements (forward, backward and halt on motor a, then on
-// motor b), peek, poke and readoutputs: refused on the Q31 part.
-constexpr int kCompiled[] = {60, 61, 62, 63, 64, 65, 167, 171, 227};
+// motor b), peek and poke (byte and word forms) and readoutputs: refused on
+// the Q31 part.
+constexpr int kCompiled[] = {60, 61, 62, 63, 64, 65, 167, 169, 171, 173, 227};
 
 // input, output, pwm and reverse: refused with the master's messages.
 constexpr int kMasterRefused[] = {99, 116, 195, 203};

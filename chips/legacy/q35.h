@@ -14,6 +14,9 @@
 
 constexpr const char *q35_defined_names[] = {"Q35", "_Q35"};
 
+// The part takes its whole data memory in the download.
+constexpr int kQ35DataBytesSent = 256;
+
 // setfreq: the output command's code, then the sub-code.
 constexpr int kQ35SetfreqCommand = stmt::command_code(3);
 constexpr int kQ35SetfreqFunction = 143;
@@ -44,7 +47,7 @@ inline constexpr LegacyChip q35 = [] {
   l.header_name = "KORVEL-Q35";
   l.firmware_low = 0x50;
   l.firmware_high = 0x5F;
-  l.data_bytes_sent = 256;
   l.correct_array = correct_array_reversed;
+  send_own_data(c, kQ35DataBytesSent);
   return c;
 }();

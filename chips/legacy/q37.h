@@ -34,15 +34,16 @@ inline constexpr LegacyChip q37b = [] {
   s.refusals = &q37_refusals;
   q37_serial_values(s);
   s.pwmout_pins = kQ37PwmoutPins;
-  // The data memory of its own takes all 256 addresses.
-  s.own_data_last_address = 255;
+  // The data memory of its own takes all 256 addresses, all of them
+  // downloaded.
+  send_own_data(c, kQ37DataBytesSent);
+  s.own_data_last_start = kQ37DataBytesSent - 1;
   s.own_data_start_refusal = "Valid EEPROM start address is 0-255";
 
   LinkProfile &l = c.link;
   l.header_name = "KORVEL-Q37";
   l.firmware_low = 0x80;
   l.firmware_high = 0x89;
-  l.data_bytes_sent = kQ37DataBytesSent;
   return c;
 }();
 

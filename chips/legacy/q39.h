@@ -53,8 +53,10 @@ inline constexpr LegacyChip q39 = [] {
   l.header_name = "KORVEL-Q39";
   l.firmware_low = 0x30;
   l.firmware_high = 0x39;
-  l.data_bytes_sent = kQ39DataBytesSent;
   l.baud_follows_freq = false;
   l.download_steps = download_steps_program_then_data;
+  // Start addresses 0 to 255; the data bytes beyond the block the part
+  // takes are refused.
+  send_own_data(c, kQ39DataBytesSent);
   return c;
 }();

@@ -61,7 +61,9 @@ inline constexpr LegacyChip q40 = [] {
   l.header_name = "KORVEL-Q40";
   l.firmware_low = 0x60;
   l.firmware_high = 0x69;
-  l.data_bytes_sent = kQ40DataBytesSent;
   l.download_steps = download_steps_program_then_data;
+  // Start addresses 0 to 255; the data bytes beyond the block the part
+  // takes are refused.
+  send_own_data(c, kQ40DataBytesSent);
   return c;
 }();

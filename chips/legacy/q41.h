@@ -93,8 +93,9 @@ inline constexpr LegacyChip q41b = [] {
   q41_serial_values(s);
   q41_block_values(s);
   q41_sound_values(s);
-  // The data memory of its own: addresses 0 to 127.
-  s.own_data_last_address = 127;
+  // The data memory of its own: addresses 0 to 127, all of them downloaded.
+  send_own_data(c, kQ41DataBytesSent);
+  s.own_data_last_start = kQ41DataBytesSent - 1;
   s.own_data_start_refusal = "Valid EEPROM start address is 0-127";
 
   LinkProfile &l = c.link;
@@ -106,7 +107,6 @@ inline constexpr LegacyChip q41b = [] {
   l.page_count = kQ41Pages;
   l.marker_bytes = q41_marker_bytes;
   l.marker = kQ41Marker;
-  l.data_bytes_sent = kQ41DataBytesSent;
   l.handshake_bytes = q41_handshake_bytes;
   l.correct_array = correct_array_paged;
   l.download_steps = download_steps_paged;

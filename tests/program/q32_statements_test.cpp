@@ -70,8 +70,10 @@ const Bits kBits[] = {
     {"count 1, b1, b2", "00111 1 10 10000011 1 00 1 0 100011 100100"},
     {"disablebod", "00011 1 10 10001110 1 01 0011"},
     {"enablebod", "00011 1 10 10001110 1 10 00010011"},
+    // high and low portb on the part's output pins.
+    {"high portb 4", "00000 1 01 0100"},
+    {"low portb 0, 2", "00001 1 00 0  00001 1 01 0010"},
     // The pins that the general pin writer leaves untested.
-    {"high portb 7", "00000 1 01 0111"},
     {"pulsin 7, 1, w0", "01001 1 01 0111 1 00 1 110010"},
 };
 
@@ -111,7 +113,10 @@ const chip_program::Refused kRefused[] = {
     {"readtemp12 3, b0", "line# 1, col# 16", "Invalid readtemp12 pin!", ""},
     {"servo 3, 100", "line# 1, col# 6", "Pin 3 cannot be used as an output\n", "\n0|servo|3|100"},
     {"servo 5, off", "line# 1, col# 6", "Pin 5 does not exist on KORVEL-Q31\n", "\n0|low|5"},
-    {"high portb 3, 3", "line# 1, col# 14", "Pin 3 cannot be used as an output\n", "\n0|high|3\n0|high|3"},
+    // Every pin of a high or low portb list through the output pin check.
+    {"high portb 3", "line# 1, col# 11", "Pin 3 cannot be used as an output\n", "\n0|high|3"},
+    {"low portb 7", "line# 1, col# 10", "Pin 7 does not exist on KORVEL-Q31\n", "\n0|low|7"},
+    {"high portb 1, 3", "line# 1, col# 14", "Pin 3 cannot be used as an output\n", "\n0|high|1\n0|high|3"},
     // The Q31 part's refusals, before anything is written.
     {"high portc 1", "line# 1, col# 12", "'high portc' command not supported by this chip!", ""},
     {"let trisc = 1", "line# 1, col# 13", "'let trisc' command not supported by this chip!", ""},
@@ -142,6 +147,8 @@ const char *const kCompiled[] = {
     "servopos 1, 100",
     "peek 80, b0",
     "poke 80, b0",
+    "peek 80, word w0",
+    "poke 80, word w0",
     "pwmout 2, 100, 400",
     "pwmout portc 2, 100, 400",
     "tune 0, 0, (1, 2)",

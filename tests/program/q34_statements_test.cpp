@@ -81,10 +81,10 @@ const Refused kRefused[] = {
 // The forms that the master or the Q31 part refuses and this part compiles.
 const char *const kCompiled[] = {
     "forward a", "backward a", "halt a", "forward b", "backward b", "halt b",
-    "high 6",    "low 7",      "toggle 6", "high 1, 7", "switch on 7", "high portb 6",
+    "high 6",    "low 7",      "toggle 6", "high 1, 7", "switch on 7", "high portb 6", "high portb 3",
     "pulsout 7, 100", "readadc 7, b0", "sound 7, (100, 10)", "serout 7, N2400, (b1)",
     "serin 6, N2400, b1", "button 7, 1, 1, 1, b2, 1, lab", "pulsin 6, 1, w0",
-    "peek 80, b0", "poke 80, b0", "readoutputs b0", "hpwm off",
+    "peek 80, b0", "poke 80, b0", "peek 80, word w0", "poke 80, word w0", "readoutputs b0", "hpwm off",
 };
 
 }  // namespace
