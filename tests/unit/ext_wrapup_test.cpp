@@ -89,7 +89,7 @@ TEST_F(ExtWrapUp, TableDataNeverOverwritesTheProgram) {
 TEST_F(ExtWrapUp, WithoutTableDataTheProgramHasAllBytes) {
   disable_auto_end = 1;
   compile("eeprom 0, (7)\n");
-  next = 4096 * 8;
+  next = 4096 * 8 - 1;  // the longest program the length field holds, its last bit in byte 4095
   ext::wrap_up();
   EXPECT_EQ(MEM[3840], 0);
   EXPECT_EQ(MEM2[0], 7);
