@@ -1,6 +1,7 @@
 // Steps of the wrap-up that every generation takes alike.
 #include "emitter/wrapup_steps.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -31,9 +32,12 @@ void write_image(FILE *&file, const uint8_t *image, size_t size, const char *fai
   close_checked(file, fwrite(image, 1, size, file) == size, failure);
 }
 
+// Every bit address with a line record, in address order; the walk ends at
+// the last record, so a small program's file costs what it writes.
 void write_lst() {
   if (!lst) fatal("Can't write to list file !");
-  for (int p = 0; p < emit_chip->listed_bits; p++)
+  int end = std::min(emit_chip->listed_bits, line_records_end);
+  for (int p = 0; p < end; p++)
     if (LINE[p] != 0) emit_lst("%05d %05d\n", p, LINE[p]);
   close_checked(lst, true, "Can't write to list file !");
 }

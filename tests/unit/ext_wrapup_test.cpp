@@ -99,7 +99,8 @@ class ExtWrapUpFullDisk : public ext_test::Test, public testing::WithParamInterf
 
 TEST_P(ExtWrapUpFullDisk, WriteFailureEndsTheRun) {
   open_side_files(GetParam());
-  LINE[23] = 1;
+  next = 23;
+  emit_line(0);
   EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1), full_disk_report(GetParam()));
 }
 

@@ -1,12 +1,18 @@
 // The wrap-up's side files: a write that fails (a full disk) ends the run
-// with the system error instead of passing for success.
+// with the system error instead of passing for success; the line number
+// lookup file lists each line record in address order.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "emitter/emitter.h"
+#include "emitter/profile.h"
+#include "emitter/wrapup_steps.h"
 #include "emitter_testing.h"
 #include "frontend/globals.h"
+#include "tests/tools/read_file.h"
 
 namespace {
 
@@ -14,11 +20,50 @@ class WrapUpFullDisk : public EmitterTest, public testing::WithParamInterface<Fu
 
 TEST_P(WrapUpFullDisk, WriteFailureEndsTheRun) {
   open_side_files(GetParam());
-  LINE[22] = 1;
+  next = 22;
+  emit_line(0);
   EXPECT_EXIT(wrap_up(), testing::ExitedWithCode(1), full_disk_report(GetParam()));
 }
 
 // The simulation file's records are buffered: its failure shows at the close.
 INSTANTIATE_TEST_SUITE_P(SideFiles, WrapUpFullDisk, testing::ValuesIn(kFullDisks), full_disk_name);
+
+// The lookup file of the records made at these addresses (line i + 1 at the
+// i-th address), by a profile that lists the bit addresses below `listed`.
+std::string lookup_file(std::initializer_list<int> addresses, int listed) {
+  EmitterProfile profile = *emit_chip;
+  profile.listed_bits = listed;
+  const EmitterProfile *saved = emit_chip;
+  emit_chip = &profile;
+  int line = 0;
+  for (int at : addresses) {
+    next = at;
+    emit_line(line++);
+  }
+  std::filesystem::path path = std::filesystem::temp_directory_path() / "kv_lookup_test.lst";
+  lst = fopen(path.c_str(), "w");
+  use_lst_file = 1;
+  wrapup::write_files();
+  use_lst_file = 0;
+  emit_chip = saved;
+  std::string text = read_file(path);
+  std::filesystem::remove(path);
+  return text;
+}
+
+class LookupFile : public EmitterTest {};
+
+// Records out of address order, one cleared (line 0 with -i), one at the
+// table's last address; and the legacy generation's shorter listing.
+TEST_F(LookupFile, EveryRecordInAddressOrder) {
+  shift_line_numbers = 1;
+  EXPECT_EQ(lookup_file({40, 22, 30, LINE_ENTRIES - 1}, LINE_ENTRIES),
+            "00022 00002\n00030 00003\n00040 00001\n32767 00004\n");
+  reset_emitter();
+  EXPECT_EQ(lookup_file({22, 16383, 16384}, 16384), "00022 00001\n16383 00002\n");
+  reset_emitter();
+  shift_line_numbers = 0;
+  EXPECT_EQ(lookup_file({22, 100, 100}, LINE_ENTRIES), "00100 00002\n");
+}
 
 }  // namespace
