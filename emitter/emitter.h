@@ -152,4 +152,3 @@ void ass_unary(node *n);
 
 // ---- Wrap-up and output files ----
 void wrap_up();
-[[gnu::format(printf, 1, 2)]] void emit_lst(const char *format, ...);
