@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <string>
 
+#include <unistd.h>
+
 #include "emitter/emitter.h"
 #include "emitter/profile.h"
 #include "emitter/wrapup_steps.h"
@@ -47,7 +49,8 @@ std::string lookup_file(std::initializer_list<Record> records, int listed) {
     next = r.address;
     emit_line(r.line);
   }
-  std::filesystem::path path = std::filesystem::temp_directory_path() / "kv_lookup_test.lst";
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("kv_lookup_test_" + std::to_string(getpid()) + ".lst");
   lst = fopen(path.c_str(), "w");
   use_lst_file = 1;
   wrapup::write_files();
