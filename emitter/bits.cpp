@@ -18,6 +18,7 @@ uint8_t MEMT[512];
 uint8_t MEMD[8192];
 uint8_t MEMBIN[256];
 int32_t LINE[LINE_ENTRIES];
+int line_records_end = 0;
 int memory_full_flag = 0;
 int current_line = 0;
 int disable_data_force_off = 0;
@@ -237,8 +238,10 @@ void insert_bits(int position, int value, int count) {
 }
 
 // A record beyond the table belongs to a program far past the end of
-// program memory, which the wrap-up refuses; it is dropped.
+// program memory, which the wrap-up refuses; it is dropped. The records'
+// end bounds the line number lookup file's walk over the table.
 void emit_line(int64_t line) {
   if (next < 0 || next >= LINE_ENTRIES) return;
   LINE[next] = static_cast<int32_t>(line + shift_line_numbers);
+  if (next >= line_records_end) line_records_end = next + 1;
 }

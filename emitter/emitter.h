@@ -14,6 +14,7 @@ extern uint8_t MEMD[8192];          // send buffer
 extern uint8_t MEMBIN[256];         // download image header
 constexpr int LINE_ENTRIES = 32768;
 extern int32_t LINE[LINE_ENTRIES];  // source line (shifted) per bit address
+extern int line_records_end;        // one past the highest address emit_line recorded (0: none)
 extern int memory_full_flag;
 extern int disable_data_force_off;
 
@@ -151,4 +152,3 @@ void ass_unary(node *n);
 
 // ---- Wrap-up and output files ----
 void wrap_up();
-[[gnu::format(printf, 1, 2)]] void emit_lst(const char *format, ...);

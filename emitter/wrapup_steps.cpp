@@ -1,8 +1,12 @@
 // Steps of the wrap-up that every generation takes alike.
 #include "emitter/wrapup_steps.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "emitter/emitter.h"
 #include "emitter/profile.h"
@@ -31,22 +35,36 @@ void write_image(FILE *&file, const uint8_t *image, size_t size, const char *fai
   close_checked(file, fwrite(image, 1, size, file) == size, failure);
 }
 
+// A number as "%05d" writes it: zeros between the sign and the digits up to
+// five characters.
+void append_padded(std::string &out, int32_t value) {
+  constexpr ptrdiff_t kWidth = 5;
+  char digits[16];
+  char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const char *first = digits;
+  if (value < 0) out += *first++;
+  out.append(static_cast<size_t>(std::max<ptrdiff_t>(0, kWidth - (end - digits))), '0');
+  out.append(first, static_cast<size_t>(end - first));
+}
+
+// Every bit address with a line record, in address order, and its line: one
+// "%05d %05d" line each. The walk ends at the last record, so a small
+// program's file costs what it writes.
 void write_lst() {
   if (!lst) fatal("Can't write to list file !");
-  for (int p = 0; p < emit_chip->listed_bits; p++)
-    if (LINE[p] != 0) emit_lst("%05d %05d\n", p, LINE[p]);
-  close_checked(lst, true, "Can't write to list file !");
+  std::string text;
+  int end = std::min(emit_chip->listed_bits, line_records_end);
+  for (int p = 0; p < end; p++) {
+    if (LINE[p] == 0) continue;
+    append_padded(text, p);
+    text += ' ';
+    append_padded(text, LINE[p]);
+    text += '\n';
+  }
+  close_checked(lst, fwrite(text.data(), 1, text.size(), lst) == text.size(), "Can't write to list file !");
 }
 
 }  // namespace
-
-void emit_lst(const char *format, ...) {
-  if (!lst) fatal("NULL lst!");
-  va_list args;
-  va_start(args, format);
-  vfprintf(lst, format, args);
-  va_end(args);
-}
 
 namespace wrapup {
 

@@ -60,9 +60,13 @@ void fill_to_reserved_byte() {
 // The program's byte length with its end tables, inverted, in 8 bits.
 uint8_t check_byte() { return static_cast<uint8_t>(~((next + end_table_bits()) / kByteBits)); }
 
+// A program whose length does not fit the length field would read as a
+// shorter one (a whole memory as an empty program): it is memory full, by
+// the bytes it takes past the last program byte.
 void write_header() {
   insert_bits(emit_chip->length_field_bit, next, emit_chip->length_field_bits);
   MEM[kRevisionByte] = emit_chip->header_check_byte ? check_byte() : revision;
+  if (!memory_full_flag && next >> emit_chip->length_field_bits) memory_full_flag = emit_chip->program_last_byte;
 }
 
 // Table data takes the table page, so the program must end before it. Bits

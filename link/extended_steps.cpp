@@ -2,9 +2,6 @@
 // memory used as the image's non-zero bytes, the shared download and firmware
 // check (which run the chip's handshake and download steps), the binary file
 // with its table flag, and the shared displays with the chip's debug frame.
-#include <cstddef>
-
-#include "emitter/emitter.h"
 #include "link/link.h"
 #include "link/profile.h"
 
@@ -20,14 +17,6 @@ int order_marked_pages() {
 }
 
 }  // namespace
-
-int count_image_bytes() {
-  size_t bytes = static_cast<size_t>(link_chip->page_bytes) * static_cast<size_t>(link_chip->page_count);
-  int count = 0;
-  for (size_t i = 0; i < bytes && i < sizeof MEM; i++)
-    if (MEM[i] != 0) count++;
-  return count;
-}
 
 const LinkSteps extended_link_steps = {
     .header_constants = membin_header_constants,

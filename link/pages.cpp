@@ -34,6 +34,19 @@ int count_pairs(int pairs, int page_bytes) {
   return count;
 }
 
+// Bytes of the image that are not zero, among the first `bytes`; an empty
+// page holds none, so it is passed over whole.
+int count_bytes(size_t bytes, size_t page_bytes) {
+  int count = 0;
+  for (size_t from = 0; from < bytes; from += page_bytes) {
+    size_t to = std::min(from + page_bytes, bytes);
+    if (all_zero(MEM + from, to - from)) continue;
+    for (size_t b = from; b < to; b++)
+      if (MEM[b] != 0) count++;
+  }
+  return count;
+}
+
 // A page that holds a byte other than the profile's uncounted byte.
 bool counts_as_used(int k) {
   int first = k * link_chip->page_bytes;
@@ -49,6 +62,12 @@ void put_markers() {
 }
 
 int correctArray() { return link_chip->correct_array(); }
+
+int count_image_bytes() {
+  size_t page_bytes = static_cast<size_t>(link_chip->page_bytes);
+  size_t bytes = page_bytes * static_cast<size_t>(link_chip->page_count);
+  return count_bytes(std::min(bytes, sizeof MEM), page_bytes);
+}
 
 // Reverses every page in place, so that the sender, which sends a buffer from
 // its last byte to its first, delivers the highest page first and each page in

@@ -1,7 +1,10 @@
 #!/bin/sh
 # Compile benchmark: whole-process wall time and instruction count of
 # korvelq54 on generated sources of growing size, beside a C++ program that
-# does nothing. Linear compile time shows as a steady time per line.
+# does nothing. Linear compile time shows as a steady time per line. Then the
+# start-up of a compile that writes its side files: korvelq54, korvelq74 and
+# korvelq33 on a small program with -s -o and -s -o -l, each against the
+# program that does nothing.
 #
 #   sh tools/bench.sh            (build dir: build-bench, Release)
 #   BUILD_DIR=dir RUNS=7 sh tools/bench.sh
@@ -23,7 +26,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVEL_TESTS=OFF \
     -DKORVEL_BENCH=ON >/dev/null
 fi
-if ! ninja -C "$build" -j4 korvelq54 kv_trivial >"$build/bench-build.log" 2>&1; then
+startup_programs="korvelq54 korvelq74 korvelq33"
+if ! ninja -C "$build" -j4 $startup_programs kv_trivial >"$build/bench-build.log" 2>&1; then
   cat "$build/bench-build.log"
   exit 1
 fi
@@ -116,8 +120,11 @@ gen_long_line() {
 # ------------------------------------------------------------ table
 
 # The outcome of a compile: ok, or the head of its error message.
+#   outcome SOURCE             korvelq54 -s SOURCE
+#   outcome PROGRAM ARGS...    that run
 outcome() {
-  if "$compiler" -s "$1" >"$work/out" 2>&1; then
+  [ $# -eq 1 ] && set -- "$compiler" -s "$1"
+  if "$@" >"$work/out" 2>&1; then
     echo ok
   else
     sed -n 's/^Error: //p' "$work/out" | head -n 1 | sed 's/ - .*//' | cut -c 1-32
@@ -163,6 +170,56 @@ done
 gen_long_line "$work/long.bas"
 row "1 MB comment line" 1 "$work/long.bas"
 
+# ------------------------------------------------------------ start-up with side files
+
+# A small program that every generation compiles.
+cat >"$work/small.bas" <<'EOF'
+main:
+  b0 = b0 + 1
+  pause 500
+  if b0 > 10 then main
+  b1 = b0 * 2
+  goto main
+EOF
+
+echo
+printf '%-22s %-10s %11s %14s %10s  %s\n' start-up switches "wall ms" instructions "x trivial" result
+echo "$line" | cut -c 1-84
+
+# startup_row NAME SWITCHES [PROGRAM]: one run on the small program (without
+# PROGRAM the trivial program) and its cost against the trivial program's:
+# instructions where they are counted, else wall time.
+startup_row() {
+  name=$1 switches=$2 program=$3
+  if [ -z "$program" ]; then
+    set -- "$trivial"
+    result=-
+  else
+    # The switches unquoted: each is a word of its own.
+    set -- "$build/programs/$program" $switches "$work/small.bas"
+    result=$(outcome "$@")
+  fi
+  ms=$(wall_median "$@")
+  ins=$(instructions "$@")
+  if [ -z "$program" ]; then
+    trivial_ms=$ms trivial_ins=$ins
+  fi
+  awk -v name="$name" -v sw="$switches" -v ms="$ms" -v ins="$ins" -v tms="$trivial_ms" -v tins="$trivial_ins" \
+      -v result="$result" 'BEGIN {
+    if (ins ~ /^[0-9]+$/ && tins ~ /^[0-9]+$/ && tins > 0) ratio = sprintf("%.2f", ins / tins)
+    else if (tms > 0) ratio = sprintf("%.2f", ms / tms)
+    else ratio = "-"
+    printf "%-22s %-10s %11.3f %14s %10s  %s\n", name, (sw == "" ? "-" : sw), ms, ins, ratio, result
+  }'
+}
+
+startup_row "trivial C++ program" ""
+for program in $startup_programs; do
+  startup_row "$program" "-s -o" "$program"
+  startup_row "$program" "-s -o -l" "$program"
+done
+
 echo
 echo "Build: $build ($(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")); instructions: $counter; wall time: median of $runs runs."
 echo "Statements stop with \"Memory full\" once the program memory is full (correct behaviour)."
+echo "Start-up: the small program (six lines); x trivial: its instructions (else wall time) against the trivial program's."

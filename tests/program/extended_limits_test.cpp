@@ -2,15 +2,18 @@
 // far past the end of program memory, the table page against the program,
 // more forward label references and on ... gosub labels than a fixed table
 // would hold, long pin lists; and the token tool on the extended
-// generation's words.
+// generation's words. Every extended program: a program as long as the whole
+// program memory, whose length the header's field cannot hold.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/program/chip_program.h"
 #include "tests/program/extended_run.h"
 #include "tests/program/program_run.h"
 
@@ -121,5 +124,61 @@ TEST(ExtendedLimits, PinLists) {
   EXPECT_EQ(too_many.result.status, 1);
   EXPECT_NE(too_many.result.err.find("\nError: memory exhausted\n"), std::string::npos) << too_many.result.err;
 }
+
+// A program whose end token ends at bit 32768 fills the 4096 bytes of
+// program memory, but its length does not fit the header's 15-bit field
+// (it would read as an empty program): memory full, one byte over, and no
+// object image. One pause fewer compiles, its length in the header. The
+// header takes 23 bits, a pause of 65535 25, of 255 17, of 15 13, of 0 10, a
+// return 6, the end token 7 (korvelq73: a jump to itself, 21); the Q73's
+// reserved byte adds 8.
+struct FullLength {
+  const char *program;
+  int pauses;        // pause 65535 lines
+  const char *tail;  // the lines after them
+};
+
+[[maybe_unused]] void PrintTo(const FullLength &c, std::ostream *os) { *os << c.program; }
+
+class ExtendedLength : public testing::TestWithParam<FullLength> {};
+
+TEST_P(ExtendedLength, LengthBeyondItsFieldIsMemoryFull) {
+  constexpr int kFullLength = 4096 * 8;
+  constexpr int kLengthField = 8;
+  constexpr int kLengthFieldBits = 15;
+  constexpr int kPauseBits = 25;
+  const FullLength &c = GetParam();
+  auto compile_pauses = [&c](int pauses) {
+    std::string source = repeat("pause 65535\n", static_cast<size_t>(pauses)) + c.tail;
+    return chip_program::compile(chip_program::path(c.program), source, {"-s", "-o"});
+  };
+
+  chip_program::Compiled full = compile_pauses(c.pauses);
+  ASSERT_EQ(run_fault(full.result), "");
+  EXPECT_EQ(full.result.status, 1);
+  EXPECT_TRUE(full.result.err.ends_with(
+      "line# 0, col# 0 \n\nError: Memory full - 1 bytes over.Reduce program length by 1 bytes.\n"))
+      << full.result.err;
+  EXPECT_EQ(full.result.out.find("Compiled successfully"), std::string::npos) << full.result.out;
+  EXPECT_EQ(full.object, "");
+
+  chip_program::Compiled fits = compile_pauses(c.pauses - 1);
+  ASSERT_EQ(run_fault(fits.result), "");
+  EXPECT_EQ(fits.result.status, 0) << fits.result.err;
+  ASSERT_EQ(fits.object.size(), 4096u);
+  EXPECT_EQ(field(fits.object, kLengthField, kLengthFieldBits), static_cast<uint32_t>(kFullLength - kPauseBits));
+}
+
+const FullLength kFullLengths[] = {
+    {"korvelq74", 1309, "pause 15\n"},
+    {"korvelq72", 1309, "pause 15\n"},
+    {"korvelq73b", 1308, "pause 15\npause 255\n"},
+    {"korvelq73", 1308, "pause 0\nreturn\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, ExtendedLength, testing::ValuesIn(kFullLengths),
+                         [](const testing::TestParamInfo<FullLength> &info) {
+                           return std::string(info.param.program);
+                         });
 
 }  // namespace

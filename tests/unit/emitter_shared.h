@@ -22,6 +22,7 @@ inline void reset_images_and_fixups() {
   memset(MEM, 0, sizeof MEM);
   memset(MEM2, 0, sizeof MEM2);
   memset(LINE, 0, sizeof LINE);
+  line_records_end = 0;
   memory_full_flag = 0;
   lab_fix.clear();
   next_fix = 0;

@@ -89,7 +89,7 @@ TEST_F(ExtWrapUp, TableDataNeverOverwritesTheProgram) {
 TEST_F(ExtWrapUp, WithoutTableDataTheProgramHasAllBytes) {
   disable_auto_end = 1;
   compile("eeprom 0, (7)\n");
-  next = 4096 * 8;
+  next = 4096 * 8 - 1;  // the longest program the length field holds, its last bit in byte 4095
   ext::wrap_up();
   EXPECT_EQ(MEM[3840], 0);
   EXPECT_EQ(MEM2[0], 7);
@@ -99,7 +99,8 @@ class ExtWrapUpFullDisk : public ext_test::Test, public testing::WithParamInterf
 
 TEST_P(ExtWrapUpFullDisk, WriteFailureEndsTheRun) {
   open_side_files(GetParam());
-  LINE[23] = 1;
+  next = 23;
+  emit_line(0);
   EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1), full_disk_report(GetParam()));
 }
 
