@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 class ChipDoubleProcess {
  public:
@@ -21,7 +22,8 @@ class ChipDoubleProcess {
   std::string finish();
   // After finish: the double's record of the port settings (chip_double.h).
   const std::string &settings() const { return settings_; }
-  // After finish: the double's record of its paced echoes (chip_double.h).
+  // After finish: the double's record of its paced echoes and of each time
+  // the program held the port (chip_double.h).
   const std::string &timing() const { return timing_; }
 
  private:
@@ -34,3 +36,7 @@ class ChipDoubleProcess {
   std::string timing_;
   bool done_ = false;
 };
+
+// From the double's timing record: for each time the program held the port,
+// the seconds from before its opening discard to its close.
+std::vector<double> held_seconds(const std::string &timing);
