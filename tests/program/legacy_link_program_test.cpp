@@ -14,12 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The wait ends once the time of day, in whole seconds, is more than five
-// seconds past the second it began in: more than 5 seconds in all. The
-// allowance covers the difference between the program's clock (the time of
-// day) and the chip double's (a steady clock).
-constexpr double kShortestWaitSeconds = 5.0 - 0.05;
-
 TEST(LegacyLinkProgram, SilentChipIsNotFoundAfterTheWait) {
   fs::path dir = make_temp_dir();
   RunResult r = run_program(KV_LEGACY_PROGRAM, {"-c{port}", "t.bas"}, "", dir, "open", program_test::kTimeLimitSeconds,
@@ -35,7 +29,7 @@ TEST(LegacyLinkProgram, SilentChipIsNotFoundAfterTheWait) {
   // no bound is put on how much longer it may be.
   std::vector<double> held = held_seconds(r.chip_timing);
   ASSERT_EQ(held.size(), 1u) << r.chip_timing;
-  EXPECT_GE(held[0], kShortestWaitSeconds);
+  EXPECT_GE(held[0], kHeldThroughAWaitSeconds);
   fs::remove_all(dir);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "link/serial.h"
+
 class ChipDoubleProcess {
  public:
   ChipDoubleProcess() = default;
@@ -40,3 +42,11 @@ class ChipDoubleProcess {
 // From the double's timing record: for each time the program held the port,
 // the seconds from before its opening discard to its close.
 std::vector<double> held_seconds(const std::string &timing);
+
+// A wait of the link that runs out lasts more than kWaitSeconds: the time of
+// day, in whole seconds, must pass the second the wait began in by more than
+// that. The port held through such a wait shows at least as long in the
+// double's record, less an allowance for the difference between the
+// program's clock (the time of day) and the double's (a steady clock).
+constexpr double kClockAllowanceSeconds = 0.05;
+constexpr double kHeldThroughAWaitSeconds = kWaitSeconds - kClockAllowanceSeconds;

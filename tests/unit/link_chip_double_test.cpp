@@ -1,7 +1,6 @@
 // The chip double's script and the end-to-end runner's use of it.
 #include <gtest/gtest.h>
 #include <termios.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -124,15 +123,17 @@ TEST(ChipDoubleProcess, SlowSecondDiscardAndThePortHeld) {
   std::string error;
   ASSERT_TRUE(chip.start("open; send 11; taken; send 22", &error)) << error;
   constexpr useconds_t kBetweenDiscardsUs = 100000;  // longer than the double waits after a discard
-  constexpr int kWaitsForTheByte = 300;              // of 100 ms each
+  // Looks for the byte: 30 s at most, should it never come.
+  constexpr int kLookMs = 100;
+  constexpr int kLooks = 300;
   SerialPort &port = posix_serial_port();
   ASSERT_GE(port.open(chip.port().c_str()), 0);
   ASSERT_TRUE(port.configure(4800) && port.flush_input());
   usleep(kBetweenDiscardsUs);
   ASSERT_TRUE(port.configure(9600) && port.flush_input());
   std::string got;
-  for (int k = 0; k < kWaitsForTheByte && got.find('\x22') == std::string::npos; k++) {
-    port.wait_readable(100);
+  for (int k = 0; k < kLooks && got.find('\x22') == std::string::npos; k++) {
+    port.wait_readable(kLookMs);
     uint8_t buffer[8];
     int n = port.read_bytes(buffer, sizeof buffer);
     ASSERT_GE(n, 0);

@@ -48,11 +48,6 @@ class StoppedClock : public Clock {
   long long ms_ = posix_clock().milliseconds();
 };
 
-// The link's wait for a chip that does not answer, as the chip double saw the
-// port held: more than 5 seconds by the whole-second rule, less an allowance
-// for the difference between the link's clock and the double's.
-constexpr double kShortestWaitSeconds = 5.0 - 0.05;
-
 // The chip double's settings record: "stage: settings" per line.
 std::map<std::string, std::string> settings_by_stage(const std::string &record) {
   std::map<std::string, std::string> stages;
@@ -231,7 +226,7 @@ TEST_F(LinkPty, SilentChipIsNotFound) {
   EXPECT_EQ(chip_.finish(), "");
   std::vector<double> held = held_seconds(chip_.timing());
   ASSERT_EQ(held.size(), 1u) << chip_.timing();
-  EXPECT_GE(held[0], kShortestWaitSeconds);
+  EXPECT_GE(held[0], kHeldThroughAWaitSeconds);
 }
 
 TEST_F(LinkPty, DebugDisplay) {
