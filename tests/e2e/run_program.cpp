@@ -109,6 +109,7 @@ RunResult run_program(const fs::path &program, const std::vector<std::string> &a
   if (!chip_script.empty()) {
     result.chip_received = chip.finish();
     result.chip_settings = chip.settings();
+    result.chip_timing = chip.timing();
   }
   result.out = read_file(out_path);
   result.err = read_file(err_path);

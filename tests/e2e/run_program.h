@@ -11,6 +11,7 @@ struct RunResult {
   std::string err;
   std::string chip_received; // bytes the chip double received
   std::string chip_settings; // its record of the port settings
+  std::string chip_timing;   // its record of paced echoes and of the port held
   std::string port;          // the chip double's port, when one ran
 };
 

@@ -3,12 +3,12 @@
 // the error, never a success.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/program/program_run.h"
+#include "tests/tools/chip_double_process.h"
 
 namespace fs = std::filesystem;
 
@@ -16,19 +16,20 @@ namespace {
 
 TEST(LegacyLinkProgram, SilentChipIsNotFoundAfterTheWait) {
   fs::path dir = make_temp_dir();
-  auto start = std::chrono::steady_clock::now();
   RunResult r = run_program(KV_LEGACY_PROGRAM, {"-c{port}", "t.bas"}, "", dir, "open", program_test::kTimeLimitSeconds,
                             {{"t.bas", "end\n"}});
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_EQ(program_test::run_fault(r), "");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "line# 0, col# 0 \n\nError: Hardware not found on " + r.port + "!\n\n");
   EXPECT_EQ(r.out.find("PASS"), std::string::npos);
   EXPECT_TRUE(r.chip_received.empty());
-  // 5 to 6 seconds of waiting, and the compile and the chip double's start
-  // around them.
-  EXPECT_GE(seconds, 5.0);
-  EXPECT_LT(seconds, 8.0);
+  // The program held the port, as the chip double saw it, from its opening
+  // discard to its close: the whole wait lies in between. Neither the
+  // program's start and compile nor a slow machine shorten that time, and
+  // no bound is put on how much longer it may be.
+  std::vector<double> held = held_seconds(r.chip_timing);
+  ASSERT_EQ(held.size(), 1u) << r.chip_timing;
+  EXPECT_GE(held[0], kHeldThroughAWaitSeconds);
   fs::remove_all(dir);
 }
 

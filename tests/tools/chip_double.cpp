@@ -81,8 +81,16 @@ bool parse_frame(const std::vector<std::string> &words, ScriptStep *step, std::s
 
 bool parse_step(const std::vector<std::string> &words, ScriptStep *step, std::string *error) {
   const std::string &op = words[0];
-  if (op == "open" || op == "hangup" || op == "noecho") {
-    step->kind = op == "open" ? ScriptStep::Open : op == "hangup" ? ScriptStep::Hangup : ScriptStep::NoEcho;
+  static const struct {
+    const char *word;
+    ScriptStep::Kind kind;
+  } bare[] = {{"open", ScriptStep::Open},
+              {"hangup", ScriptStep::Hangup},
+              {"noecho", ScriptStep::NoEcho},
+              {"taken", ScriptStep::Taken}};
+  for (const auto &b : bare) {
+    if (op != b.word) continue;
+    step->kind = b.kind;
     return words.size() == 1 || (*error = op + " takes no argument", false);
   }
   if (op == "send") {

@@ -4,7 +4,7 @@
 // Script: steps separated by ';', run in order; words separated by blanks.
 //   open                 wait until the program opens the port (it discards
 //                        the port's input then) and 30 ms pass without another
-//                        discard (the debug display discards twice)
+//                        discard (for a later discard, see "taken" below)
 //   send HH HH ...       send the bytes (hex)
 //   frame N [at=P] HH ...
 //                        send a debug frame: 'Z', then N bytes, all 0 but
@@ -22,7 +22,17 @@
 //                        taking its turn on the line in
 //   noecho               stop echoing
 //   wait N               wait until N bytes have been received in all
+//   taken                wait until the program has taken every byte sent so
+//                        far: read it, or discarded it while it set up the
+//                        port (nothing waits on its side of the port)
 //   hangup               close the pseudo-terminal (the program's port fails)
+// The debug display of a part with a speed of its own discards its input a
+// second time once it has switched to that speed, however long after the
+// first: "open; send 11; taken; ..." sends what follows only after that (the
+// display ignores the byte 0x11 before a frame), and the "open:" line of the
+// settings record shows the port as the program left it after its last
+// discard before it wrote a byte. A script that ends with "taken" is done
+// only once the program has read every byte.
 // A break cannot be seen through a pseudo-terminal, so the double answers the
 // handshake when the port is opened: "open; send A5 DA; echo after=2" is a Q55
 // part that accepts a download (the program reads the 0xA5 while its break is
@@ -46,6 +56,11 @@
 // the time from the first paced byte's start on the line to the moment the
 // last paced echo left: "echoes N seconds S". A host that sends each byte the
 // moment the echo before it is in takes N x 20 bits at B baud.
+// That file, paced echoes or not, also holds a line "held S" for each time
+// the program had the port: the seconds from before its opening discard to
+// the moment the double saw the port's settings put back (the program's
+// close). The double can only see these events late, so S is never shorter
+// than the time the program held the port, whatever the load of the machine.
 //
 // It also records the port's settings, one line each, as describe_settings
 // writes them: "before: ..." as the double leaves the port for the program
@@ -68,7 +83,7 @@ struct EchoMode {
 };
 
 struct ScriptStep {
-  enum Kind { Open, Send, Sleep, Echo, NoEcho, Wait, Hangup } kind = Open;
+  enum Kind { Open, Send, Sleep, Echo, NoEcho, Wait, Taken, Hangup } kind = Open;
   std::vector<uint8_t> bytes;  // Send
   long value = 0;              // Sleep (ms), Wait (bytes)
   EchoMode echo;               // Echo

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,12 +16,6 @@
 #include "tests/tools/read_file.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-constexpr int kStartWaitMs = 10000;
-
-}  // namespace
 
 ChipDoubleProcess::~ChipDoubleProcess() { finish(); }
 
@@ -47,14 +43,12 @@ bool ChipDoubleProcess::start(const std::string &script, std::string *error) {
   }
   close(pipe_fds[1]);
   out_ = pipe_fds[0];
-  // The first line is the port.
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartWaitMs);
+  // The first line is the port; a double that cannot run its script ends
+  // without one.
   while (pending_.find('\n') == std::string::npos) {
-    struct pollfd p = {out_, POLLIN, 0};
-    if (std::chrono::steady_clock::now() > deadline) break;
-    if (poll(&p, 1, 100) <= 0) continue;
     char buffer[256];
     ssize_t n = read(out_, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     pending_.append(buffer, static_cast<size_t>(n));
   }
@@ -104,4 +98,14 @@ std::string ChipDoubleProcess::finish() {
     dir_.clear();
   }
   return bytes;
+}
+
+std::vector<double> held_seconds(const std::string &timing) {
+  std::vector<double> held;
+  std::istringstream in(timing);
+  for (std::string line; std::getline(in, line);) {
+    double seconds = 0;
+    if (sscanf(line.c_str(), "held %lf", &seconds) == 1) held.push_back(seconds);
+  }
+  return held;
 }

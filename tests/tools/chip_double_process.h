@@ -3,6 +3,9 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
+
+#include "link/serial.h"
 
 class ChipDoubleProcess {
  public:
@@ -21,7 +24,8 @@ class ChipDoubleProcess {
   std::string finish();
   // After finish: the double's record of the port settings (chip_double.h).
   const std::string &settings() const { return settings_; }
-  // After finish: the double's record of its paced echoes (chip_double.h).
+  // After finish: the double's record of its paced echoes and of each time
+  // the program held the port (chip_double.h).
   const std::string &timing() const { return timing_; }
 
  private:
@@ -34,3 +38,15 @@ class ChipDoubleProcess {
   std::string timing_;
   bool done_ = false;
 };
+
+// From the double's timing record: for each time the program held the port,
+// the seconds from before its opening discard to its close.
+std::vector<double> held_seconds(const std::string &timing);
+
+// A wait of the link that runs out lasts more than kWaitSeconds: the time of
+// day, in whole seconds, must pass the second the wait began in by more than
+// that. The port held through such a wait shows at least as long in the
+// double's record, less an allowance for the difference between the
+// program's clock (the time of day) and the double's (a steady clock).
+constexpr double kClockAllowanceSeconds = 0.05;
+constexpr double kHeldThroughAWaitSeconds = kWaitSeconds - kClockAllowanceSeconds;

@@ -3,7 +3,8 @@
 // the chip (see chip_double.h) until it is terminated. Every byte received is
 // appended to the first FILE as it arrives; the port settings seen before the
 // run, at each "open" step and after the run go to the second; the paced
-// echoes' count and time to the third, when it is given.
+// echoes' count and time and how long the program held the port to the
+// third, when it is given.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -27,7 +28,6 @@ namespace {
 
 constexpr long kQuietAfterOpenMs = 30;
 constexpr long kLifetimeMs = 300000;
-constexpr long kDrainQuietMs = 50;
 constexpr long long kNsPerMs = 1000000;
 constexpr long long kNsPerSecond = 1000000000;
 // The longest wait for the program's bytes between two looks at the script.
@@ -60,6 +60,8 @@ class ChipDouble {
       : steps_(std::move(steps)), record_(record), settings_(settings), timing_(timing) {}
 
   std::string open_pty() {
+    // Nothing can have happened to the port before it exists.
+    clear_since_ns_ = now_ns();
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) fail("cannot open a pseudo-terminal");
     std::string path = ptsname(master_);
@@ -92,6 +94,7 @@ class ChipDouble {
     while (now_ms() < end && !stop_requested) {
       if (master_ >= 0) receive(next_wait_ns());
       else usleep(1000);
+      note_release();
       send_due_echoes();
       run_steps();
       if (step_ == steps_.size() && !done_) {
@@ -101,6 +104,7 @@ class ChipDouble {
       }
     }
     drain();
+    note_release();
     struct termios io;
     if (keep_ >= 0 && tcgetattr(keep_, &io) == 0) {
       if (same_settings(io, original_))
@@ -113,39 +117,81 @@ class ChipDouble {
 
  private:
   // Records the bytes still waiting in the pseudo-terminal: a program that
-  // has ended may have written its last bytes just before.
+  // has ended may have written its last bytes just before. A look at the
+  // port brings in whatever is still on its way through the pseudo-terminal,
+  // so the first look that finds nothing ends the record.
   void drain() {
-    long quiet_since = now_ms();
-    while (master_ >= 0 && now_ms() - quiet_since < kDrainQuietMs) {
-      long before = received_;
-      receive(kLookNs);
-      if (received_ != before) quiet_since = now_ms();
+    while (master_ >= 0 && receive(kLookNs)) {
     }
   }
 
-  // Waits at most wait_ns for the program's bytes and takes them in.
-  void receive(long long wait_ns) {
+  // Waits at most wait_ns for the program's bytes or a discard and takes them
+  // in; false when nothing came.
+  bool receive(long long wait_ns) {
+    long long look = now_ns();
     struct pollfd p = {master_, POLLIN, 0};
     struct timespec wait = {static_cast<time_t>(wait_ns / kNsPerSecond), static_cast<long>(wait_ns % kNsPerSecond)};
-    if (ppoll(&p, 1, &wait, nullptr) <= 0 || !(p.revents & POLLIN)) return;
+    if (ppoll(&p, 1, &wait, nullptr) <= 0 || !(p.revents & POLLIN)) {
+      clear_since_ns_ = look;
+      return false;
+    }
     uint8_t buffer[4097];
     ssize_t n = read(master_, buffer, sizeof buffer);
     long long at = now_ns();
-    if (n <= 0) return;
-    if (buffer[0] != TIOCPKT_DATA) {
-      if (buffer[0] & TIOCPKT_FLUSHREAD) {
-        flushes_++;
-        last_flush_ = now_ms();
-      }
-      return;
+    if (n <= 0) return false;
+    // A read brings a pending discard before anything else: whatever else it
+    // brings, no discard was pending when this look began.
+    if (buffer[0] != TIOCPKT_DATA && (buffer[0] & TIOCPKT_FLUSHREAD)) {
+      discarded();
+      return true;
     }
+    clear_since_ns_ = look;
+    if (buffer[0] != TIOCPKT_DATA) return true;
     if (write(record_, buffer + 1, static_cast<size_t>(n - 1)) != n - 1) fail("cannot record");
     for (ssize_t i = 1; i < n; i++) take(buffer[i], at);
+    return true;
+  }
+
+  // The program discarded its input: it has opened the port, or set it up
+  // again before it uses it (the debug display at its own speed). The open
+  // step it belongs to records the settings as they are now.
+  void discarded() {
+    flushes_++;
+    last_flush_ = now_ms();
+    if (held_since_ns_ < 0) held_since_ns_ = clear_since_ns_;
+    bool at_open_step = step_ < steps_.size() && steps_[step_].kind == ScriptStep::Open;
+    if (open_note_at_ < 0 || at_open_step) return;
+    seen_flushes_ = flushes_;
+    if (ftruncate(settings_, open_note_at_) != 0 || lseek(settings_, open_note_at_, SEEK_SET) != open_note_at_)
+      fail("cannot record");
+    note_current_settings("open");
+  }
+
+  // The port's settings are those of before again: the program has closed
+  // the port, and held it from the look before its opening discard until now.
+  void note_release() {
+    struct termios io;
+    if (held_since_ns_ < 0 || keep_ < 0 || tcgetattr(keep_, &io) != 0 || !same_settings(io, original_)) return;
+    held_ns_.push_back(now_ns() - held_since_ns_);
+    held_since_ns_ = -1;
+  }
+
+  // Nothing the double sent waits on the program's side of the port. A look
+  // at that side brings in what is still on its way, so bytes in flight count
+  // as waiting. A discard that emptied it is taken in before the next step.
+  bool all_taken() {
+    if (keep_ < 0) return true;
+    struct pollfd p = {keep_, POLLIN, 0};
+    if (poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) return false;
+    while (master_ >= 0 && receive(0)) {
+    }
+    return true;
   }
 
   // A byte that arrived at at_ns.
   void take(uint8_t byte, long long at_ns) {
     received_++;
+    open_note_at_ = -1;  // the program has begun to use the port as it is
     bool paced = echo_.on && echo_.baud > 0;
     long long in_start = 0;
     if (paced) {
@@ -191,6 +237,10 @@ class ChipDouble {
     char line[96];
     int n = snprintf(line, sizeof line, "echoes %ld seconds %.6f\n", paced_, seconds);
     if (write(timing_, line, static_cast<size_t>(n)) != n) fail("cannot record");
+    for (long long held : held_ns_) {
+      n = snprintf(line, sizeof line, "held %.6f\n", static_cast<double>(held) / kNsPerSecond);
+      if (write(timing_, line, static_cast<size_t>(n)) != n) fail("cannot record");
+    }
   }
 
   void send(const uint8_t *bytes, size_t n) {
@@ -216,6 +266,7 @@ class ChipDouble {
         case ScriptStep::Open:
           if (flushes_ == seen_flushes_ || now_ms() - last_flush_ < kQuietAfterOpenMs) return;
           seen_flushes_ = flushes_;
+          open_note_at_ = lseek(settings_, 0, SEEK_CUR);
           note_current_settings("open");
           break;
         case ScriptStep::Send: send(s.bytes.data(), s.bytes.size()); break;
@@ -231,6 +282,9 @@ class ChipDouble {
         case ScriptStep::NoEcho: echo_.on = false; break;
         case ScriptStep::Wait:
           if (received_ < s.value) return;
+          break;
+        case ScriptStep::Taken:
+          if (!all_taken()) return;
           break;
         case ScriptStep::Hangup:
           due_.clear();
@@ -264,6 +318,14 @@ class ChipDouble {
   std::deque<DueEcho> due_;
   long paced_ = 0;
   long long paced_from_ns_ = -1, paced_to_ns_ = -1;
+  // The start of the last look at the port that found no discard; while the
+  // program holds the port, since when (-1: it does not); how long it held
+  // it each time.
+  long long clear_since_ns_ = 0, held_since_ns_ = -1;
+  std::vector<long long> held_ns_;
+  // Where the last open step's line starts in the settings record, while a
+  // discard may still replace it (-1: no longer).
+  off_t open_note_at_ = -1;
 };
 
 int create(const char *path) {

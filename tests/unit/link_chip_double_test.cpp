@@ -1,12 +1,14 @@
 // The chip double's script and the end-to-end runner's use of it.
 #include <gtest/gtest.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "link/serial.h"
 #include "tests/e2e/run_program.h"
 #include "tests/tools/chip_double.h"
 #include "tests/tools/chip_double_process.h"
@@ -34,10 +36,11 @@ void expect_mistakes(std::span<const Mistake> mistakes) {
 TEST(ChipDoubleScript, Steps) {
   std::vector<ScriptStep> steps;
   std::string error;
-  ASSERT_TRUE(parse_chip_script(" open ; send 11 a5 DA;echo after=2 corrupt=7:80 mute=9; sleep 20; wait 3; noecho; hangup;",
-                                &steps, &error))
+  ASSERT_TRUE(parse_chip_script(
+                  " open ; send 11 a5 DA;echo after=2 corrupt=7:80 mute=9; sleep 20; wait 3; noecho; hangup; taken",
+                  &steps, &error))
       << error;
-  ASSERT_EQ(steps.size(), 7u);
+  ASSERT_EQ(steps.size(), 8u);
   EXPECT_EQ(steps[0].kind, ScriptStep::Open);
   EXPECT_EQ(steps[1].bytes, (std::vector<uint8_t>{0x11, 0xA5, 0xDA}));
   EXPECT_TRUE(steps[2].echo.on);
@@ -49,6 +52,7 @@ TEST(ChipDoubleScript, Steps) {
   EXPECT_EQ(steps[4].kind, ScriptStep::Wait);
   EXPECT_EQ(steps[5].kind, ScriptStep::NoEcho);
   EXPECT_EQ(steps[6].kind, ScriptStep::Hangup);
+  EXPECT_EQ(steps[7].kind, ScriptStep::Taken);
 }
 
 // A debug frame: 'Z' and its length in bytes, zero but for the bytes given
@@ -85,6 +89,7 @@ TEST(ChipDoubleScript, MistakesAreNamed) {
       {"echo after=x", "bad echo option 'after=x'"},
       {"echo corrupt=3", "bad echo option 'corrupt=3'"},
       {"open 2", "open takes no argument"},
+      {"taken 1", "taken takes no argument"},
       {"reset", "unknown step 'reset'"},
   };
   expect_mistakes(cases);
@@ -107,6 +112,43 @@ TEST(ChipDoubleSettings, DescriptionAndComparison) {
   EXPECT_TRUE(same_settings(io, other));
   other.c_cc[VSTOP] ^= 1;
   EXPECT_FALSE(same_settings(io, other));
+}
+
+// A program slow between its two discards (the debug display switching to
+// its own speed) still gets the byte after "taken", and the settings record
+// shows the port as it was after the second discard. The double saw the port
+// held at least as long as the program held it.
+TEST(ChipDoubleProcess, SlowSecondDiscardAndThePortHeld) {
+  ChipDoubleProcess chip;
+  std::string error;
+  ASSERT_TRUE(chip.start("open; send 11; taken; send 22", &error)) << error;
+  constexpr useconds_t kBetweenDiscardsUs = 100000;  // longer than the double waits after a discard
+  // Looks for the byte: 30 s at most, should it never come.
+  constexpr int kLookMs = 100;
+  constexpr int kLooks = 300;
+  SerialPort &port = posix_serial_port();
+  ASSERT_GE(port.open(chip.port().c_str()), 0);
+  ASSERT_TRUE(port.configure(4800) && port.flush_input());
+  usleep(kBetweenDiscardsUs);
+  ASSERT_TRUE(port.configure(9600) && port.flush_input());
+  std::string got;
+  for (int k = 0; k < kLooks && got.find('\x22') == std::string::npos; k++) {
+    port.wait_readable(kLookMs);
+    uint8_t buffer[8];
+    int n = port.read_bytes(buffer, sizeof buffer);
+    ASSERT_GE(n, 0);
+    got.append(reinterpret_cast<const char *>(buffer), static_cast<size_t>(n));
+  }
+  port.close();
+  // The 0x11 is gone with the second discard, unless the double was slow
+  // enough to send it only after that.
+  EXPECT_TRUE(got == "\x22" || got == "\x11\x22") << got.size();
+  chip.finish();
+  EXPECT_NE(chip.settings().find("\nopen: ospeed 9600 "), std::string::npos) << chip.settings();
+  EXPECT_EQ(chip.settings().find("open: ospeed 4800"), std::string::npos) << chip.settings();
+  std::vector<double> held = held_seconds(chip.timing());
+  ASSERT_EQ(held.size(), 1u) << chip.timing();
+  EXPECT_GE(held[0], kBetweenDiscardsUs / 1e6);
 }
 
 TEST(ChipDoubleProcess, BadScriptDoesNotStart) {

@@ -128,11 +128,41 @@ TEST_F(LinkDownload, NoFirmwareByte) {
   EXPECT_TRUE(r.received.empty());
 }
 
-TEST_F(LinkDownload, FirmwareByteLateButInTime) {
+// The firmware byte comes firmware_ms after the break ends, which is about
+// 20 ms after the download began, start_ms into a second. Its wait gives up
+// once the time of day, in whole seconds, is more than five seconds past the
+// second in which it began.
+struct FirmwareTime {
+  const char *name;
+  long start_ms;
+  long firmware_ms;
+  bool in_time;
+};
+
+class LinkFirmwareTimeOut : public LinkDownload, public testing::WithParamInterface<FirmwareTime> {};
+
+TEST_P(LinkFirmwareTimeOut, WholeSecondsOfTheTimeOfDay) {
+  const FirmwareTime &c = GetParam();
   program(1);
-  chip_.firmware_after_ms = 4000;
-  EXPECT_EQ(download().status, 0);
+  clock_.now_ms += c.start_ms;
+  chip_.firmware_after_ms = c.firmware_ms;
+  ChildRun r = download();
+  if (c.in_time) {
+    EXPECT_EQ(r.status, 0) << r.err;
+  } else {
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, error_text("\nTimeout error\n") + error_text("Hardware not found on /dev/fake!\n"));
+    EXPECT_TRUE(r.received.empty());
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkFirmwareTimeOut,
+                         testing::Values(FirmwareTime{"LateButInTime", 0, 4000, true},
+                                         FirmwareTime{"EndOfTheSixthSecond", 0, 5950, true},
+                                         FirmwareTime{"SixSecondsLate", 0, 6010, false},
+                                         FirmwareTime{"LateSecondJustInTime", 900, 5030, true},
+                                         FirmwareTime{"LateSecondTooLate", 900, 5150, false}),
+                         [](const testing::TestParamInfo<FirmwareTime> &info) { return std::string(info.param.name); });
 
 struct WindowCase {
   const char *name;

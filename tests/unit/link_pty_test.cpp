@@ -1,10 +1,10 @@
 // The real port code against the chip double on a pseudo-terminal.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -18,30 +18,34 @@
 
 namespace {
 
-using Ms = std::chrono::milliseconds;
-
-// Enter is pressed once the chip double has run its script, and a little later.
+// The real clock, with Enter pressed once the chip double has run its script
+// (scripts end with "taken": the display has read every byte by then).
 class EnterWhenChipDone : public Clock {
  public:
   explicit EnterWhenChipDone(ChipDoubleProcess &chip, bool never = false) : chip_(chip), never_(never) {}
   long seconds() override { return posix_clock().seconds(); }
   long long milliseconds() override { return posix_clock().milliseconds(); }
   void sleep_ms(int ms) override { posix_clock().sleep_ms(ms); }
-  bool stdin_ready() override {
-    auto now = std::chrono::steady_clock::now();
-    if (!done_ && chip_.done()) {
-      done_ = true;
-      done_at_ = now;
-    }
-    return !never_ && done_ && now - done_at_ > Ms(150);
-  }
+  bool stdin_ready() override { return !never_ && chip_.done(); }
   void take_stdin_line() override {}
 
  private:
   ChipDoubleProcess &chip_;
   bool never_;
-  bool done_ = false;
-  std::chrono::steady_clock::time_point done_at_;
+};
+
+// The real clock stopped at the moment it is made: no wait of the link can
+// run out, so a run that ends did not end by a time-out.
+class StoppedClock : public Clock {
+ public:
+  long seconds() override { return static_cast<long>(ms_ / 1000); }
+  long long milliseconds() override { return ms_; }
+  void sleep_ms(int ms) override { posix_clock().sleep_ms(ms); }
+  bool stdin_ready() override { return false; }
+  void take_stdin_line() override {}
+
+ private:
+  long long ms_ = posix_clock().milliseconds();
 };
 
 // The chip double's settings record: "stage: settings" per line.
@@ -152,12 +156,16 @@ TEST_F(LinkPty, WrongEchoEndsTheDownload) {
   EXPECT_EQ(chip_.finish(), expected_download().substr(0, 2 + 6));
 }
 
+// At once: with the clock stopped, the link can only end by noticing the
+// failed port, not by waiting for an echo that cannot come.
 TEST_F(LinkPty, ChipThatGoesAwayEndsTheDownloadAtOnce) {
   start("open; send A5 DA; echo after=2; wait 100; hangup");
   program();
-  auto begin = std::chrono::steady_clock::now();
-  ChildRun r = run_in_child([] { program_KORVEL(); });
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, Ms(3000));
+  ChildRun r = run_in_child([] {
+    StoppedClock stopped;
+    link_clock = &stopped;
+    program_KORVEL();
+  });
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("port " + device + ".\n (err=5: Input/output error)"), std::string::npos) << r.err;
   EXPECT_EQ(r.out.find("PASS"), std::string::npos);
@@ -191,17 +199,24 @@ TEST(LinkPosixPort, FullQueueIsWouldBlockNotFailure) {
   EXPECT_EQ(port.write_byte('x'), 0);
   EXPECT_EQ(errno, ENOTTY);
   EXPECT_EQ(result, 0) << "after " << written << " bytes";
-  auto deadline = std::chrono::steady_clock::now() + Ms(3000);
+  // Read until the port takes a byte again; the test's time limit ends it
+  // should it never do so. A look every 10 ms at most also catches room that
+  // frees up without more output to read.
+  constexpr int kLookMs = 10;
   char buffer[4096];
-  while (port.write_byte('y') != 1 && std::chrono::steady_clock::now() < deadline) {
-    if (read(master, buffer, sizeof buffer) < 0) usleep(1000);
+  while ((result = port.write_byte('y')) == 0) {
+    struct pollfd p = {master, POLLIN, 0};
+    if (poll(&p, 1, kLookMs) > 0) {
+      EXPECT_GE(read(master, buffer, sizeof buffer), 0);
+    }
   }
-  EXPECT_LT(std::chrono::steady_clock::now(), deadline);
+  EXPECT_EQ(result, 1);
   port.close();
   close(master);
 }
 
-// The one test that waits for a real time-out (5 to 6 seconds).
+// The one test that waits for a real time-out (5 to 6 seconds); the chip
+// double saw the port held for at least that long.
 TEST_F(LinkPty, SilentChipIsNotFound) {
   start("open");
   program();
@@ -209,6 +224,9 @@ TEST_F(LinkPty, SilentChipIsNotFound) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "line# 0, col# 0 \n\nError: Hardware not found on " + device + "!\n\n");
   EXPECT_EQ(chip_.finish(), "");
+  std::vector<double> held = held_seconds(chip_.timing());
+  ASSERT_EQ(held.size(), 1u) << chip_.timing();
+  EXPECT_GE(held[0], kHeldThroughAWaitSeconds);
 }
 
 TEST_F(LinkPty, DebugDisplay) {
@@ -221,7 +239,9 @@ TEST_F(LinkPty, DebugDisplay) {
     snprintf(shown, sizeof shown, "%03i ", 10 + p);
     if (p >= 8 && p < 22) line += shown;
   }
-  start("open; sleep 50; send 01 02 " + frame);
+  // The display discards its input again once at 9600: the frame goes out
+  // after that (the display ignores the byte 01 before it).
+  start("open; send 01; taken; send 02 " + frame + "; taken");
   DisplayRun r = display(KORVEL_debug, 1);
   EXPECT_EQ(r.result, 0);
   EXPECT_NE(r.out.find("=\n" + line + "\r\n"), std::string::npos) << r.out;
@@ -232,16 +252,16 @@ TEST_F(LinkPty, DebugDisplay) {
 }
 
 TEST_F(LinkPty, TerminalInHex) {
-  start("open; sleep 20; send 48 69 00 FF");
+  start("open; send 48 69 00 FF; taken");
   DisplayRun r = display(KORVEL_terminal, 4);
   EXPECT_EQ(r.result, 0);
   EXPECT_EQ(r.out, "\nTerminal open (4800,n,8,1) - Press <Enter> to exit...\n\n48 69 00 ff \n");
 }
 
 TEST_F(LinkPty, DisplayEndsWhenTheChipGoesAway) {
-  // A hangup drops what the program has not read yet: the pause before it
-  // leaves a loaded machine time to read the 'A'.
-  start("open; sleep 20; send 41; sleep 300; hangup");
+  // A hangup drops what the program has not read yet: it comes once the
+  // program has read the 'A'.
+  start("open; send 41; taken; hangup");
   DisplayRun r = display(KORVEL_terminal, 3, true);
   EXPECT_EQ(r.result, -1);
   EXPECT_EQ(r.err, "Can't read from port " + device + "\n");
