@@ -7,6 +7,7 @@
 #include "emitter/emitter.h"
 #include "emitter_testing.h"
 #include "frontend/globals.h"
+#include "tests/unit/run_ends.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class WrapUpFullDisk : public EmitterTest, public testing::WithParamInterface<Fu
 TEST_P(WrapUpFullDisk, WriteFailureEndsTheRun) {
   open_side_files(GetParam());
   LINE[22] = 1;
-  EXPECT_EXIT(wrap_up(), testing::ExitedWithCode(1), full_disk_report(GetParam()));
+  EXPECT_RUN_ENDS(wrap_up(), 1, full_disk_report(GetParam()));
 }
 
 // The simulation file's records are buffered: its failure shows at the close.
