@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "frontend/globals.h"
@@ -84,7 +83,8 @@ void err_v(const char *format, va_list args) {
   flush_reports();
 }
 
-[[noreturn]] void nerr_v(node *n, const char *format, va_list args) {
+// The positioned error report; the caller ends the run.
+void nerr_v(node *n, const char *format, va_list args) {
   fflush(stdout);
   int64_t line = n ? n->line : line_num;
   int column = n ? n->col : col;
@@ -95,7 +95,6 @@ void err_v(const char *format, va_list args) {
   both_v(format, args);
   both("\n");
   flush_reports();
-  die(1);
 }
 
 }  // namespace
@@ -120,6 +119,8 @@ void nerr(node *n, const char *format, ...) {
   va_list args;
   va_start(args, format);
   nerr_v(n, format, args);
+  va_end(args);
+  die(1);
 }
 
 void yyerror(const char *message) { nerr(nullptr, "%s", message); }
@@ -134,7 +135,7 @@ void die(int status) {
     *f = nullptr;
   }
   fflush(stdout);
-  exit(status);
+  throw RunEnded{status};
 }
 
 const char *tok_name(int code) {

@@ -4,9 +4,18 @@
 
 struct node;
 
+// The end of the run, thrown by die() once its files are closed: it unwinds
+// to the program's top level, which exits with `status`. (A test catches it
+// to check a run-ending error in its own process.)
+struct RunEnded {
+  int status;
+};
+
 [[gnu::format(printf, 1, 2)]] void err(const char *format, ...);
 [[noreturn, gnu::format(printf, 2, 3)]] void nerr(node *n, const char *format, ...);
 [[noreturn]] void yyerror(const char *message);
+// The exit routine: closes the run's files, removes the working copy,
+// flushes standard output and throws RunEnded{status}.
 [[noreturn]] void die(int status);
 
 // "$%02X" for a token code, the empty text for 0.

@@ -4,6 +4,7 @@
 #include "frontend/run.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "frontend/diag.h"
 #include "frontend/driver.h"
@@ -46,9 +47,8 @@ void open_display(const LinkSteps &link) {
     link.debug_display(device);
 }
 
-}  // namespace
-
-void run(const Generation &gen, const LinkSteps &link, int argc, char **argv) {
+// The steps of one run, up to the exit routine.
+[[noreturn]] void run_steps(const Generation &gen, const LinkSteps &link, int argc, char **argv) {
   generation = &gen;
   install_signal_cleanup();
   init(argc, argv);
@@ -68,4 +68,18 @@ void run(const Generation &gen, const LinkSteps &link, int argc, char **argv) {
   open_display(link);
   if (keep_error_file) close_error_file();
   die(0);
+}
+
+}  // namespace
+
+// The program's top level: a run-ending error unwinds to here and the
+// program exits with its status.
+void run(const Generation &gen, const LinkSteps &link, int argc, char **argv) {
+  int status = 0;
+  try {
+    run_steps(gen, link, argc, argv);
+  } catch (const RunEnded &ended) {
+    status = ended.status;
+  }
+  exit(status);
 }

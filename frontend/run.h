@@ -53,7 +53,8 @@ struct LinkSteps {
   int (*terminal)(const std::string &device);
 };
 
-// Runs one compilation from end to end; never returns.
+// Runs one compilation from end to end and exits with the run's status
+// (the program's top level); never returns.
 [[noreturn]] void run(const Generation &generation, const LinkSteps &link, int argc, char **argv);
 
 // The generation of the running program (set by run).

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "frontend/diag.h"
 #include "frontend/globals.h"
 #include "tests/tools/read_file.h"
 
@@ -190,8 +191,14 @@ ChildRun run_child(FakeChip *chip, const std::function<void()> &body) {
     child_received_path = recv.string();
     atexit(save_received);
     oferr = fopen(errfile.c_str(), "w");
-    body();
-    exit(0);
+    // The child's top level: a run-ending error ends the child with its status.
+    int ended = 0;
+    try {
+      body();
+    } catch (const RunEnded &end) {
+      ended = end.status;
+    }
+    exit(ended);
   }
   int status = 0;
   waitpid(pid, &status, 0);

@@ -12,10 +12,12 @@
 // compiler's status. Like the working copy, the file should end with a line
 // break: a word directly at the end of the input is not recognised.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "chips/multitasking/q54.h"
 #include "chips/extended/q74.h"
+#include "frontend/diag.h"
 #include "frontend/node.h"
 #include "frontend/scanner.h"
 
@@ -39,6 +41,17 @@ void print_token(int code) {
   }
 }
 
+// Every token of the input, up to its end; a scanner error ends the run.
+void print_tokens() {
+  init_symbols();
+  int code;
+  do {
+    code = scan_next();
+    print_token(code);
+    fflush(stdout);
+  } while (code != 0);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -57,12 +70,11 @@ int main(int argc, char **argv) {
     perror(path);
     return 2;
   }
-  init_symbols();
-  int code;
-  do {
-    code = scan_next();
-    print_token(code);
-    fflush(stdout);
-  } while (code != 0);
-  return 0;
+  int status = 0;
+  try {
+    print_tokens();
+  } catch (const RunEnded &ended) {
+    status = ended.status;
+  }
+  exit(status);
 }

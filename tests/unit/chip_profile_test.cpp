@@ -15,6 +15,7 @@
 #include "frontend/symbol_edits.h"
 #include "multitasking/keywords.h"
 #include "multitasking/parser.hpp"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace {
@@ -85,18 +86,15 @@ TEST(ChipProfile, MasterKeepsItsAction) {
 }
 
 TEST(ChipProfile, AddedRefusalStopsTheStatement) {
-  EXPECT_EXIT(compile(test_chip, "main: goto main\n"), testing::ExitedWithCode(1),
-              scan_test::literally(kGotoRefusal));
+  EXPECT_RUN_ENDS(compile(test_chip, "main: goto main\n"), 1, scan_test::literally(kGotoRefusal));
   EXPECT_EQ(mt::master_refusals.message[mt::key(mt::Act::c_goto)], nullptr);
 }
 
 // A lifted refusal with no action of the chip's own reaches the master's
 // stand-in, which ends the run loudly instead of writing nothing.
 TEST(ChipProfile, LiftedRefusalWithoutActionFailsLoudly) {
-  EXPECT_EXIT(compile(test_chip, "pot 1, 2, b0\n"), testing::ExitedWithCode(1),
-              "Internal error: this build refuses no 'c_pot' statement");
-  EXPECT_EXIT(compile(q54, "pot 1, 2, b0\n"), testing::ExitedWithCode(1),
-              "'Pot' command not supported by this chip!");
+  EXPECT_RUN_ENDS(compile(test_chip, "pot 1, 2, b0\n"), 1, "Internal error: this build refuses no 'c_pot' statement");
+  EXPECT_RUN_ENDS(compile(q54, "pot 1, 2, b0\n"), 1, "'Pot' command not supported by this chip!");
 }
 
 TEST(ChipProfile, SymbolEditsTakeEffect) {

@@ -22,6 +22,7 @@
 #include "link/link.h"
 #include "tests/tools/link_fakes.h"
 #include "tests/unit/link_testing.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace chip_test {
@@ -148,7 +149,7 @@ inline void expect_pin_case(const PinCase &c, RefusalMatch match = RefusalMatch:
   if (c.refusal) {
     std::string pattern =
         match == RefusalMatch::error_line ? scan_test::literally(std::string("Error: ") + c.refusal) : c.refusal;
-    EXPECT_EXIT(c.check.write(pin_operand(c.name, c.number)), testing::ExitedWithCode(1), pattern) << label;
+    EXPECT_RUN_ENDS(c.check.write(pin_operand(c.name, c.number)), 1, pattern) << label;
     return;
   }
   node *operand = pin_operand(c.name, c.number);
@@ -169,8 +170,8 @@ inline void expect_variable_operands(const char *pin_variable) {
     int start = next;
     check.write(var("b0"));
     EXPECT_EQ(written_since(start), "0" "0100010") << check.name;
-    EXPECT_EXIT(check.write(var(pin_variable)), testing::ExitedWithCode(1),
-                "This command requires the pin number in format PORT.PIN not PINx!")
+    EXPECT_RUN_ENDS(check.write(var(pin_variable)), 1,
+                    "This command requires the pin number in format PORT.PIN not PINx!")
         << check.name;
   }
 }

@@ -8,6 +8,8 @@
 #include "emitter/emitter.h"
 #include "multitasking/parser.hpp"
 #include "multitasking/state.h"
+#include "tests/unit/emitter_shared.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 using namespace mt;
@@ -40,8 +42,10 @@ const Refusal kInsideIf[] = {
 TEST(DataStatements, RefusedInsideIfBlocks) {
   for (const Refusal &r : kInsideIf) {
     SCOPED_TRACE(r.source);
+    // A refused list may have stored its elements: each case from empty images.
+    reset_images_and_fixups();
     if_idx = 1;
-    EXPECT_EXIT(compile(r.source), testing::ExitedWithCode(1), scan_test::literally(r.message));
+    EXPECT_RUN_ENDS(compile(r.source), 1, scan_test::literally(r.message));
   }
 }
 
@@ -49,16 +53,14 @@ TEST(DataStatements, StartedListRefusedBeforeItsElements) {
   // The element would be refused as a used location; the If block wins.
   compile("eeprom 0, (1)\n");
   if_idx = 1;
-  EXPECT_EXIT(compile("eeprom 0, (1)\n"), testing::ExitedWithCode(1),
-              scan_test::literally("EEPROM cannot be used within If blocks"));
+  EXPECT_RUN_ENDS(compile("eeprom 0, (1)\n"), 1, scan_test::literally("EEPROM cannot be used within If blocks"));
 }
 
 TEST(DataStatements, ElementRefusalWinsWithoutStartAddress) {
   compile("eeprom (1)\n");
   next_ee2 = 0;
   if_idx = 1;
-  EXPECT_EXIT(compile("eeprom (2)\n"), testing::ExitedWithCode(1),
-              scan_test::literally("EEPROM location already used!"));
+  EXPECT_RUN_ENDS(compile("eeprom (2)\n"), 1, scan_test::literally("EEPROM location already used!"));
 }
 
 TEST(DataStatements, OutsideIfBlocksStoreBytes) {

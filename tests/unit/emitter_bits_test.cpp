@@ -2,6 +2,7 @@
 
 #include "emitter/emitter.h"
 #include "emitter_testing.h"
+#include "tests/unit/run_ends.h"
 
 namespace {
 
@@ -127,18 +128,18 @@ TEST_F(EmitterBits, HardStopBeyondStreamByte6400) {
   next = last_bit_of_byte(6400);
   emit_any_bit(1);
   EXPECT_EQ(next, 51208);
-  EXPECT_EXIT(
+  EXPECT_RUN_ENDS(
       {
         next = 6401 * 8;
         emit_bit(0);
       },
-      testing::ExitedWithCode(1), "Memory full - program far too long!");
-  EXPECT_EXIT(
+      1, "Memory full - program far too long!");
+  EXPECT_RUN_ENDS(
       {
         next = 6401 * 8;
         emit_any_bit(0);
       },
-      testing::ExitedWithCode(1), "Memory full - program far too long!");
+      1, "Memory full - program far too long!");
 }
 
 TEST_F(EmitterBits, ProgramTailIsMirroredIntoTheDataImage) {
@@ -190,16 +191,17 @@ TEST_F(EmitterBits, RewriteSetsAndClearsImageAndMirror) {
 
 TEST_F(EmitterBits, ReuseOfAWrittenBitEndsTheRun) {
   emit_bits(1, 1);
-  EXPECT_EXIT(insert_bits(22, 1, 1), testing::ExitedWithCode(1), "Memory location already used!");
-  // A zero written over a one is a fault too.
-  EXPECT_EXIT(insert_bits(22, 0, 1), testing::ExitedWithCode(1), "Memory location already used!");
-  // The tables writer checks the program image as well.
-  EXPECT_EXIT(
-      {
-        next = 22;
-        emit_bit_gosub(0);
-      },
-      testing::ExitedWithCode(1), "Memory location already used!");
+  {
+    // Each refused write leaves the cursor at the bit it was refused; what
+    // follows writes after the first bit.
+    run_ends::Keep cursor(next);
+    EXPECT_RUN_ENDS(insert_bits(22, 1, 1), 1, "Memory location already used!");
+    // A zero written over a one is a fault too.
+    EXPECT_RUN_ENDS(insert_bits(22, 0, 1), 1, "Memory location already used!");
+    // The tables writer checks the program image as well.
+    next = 22;
+    EXPECT_RUN_ENDS(emit_bit_gosub(0), 1, "Memory location already used!");
+  }
   // Zeros over zeros are fine: a placeholder may be written before it is filled.
   emit_bits(0, 14);
   insert_bits(23, 0x1555, 14);
@@ -209,12 +211,10 @@ TEST_F(EmitterBits, ReuseOfAWrittenBitEndsTheRun) {
 TEST_F(EmitterBits, ReuseInTheTailNamesTheMirrorByte) {
   next = 14336;
   emit_bit(1);
-  EXPECT_EXIT(insert_bits(14336, 1, 1), testing::ExitedWithCode(1),
-              "Memory location already used! \\(Byte 255\\) ");
+  EXPECT_RUN_ENDS(insert_bits(14336, 1, 1), 1, "Memory location already used! \\(Byte 255\\) ");
   next = 2047 * 8;
   emit_bit(1);
-  EXPECT_EXIT(insert_bits(2047 * 8, 1, 1), testing::ExitedWithCode(1),
-              "Memory location already used! \\(Byte 0\\) ");
+  EXPECT_RUN_ENDS(insert_bits(2047 * 8, 1, 1), 1, "Memory location already used! \\(Byte 0\\) ");
 }
 
 TEST_F(EmitterBits, LineRecordsPerBitAddress) {
@@ -242,7 +242,7 @@ TEST_F(EmitterBits, LineRecordsBeyondTheTableAreDropped) {
 }
 
 TEST_F(EmitterBits, NegativeCursorIsRefused) {
-  EXPECT_EXIT(insert_bits(-8, 1, 1), testing::ExitedWithCode(1), "bit cursor -8 is negative");
+  EXPECT_RUN_ENDS(insert_bits(-8, 1, 1), 1, "bit cursor -8 is negative");
 }
 
 }  // namespace

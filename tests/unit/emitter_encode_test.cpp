@@ -7,6 +7,7 @@
 #include "emitter_testing.h"
 #include "frontend/node.h"
 #include "frontend/symdef.h"
+#include "tests/unit/run_ends.h"
 
 using leaf::T_STRING;
 
@@ -36,8 +37,7 @@ TEST_F(EmitterEncode, ConstantFieldTakesTheSmallestSizeClass) {
 }
 
 TEST_F(EmitterEncode, NumbersAbove65535AreRefused) {
-  EXPECT_EXIT(emit_word(65536), testing::ExitedWithCode(1),
-              "Numbers greater than 65535 are not supported!");
+  EXPECT_RUN_ENDS(emit_word(65536), 1, "Numbers greater than 65535 are not supported!");
 }
 
 TEST_F(EmitterEncode, ConstantNodeIsWrittenAndConsumed) {
@@ -51,9 +51,7 @@ TEST_F(EmitterEncode, ConstantNodesBeyond65535AreRefused) {
   // Negative values, and values whose low 32 bits alone would fit.
   for (int64_t value : {int64_t{65536}, int64_t{-1}, int64_t{-5}, (int64_t{1} << 32) + 5,
                         int64_t{1} << 32}) {
-    EXPECT_EXIT(emit_const(constant(value)), testing::ExitedWithCode(1),
-                "Values greater than 65535 are not supported!")
-        << value;
+    EXPECT_RUN_ENDS(emit_const(constant(value)), 1, "Values greater than 65535 are not supported!") << value;
   }
 }
 
@@ -78,9 +76,14 @@ TEST_F(EmitterEncode, VariableNamesIgnoreCase) {
 }
 
 TEST_F(EmitterEncode, UndefinedVariablesAreRefused) {
-  EXPECT_EXIT(emit_var(var("nothere")), testing::ExitedWithCode(1), "Unknown symbol - nothere");
-  EXPECT_EXIT(check_var(var("nothere")), testing::ExitedWithCode(1), "Unknown symbol - nothere");
-  EXPECT_EXIT(emit_convar(var("nothere")), testing::ExitedWithCode(1), "Unknown symbol - nothere");
+  {
+    // emit_convar writes the operand's flag bit before the code is looked at.
+    run_ends::Keep cursor(next);
+    run_ends::Keep image(MEM);
+    EXPECT_RUN_ENDS(emit_var(var("nothere")), 1, "Unknown symbol - nothere");
+    EXPECT_RUN_ENDS(check_var(var("nothere")), 1, "Unknown symbol - nothere");
+    EXPECT_RUN_ENDS(emit_convar(var("nothere")), 1, "Unknown symbol - nothere");
+  }
   node *b1 = var("b1");
   check_var(b1);
   EXPECT_FALSE(consumed(b1));
@@ -110,9 +113,8 @@ TEST_F(EmitterEncode, NextVariableMustMatchTheLoopVariable) {
   EXPECT_TRUE(consumed(same));
   EXPECT_FALSE(consumed(loop));
   EXPECT_EQ(next, 22);
-  EXPECT_EXIT(compare_var(var("b1"), loop), testing::ExitedWithCode(1),
-              "Incorrect next variable 'B1' - should be 'B0'");
-  EXPECT_EXIT(compare_var(var("zz"), loop), testing::ExitedWithCode(1), "Unknown symbol - zz");
+  EXPECT_RUN_ENDS(compare_var(var("b1"), loop), 1, "Incorrect next variable 'B1' - should be 'B0'");
+  EXPECT_RUN_ENDS(compare_var(var("zz"), loop), 1, "Unknown symbol - zz");
 }
 
 TEST_F(EmitterEncode, BracketTemporaries) {
@@ -160,7 +162,7 @@ TEST_F(EmitterEncode, WordClashCheck) {
 }
 
 TEST_F(EmitterEncode, ConstantIsNoWordVariable) {
-  EXPECT_EXIT(check_clash(constant(50), 0), testing::ExitedWithCode(1), "Word variable required!");
+  EXPECT_RUN_ENDS(check_clash(constant(50), 0), 1, "Word variable required!");
 }
 
 TEST_F(EmitterEncode, TwoCommandsWithTheirOwnLineRecords) {

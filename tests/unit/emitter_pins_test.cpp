@@ -8,6 +8,7 @@
 #include "emitter_testing.h"
 #include "frontend/node.h"
 #include "frontend/symdef.h"
+#include "tests/unit/run_ends.h"
 
 using leaf::T_CONST;
 using leaf::T_STRING;
@@ -84,9 +85,7 @@ TEST_F(EmitterPins, InputAndAnalogueOperandsShowTheMappedPin) {
 TEST_F(EmitterPins, VariableOperands) {
   expect_variable_operands("pinc.3");
   for (const OperandCheck &e : kAllChecks) {
-    EXPECT_EXIT(e.write(sym_ref("outpinb.0", T_VAR)), testing::ExitedWithCode(1),
-                "format PORT.PIN not PINx!")
-        << e.name;
+    EXPECT_RUN_ENDS(e.write(sym_ref("outpinb.0", T_VAR)), 1, "format PORT.PIN not PINx!") << e.name;
   }
 }
 
@@ -95,8 +94,7 @@ TEST_F(EmitterPins, VariableOperands) {
 TEST_F(EmitterPins, UndefinedNamesAreUnknownSymbols) {
   for (const OperandCheck &e : kAllChecks) {
     for (const char *name : {"B.8", "C.9", "D.1"}) {
-      EXPECT_EXIT(e.write(sym_ref(name, T_VAR)), testing::ExitedWithCode(1),
-                  std::string("Error: Unknown symbol - ") + name + "\n")
+      EXPECT_RUN_ENDS(e.write(sym_ref(name, T_VAR)), 1, std::string("Error: Unknown symbol - ") + name + "\n")
           << e.name << " " << name;
     }
   }
@@ -105,8 +103,8 @@ TEST_F(EmitterPins, UndefinedNamesAreUnknownSymbols) {
 TEST_F(EmitterPins, NumbersBeyondThePinsAreRefused) {
   for (const OperandCheck &e : kAllChecks) {
     for (int64_t value : {int64_t{16}, int64_t{255}, int64_t{-1}}) {
-      EXPECT_EXIT(e.write(pin_operand(nullptr, static_cast<int>(value))), testing::ExitedWithCode(1),
-                  "This command requires the pin number in format PORT.PIN!")
+      EXPECT_RUN_ENDS(e.write(pin_operand(nullptr, static_cast<int>(value))), 1,
+                      "This command requires the pin number in format PORT.PIN!")
           << e.name << " " << value;
     }
   }

@@ -12,17 +12,24 @@
 #include <string>
 
 #include "emitter/emitter.h"
+#include "emitter/records.h"
 #include "frontend/globals.h"
 #include "frontend/node.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
-// The program and data images and the line records all zeros, no label
-// fix-ups, no clash or bracket left over, line numbers counted from 1.
+// The program, data and table images and the line records all zeros, no
+// data or table byte taken, no label fix-ups, no clash or bracket left over,
+// line numbers counted from 1.
 inline void reset_images_and_fixups() {
   memset(MEM, 0, sizeof MEM);
   memset(MEM2, 0, sizeof MEM2);
+  memset(MEMT, 0, sizeof MEMT);
   memset(LINE, 0, sizeof LINE);
   line_records_end = 0;
+  table_used = next_table = next_ee2 = 0;
+  memset(data_taken, 0, sizeof data_taken);
+  memset(table_taken, 0, sizeof table_taken);
   memory_full_flag = 0;
   lab_fix.clear();
   next_fix = 0;
@@ -94,8 +101,7 @@ struct WordClash {
 inline void expect_word_clash(node *word, const WordClash &c) {
   SCOPED_TRACE(std::string(c.word) + " against " + std::to_string(c.other));
   if (c.refusal) {
-    EXPECT_EXIT(check_clash(word, c.other), testing::ExitedWithCode(1),
-                scan_test::literally(std::string("Error: ") + c.refusal + "\n"));
+    EXPECT_RUN_ENDS(check_clash(word, c.other), 1, scan_test::literally(std::string("Error: ") + c.refusal + "\n"));
     return;
   }
   check_clash(word, c.other);

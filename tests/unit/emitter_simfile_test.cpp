@@ -6,6 +6,7 @@
 #include "emitter/emitter.h"
 #include "emitter_testing.h"
 #include "frontend/node.h"
+#include "tests/unit/run_ends.h"
 
 using leaf::T_CONST;
 using leaf::T_STRING;
@@ -157,7 +158,7 @@ TEST(EmitterSimOff, NothingIsWrittenWithoutTheSwitch) {
 TEST(EmitterSimOff, RequestedFileThatIsNotOpen) {
   use_ofp_file = 1;
   ofp = nullptr;
-  EXPECT_EXIT(ass_text("x"), testing::ExitedWithCode(1), "NULL ofp!");
+  EXPECT_RUN_ENDS(ass_text("x"), 1, "NULL ofp!");
 }
 
 }  // namespace

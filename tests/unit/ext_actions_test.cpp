@@ -10,6 +10,7 @@
 #include "extended/actions.h"
 #include "tests/tools/read_file.h"
 #include "tests/unit/grammar_testing.h"
+#include "tests/unit/run_ends.h"
 
 namespace {
 
@@ -56,6 +57,6 @@ TEST(ExtActions, StandInsEndTheRunNamingTheStatement) {
     char expected[128];
     snprintf(expected, sizeof expected, kMessage, c.statement);
     SCOPED_TRACE(c.statement);
-    EXPECT_EXIT(c.run(), testing::ExitedWithCode(1), testing::HasSubstr(expected));
+    EXPECT_RUN_ENDS(c.run(), 1, testing::HasSubstr(expected));
   }
 }

@@ -9,6 +9,7 @@
 #include "emitter/profile.h"
 #include "emitter/records.h"
 #include "tests/unit/ext_testing.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 using ext_test::bits;
@@ -65,7 +66,7 @@ TEST_F(ExtEmitter, AWrittenBitIsNotWrittenAgain) {
   next = 40;
   emit_bit(1);
   next = 40;
-  EXPECT_EXIT(emit_bit(0), testing::ExitedWithCode(1), "Error: Memory location already used!\n$");
+  EXPECT_RUN_ENDS(emit_bit(0), 1, "Error: Memory location already used!\n$");
 }
 
 TEST_F(ExtEmitter, FarBeyondProgramMemoryTheRunStops) {
@@ -73,8 +74,8 @@ TEST_F(ExtEmitter, FarBeyondProgramMemoryTheRunStops) {
   emit_bit(1);
   emit_any_bit(1);
   next = bit_of_byte(6401);
-  EXPECT_EXIT(emit_bit(1), testing::ExitedWithCode(1), "Error: Memory full - program far too long!\n$");
-  EXPECT_EXIT(emit_any_bit(1), testing::ExitedWithCode(1), "Error: Memory full - program far too long!\n$");
+  EXPECT_RUN_ENDS(emit_bit(1), 1, "Error: Memory full - program far too long!\n$");
+  EXPECT_RUN_ENDS(emit_any_bit(1), 1, "Error: Memory full - program far too long!\n$");
 }
 
 TEST_F(ExtEmitter, AnyBitOverwritesBeyondProgramMemoryWithoutTheFlag) {
@@ -118,8 +119,7 @@ TEST_F(ExtEmitter, ConstantFieldsBySizeClass) {
 
 TEST_F(ExtEmitter, ConstantBeyondTheFieldEndsTheRunWithoutASystemError) {
   errno = 2;
-  EXPECT_EXIT(emit_word(65536), testing::ExitedWithCode(1),
-              "line# 0, col# 0 \n\nError: Numbers greater than 65535 not supported!\n$");
+  EXPECT_RUN_ENDS(emit_word(65536), 1, "line# 0, col# 0 \n\nError: Numbers greater than 65535 not supported!\n$");
 }
 
 TEST_F(ExtEmitter, VariableCodesAreEightBitsAndUnknownNamesRefused) {
@@ -127,7 +127,7 @@ TEST_F(ExtEmitter, VariableCodesAreEightBitsAndUnknownNamesRefused) {
   EXPECT_EQ(image_bits(23, next), bits(239, 8));
   emit_convar(named("w27"));
   EXPECT_EQ(image_bits(31, next), "0" + bits(254, 8));
-  EXPECT_EXIT(emit_var(named("nosuch")), testing::ExitedWithCode(1), "Error: Unknown symbol - nosuch\n");
+  EXPECT_RUN_ENDS(emit_var(named("nosuch")), 1, "Error: Unknown symbol - nosuch\n");
 }
 
 TEST_F(ExtEmitter, LabelFieldsAreFifteenBitsWithAFixUpWhileUndefined) {
@@ -214,7 +214,7 @@ TEST_F(ExtEmitter, WordClashes) {
 TEST_F(ExtEmitter, ClashCheckWantsAWordVariable) {
   for (const char *name : {"b0", "ptrl", "pinsb"}) {
     SCOPED_TRACE(name);
-    EXPECT_EXIT(check_clash(named(name), 0), testing::ExitedWithCode(1), "Error: Word variable required!\n");
+    EXPECT_RUN_ENDS(check_clash(named(name), 0), 1, "Error: Word variable required!\n");
   }
 }
 

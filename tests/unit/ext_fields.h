@@ -12,6 +12,7 @@
 #include "emitter/emitter.h"
 #include "extended/parser.hpp"
 #include "tests/unit/ext_testing.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace ext_fields {
@@ -96,7 +97,7 @@ struct Refused {
 // The compile from a fresh image ends with the error line of the message.
 inline void expect_refusal(const std::string &source, const std::string &message) {
   SCOPED_TRACE(source.size() > 80 ? source.substr(0, 40) + "..." : source);
-  EXPECT_EXIT(compile(source), testing::ExitedWithCode(1), scan_test::literally("Error: " + message + "\n"));
+  EXPECT_RUN_ENDS(compile(source), 1, scan_test::literally("Error: " + message + "\n"));
 }
 
 inline void expect_refusals(std::span<const Refused> cases) {

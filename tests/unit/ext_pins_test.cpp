@@ -8,6 +8,7 @@
 #include "emitter/emitter.h"
 #include "frontend/symdef.h"
 #include "tests/unit/ext_testing.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 using ext_test::bits;
@@ -51,12 +52,12 @@ TEST_F(ExtPins, AnyPinOfTheFourPorts) {
 }
 
 TEST_F(ExtPins, PinOperandRefusals) {
-  EXPECT_EXIT(emit_convar_pin(constant(32)), testing::ExitedWithCode(1), kFormat);
+  EXPECT_RUN_ENDS(emit_convar_pin(constant(32)), 1, kFormat);
   for (const char *pin_variable : {"pinb.0", "outpinc.3", "pind.7"}) {
     SCOPED_TRACE(pin_variable);
-    EXPECT_EXIT(emit_convar_pin(named(pin_variable)), testing::ExitedWithCode(1), kFormat);
+    EXPECT_RUN_ENDS(emit_convar_pin(named(pin_variable)), 1, kFormat);
   }
-  EXPECT_EXIT(emit_convar_pin(named("nosuch")), testing::ExitedWithCode(1), "Error: Unknown symbol - nosuch\n");
+  EXPECT_RUN_ENDS(emit_convar_pin(named("nosuch")), 1, "Error: Unknown symbol - nosuch\n");
 }
 
 TEST_F(ExtPins, AnalogueChannelsByPinName) {
@@ -106,7 +107,7 @@ TEST_F(ExtPins, AnalogueRefusals) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.message);
-    EXPECT_EXIT(emit_convar_pin_adc(c.operand()), testing::ExitedWithCode(1), scan_test::literally(c.message));
+    EXPECT_RUN_ENDS(emit_convar_pin_adc(c.operand()), 1, scan_test::literally(c.message));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "extended/parser.hpp"
 #include "frontend/refusals.h"
 #include "tests/unit/ext_testing.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace {
@@ -110,8 +111,7 @@ TEST_F(ExtRuleTable, TheMasterRefusesTheTaskStatements) {
   EXPECT_EQ(refused, static_cast<int>(std::size(cases)) - second_forms + unreachable);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.source);
-    EXPECT_EXIT(compile(c.source), testing::ExitedWithCode(1),
-                scan_test::literally(std::string("Error: ") + c.message + "\n"));
+    EXPECT_RUN_ENDS(compile(c.source), 1, scan_test::literally(std::string("Error: ") + c.message + "\n"));
   }
 }
 
@@ -124,8 +124,7 @@ TEST_F(ExtRuleTable, AChipReplacesARoutine) {
 
 TEST_F(ExtRuleTable, AChipRefusesAFormTheMasterCompiles) {
   install(test_chip);
-  EXPECT_EXIT(compile("goto x\nx:\n"), testing::ExitedWithCode(1),
-              scan_test::literally(std::string("Error: ") + kGotoRefusal + "\n"));
+  EXPECT_RUN_ENDS(compile("goto x\nx:\n"), 1, scan_test::literally(std::string("Error: ") + kGotoRefusal + "\n"));
   EXPECT_EQ(ext::master_refusals.message[ext::key(ext::Act::c_goto)], nullptr);
 }
 
@@ -133,8 +132,7 @@ TEST_F(ExtRuleTable, AChipRefusesAFormTheMasterCompiles) {
 // the statement is built.
 TEST_F(ExtRuleTable, ALiftedRefusalReachesTheRoutine) {
   install(test_chip);
-  EXPECT_EXIT(compile("resume 1\n"), testing::ExitedWithCode(1),
-              "Internal error: the 'resume' statement is not built yet");
+  EXPECT_RUN_ENDS(compile("resume 1\n"), 1, "Internal error: the 'resume' statement is not built yet");
   EXPECT_NE(ext::master_refusals.message[ext::key(ext::Act::c_resume)], nullptr);
 }
 

@@ -29,10 +29,6 @@ using ::image_bits;
 inline void reset() {
   install(q74);
   reset_images_and_fixups();
-  memset(MEMT, 0, sizeof MEMT);
-  table_used = next_table = next_ee2 = 0;
-  memset(data_taken, 0, sizeof data_taken);
-  memset(table_taken, 0, sizeof table_taken);
   next_gosub = 1;
   use_interrupt = 0;
   need_fix = 0;

@@ -12,6 +12,7 @@
 #include "extended/parser.hpp"
 #include "frontend/globals.h"
 #include "tests/unit/ext_testing.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace {
@@ -40,14 +41,14 @@ void require_interrupt() {
 TEST_F(ExtWrapUp, UsedLabelsBeforeTheInterruptLabel) {
   compile("goto nowhere\n");
   require_interrupt();
-  EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1), "Error: Label not defined - nowhere\n");
+  EXPECT_RUN_ENDS(ext::wrap_up(), 1, "Error: Label not defined - nowhere\n");
 }
 
 TEST_F(ExtWrapUp, InterruptVectorWithoutGosubs) {
   compile("x: return\n");
   require_interrupt();
-  EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1),
-              scan_test::literally("Error: Label not found - 'interrupt:' (required for setint)\n"));
+  EXPECT_RUN_ENDS(ext::wrap_up(), 1,
+                  scan_test::literally("Error: Label not found - 'interrupt:' (required for setint)\n"));
   ext_test::reset();
   compile("interrupt: return\n");
   require_interrupt();
@@ -59,13 +60,13 @@ TEST_F(ExtWrapUp, InterruptVectorWithoutGosubs) {
 TEST_F(ExtWrapUp, OpenBlocksAfterTheInterruptLabel) {
   compile("do\nx: return\n");
   require_interrupt();
-  EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1), "Error: Label not found - 'interrupt:'");
+  EXPECT_RUN_ENDS(ext::wrap_up(), 1, "Error: Label not found - 'interrupt:'");
 }
 
 TEST_F(ExtWrapUp, OpenDoLoopWithTheInterruptLabel) {
   compile("do\ninterrupt: return\n");
   require_interrupt();
-  EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1), "Error: Do without Loop\n");
+  EXPECT_RUN_ENDS(ext::wrap_up(), 1, "Error: Do without Loop\n");
 }
 
 // The table page takes bytes 3840-4095: a program that ends there is
@@ -80,10 +81,10 @@ TEST_F(ExtWrapUp, TableDataNeverOverwritesTheProgram) {
   ext_test::reset();
   compile("table 0, (7)\n");
   next = 3840 * 8 + 1;  // one bit in byte 3840
-  EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1),
-              scan_test::literally("line# 0, col# 0 \n\nError: Memory full - 1 bytes over. Remove the 'table' "
-                                   "command to release 256 more bytes or reduce program length by 1 bytes.\n") +
-                  "$");
+  EXPECT_RUN_ENDS(ext::wrap_up(), 1,
+                  scan_test::literally("line# 0, col# 0 \n\nError: Memory full - 1 bytes over. Remove the 'table' "
+                                       "command to release 256 more bytes or reduce program length by 1 bytes.\n") +
+                      "$");
 }
 
 TEST_F(ExtWrapUp, WithoutTableDataTheProgramHasAllBytes) {
@@ -101,7 +102,7 @@ TEST_P(ExtWrapUpFullDisk, WriteFailureEndsTheRun) {
   open_side_files(GetParam());
   next = 23;
   emit_line(0);
-  EXPECT_EXIT(ext::wrap_up(), testing::ExitedWithCode(1), full_disk_report(GetParam()));
+  EXPECT_RUN_ENDS(ext::wrap_up(), 1, full_disk_report(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(SideFiles, ExtWrapUpFullDisk, testing::ValuesIn(kFullDisks), full_disk_name);

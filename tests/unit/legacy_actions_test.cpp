@@ -15,6 +15,7 @@
 #include "legacy/parser.hpp"
 #include "legacy/profile.h"
 #include "tests/tools/parser_report.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 using leg::kLegacyRuleCount;
@@ -130,8 +131,8 @@ TEST(LegacyActions, ALiftedRefusalWithoutActionFailsLoudly) {
   profile.refusals = &kRefusalsInForce;
   leg::chip = &profile;
   Values values;
-  EXPECT_EXIT(leg::run_rule(120, values.v), testing::ExitedWithCode(1),
-              "Internal error: this build refuses no statement of legacy rule 120 and has no action for it");
+  EXPECT_RUN_ENDS(leg::run_rule(120, values.v), 1,
+                  "Internal error: this build refuses no statement of legacy rule 120 and has no action for it");
 }
 
 // The rest of a statement that the master refuses as soon as its first
@@ -144,8 +145,8 @@ TEST(LegacyActions, RulesAfterARefusalFailLoudly) {
     SCOPED_TRACE(rule);
     Values values;
     EXPECT_EQ(legacy_master_actions.rule[rule], &leg::after_refusal);
-    EXPECT_EXIT(leg::run_rule(rule, values.v), testing::ExitedWithCode(1),
-                "Internal error: legacy rule " + std::to_string(rule) + " follows a form this build refuses");
+    EXPECT_RUN_ENDS(leg::run_rule(rule, values.v), 1,
+                    "Internal error: legacy rule " + std::to_string(rule) + " follows a form this build refuses");
   }
 }
 
@@ -173,7 +174,7 @@ TEST(LegacyActions, ASharedRuleRunsItsEntry) {
   EXPECT_EQ(leg::run_rule(442, values.v), &pin);
   EXPECT_EQ(probe_value, &pin);
   profile.refusals = &kRefusalsInForce;
-  EXPECT_EXIT(leg::run_rule(442, values.v), testing::ExitedWithCode(1), "servopos refused here");
+  EXPECT_RUN_ENDS(leg::run_rule(442, values.v), 1, "servopos refused here");
   leg::chip = &q33.statements;
 }
 
@@ -269,18 +270,17 @@ TEST(LegacyParser, ReducesThroughTheTable) {
 
 TEST(LegacyParser, ReachesTheActionsOfItsStatements) {
   run_parser("servo 1, 2\nsound 1, (2, 3)\n");
-  EXPECT_EXIT(run_parser("pot 1, 2, b0\n"), testing::ExitedWithCode(1),
-              "'Pot' command not supported by this chip!");
+  EXPECT_RUN_ENDS(run_parser("pot 1, 2, b0\n"), 1, "'Pot' command not supported by this chip!");
 }
 
 // A refusal in a mid-rule action comes as soon as the words before it are
 // read: input is refused at its first pin, before its list (here one the
 // grammar would not even take).
 TEST(LegacyParser, RefusesWhereTheRefusedActionWouldBegin) {
-  EXPECT_EXIT(run_parser("input 1, )\n"), testing::ExitedWithCode(1), "'Input' command not supported by this chip!");
-  EXPECT_EXIT(run_parser("rfout 1, ( )\n"), testing::ExitedWithCode(1), "'rfout' command not supported");
+  EXPECT_RUN_ENDS(run_parser("input 1, )\n"), 1, "'Input' command not supported by this chip!");
+  EXPECT_RUN_ENDS(run_parser("rfout 1, ( )\n"), 1, "'rfout' command not supported");
 }
 
 TEST(LegacyParser, ReportsASyntaxErrorThroughTheFrontEnd) {
-  EXPECT_EXIT(run_parser(")\n"), testing::ExitedWithCode(1), "Error: syntax error");
+  EXPECT_RUN_ENDS(run_parser(")\n"), 1, "Error: syntax error");
 }

@@ -17,6 +17,7 @@
 #include "legacy/wrapup.h"
 #include "tests/unit/emitter_testing.h"
 #include "tests/unit/legacy_testing.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace {
@@ -49,10 +50,10 @@ TEST_F(LegacyEmitter, FieldsAreWrittenFromTheTopBitOfByteZeroDown) {
 TEST_F(LegacyEmitter, ReusedBitsAndDataBytesAreRefused) {
   emit_bit(1);
   next = kHeaderBits;
-  EXPECT_EXIT(emit_bit(0), testing::ExitedWithCode(1), "Memory location already used! \\(Byte 253\\) ");
+  EXPECT_RUN_ENDS(emit_bit(0), 1, "Memory location already used! \\(Byte 253\\) ");
   MEMCOPY[5] = 1;
   next = 5 * 8 + 3;
-  EXPECT_EXIT(emit_bit(0), testing::ExitedWithCode(1), "Memory location already used! \\(Byte 250\\) ");
+  EXPECT_RUN_ENDS(emit_bit(0), 1, "Memory location already used! \\(Byte 250\\) ");
 }
 
 // Beyond byte 255 the bits are still written and the flag is raised; beyond
@@ -65,7 +66,7 @@ TEST_F(LegacyEmitter, BeyondTheImageTheFlagThenTheHardStop) {
   next = 6400 * 8 + 7;
   emit_bit(1);
   EXPECT_EQ(next, 6401 * 8);
-  EXPECT_EXIT(emit_bit(0), testing::ExitedWithCode(1), "Memory full - program far too long!");
+  EXPECT_RUN_ENDS(emit_bit(0), 1, "Memory full - program far too long!");
 }
 
 TEST_F(LegacyEmitter, TheOverwritingWriterSetsAndClearsWithoutChecks) {
@@ -78,7 +79,7 @@ TEST_F(LegacyEmitter, TheOverwritingWriterSetsAndClearsWithoutChecks) {
   emit_any_bits(1, 1);
   EXPECT_EQ(memory_full_flag, 0);
   next = 6401 * 8;
-  EXPECT_EXIT(emit_any_bits(1, 1), testing::ExitedWithCode(1), "Memory full - program far too long!");
+  EXPECT_RUN_ENDS(emit_any_bits(1, 1), 1, "Memory full - program far too long!");
 }
 
 TEST_F(LegacyEmitter, ConstantFieldsAndTheirLimit) {
@@ -87,7 +88,7 @@ TEST_F(LegacyEmitter, ConstantFieldsAndTheirLimit) {
   emit_word(200);
   emit_word(65535);
   EXPECT_EQ(image_bits(kHeaderBits, next), "001" "011111" "1011001000" "111111111111111111");
-  EXPECT_EXIT(emit_word(65536), testing::ExitedWithCode(1), "Values greater than 65535 are not supported!");
+  EXPECT_RUN_ENDS(emit_word(65536), 1, "Values greater than 65535 are not supported!");
 }
 
 namespace {
@@ -143,7 +144,7 @@ TEST_F(LegacyEmitter, PinOperands) {
       c.encoder(n);
       EXPECT_EQ(image_bits(from, next), c.result);
     } else {
-      EXPECT_EXIT(c.encoder(n), testing::ExitedWithCode(1), scan_test::literally(c.result));
+      EXPECT_RUN_ENDS(c.encoder(n), 1, scan_test::literally(c.result));
     }
   }
 }
@@ -188,7 +189,7 @@ TEST_F(LegacyEmitter, FirmwareNotesAtTheirPositions) {
 // write refuses the byte.
 TEST_F(LegacyEmitter, DataInTheHeaderBytesIsRefusedByTheWrapUp) {
   MEMCOPY[1] = 1;
-  EXPECT_EXIT(leg::wrap_up(), testing::ExitedWithCode(1), "Memory location already used! \\(Byte 254\\) ");
+  EXPECT_RUN_ENDS(leg::wrap_up(), 1, "Memory location already used! \\(Byte 254\\) ");
 }
 
 // With a gosub the check byte counts the vector and one return address

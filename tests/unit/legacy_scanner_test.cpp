@@ -8,6 +8,7 @@
 
 #include "chips/legacy/q33.h"
 #include "legacy/parser.hpp"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 using scan_test::codes;
@@ -66,7 +67,7 @@ TEST_F(LegacyScanner, StringsEndWithTheirLine) {
   const std::string missing = "Missing speech mark at end of line or incorrect use of \\ character.";
   for (const char *source : {"\"abc\n", "\"\n", "\"a\\\"\n"}) {
     SCOPED_TRACE(source);
-    EXPECT_EXIT(codes(source), testing::ExitedWithCode(1), literally(missing));
+    EXPECT_RUN_ENDS(codes(source), 1, literally(missing));
   }
   auto tokens = scan_all("\"ab\" \"c\"\n");
   EXPECT_EQ(tokens[0].code, T_STRING);
@@ -87,8 +88,7 @@ TEST_F(LegacyScanner, IllegalCharacters) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.source);
-    EXPECT_EXIT(codes(c.source), testing::ExitedWithCode(1),
-                literally(std::string("Illegal character: (") + c.shown + ")"));
+    EXPECT_RUN_ENDS(codes(c.source), 1, literally(std::string("Illegal character: (") + c.shown + ")"));
   }
   // 0x91 starts a comment; "!=" is an operator.
   EXPECT_EQ(codes("\x91 x\nb0 != 1\n"), (std::vector<int>{kNewline, T_VAR, T_LOG_NE, T_CONST, kNewline}));

@@ -10,6 +10,7 @@
 #include "frontend/node.h"
 #include "frontend/scanner.h"
 #include "scan_helpers.h"
+#include "tests/unit/run_ends.h"
 
 using scan_test::literally;
 
@@ -71,7 +72,7 @@ TEST(Literals, SaturatedNumberLeavesNoSystemError) {
 }
 
 TEST(Literals, NoDigitsIsAnError) {
-  EXPECT_EXIT(number("$", 1, 16), testing::ExitedWithCode(1), "Error: Const_N: no number!");
+  EXPECT_RUN_ENDS(number("$", 1, 16), 1, "Error: Const_N: no number!");
 }
 
 TEST(Literals, EscapeTable) {
@@ -95,14 +96,12 @@ TEST(Literals, EscapeTable) {
 
 TEST(Literals, BackslashAtEndOfPiece) {
   const char *text = "ab\\";
-  EXPECT_EXIT(str_proc(text, 3), testing::ExitedWithCode(1),
-              "Error: Unexpected end-of-file in backslash processing!");
+  EXPECT_RUN_ENDS(str_proc(text, 3), 1, "Error: Unexpected end-of-file in backslash processing!");
 }
 
 TEST(Literals, BackslashBeforeLineBreak) {
   const char *text = "\\\n";
-  EXPECT_EXIT(str_proc(text, 2), testing::ExitedWithCode(1),
-              literally("Error: New-line in string (missing \")!"));
+  EXPECT_RUN_ENDS(str_proc(text, 2), 1, literally("Error: New-line in string (missing \")!"));
 }
 
 TEST(Literals, UnrecognisedEscapeIsReportedAndTheRunGoesOn) {
@@ -182,20 +181,20 @@ TEST(Literals, StringOf254IsAccepted) {
 }
 
 TEST(Literals, StringOf255IsRefused) {
-  EXPECT_EXIT(string_const(std::string(255, 'x')), testing::ExitedWithCode(1),
-              "Error: String constant too long!");
+  EXPECT_RUN_ENDS(string_const(std::string(255, 'x')), 1, "Error: String constant too long!");
 }
 
 TEST(Literals, MissingClosingQuote) {
   const std::string message =
       literally("Error: Missing speech mark at end of line or incorrect use of \\ character.");
   for (std::string piece : {"abc", "", "ab\\42", "ab\\x22"}) {
-    EXPECT_EXIT(
+    run_ends::Keep column(col);  // the quote moves the column on
+    EXPECT_RUN_ENDS(
         {
           begin_string_const();
           end_string(piece.data(), piece.size());
         },
-        testing::ExitedWithCode(1), message)
+        1, message)
         << piece;
   }
 }

@@ -13,6 +13,7 @@
 #include "frontend/globals.h"
 #include "frontend/scanner.h"
 #include "preprocess_testing.h"
+#include "tests/unit/run_ends.h"
 
 namespace {
 
@@ -491,13 +492,13 @@ TEST_F(Preprocess, BothFilesAreClosed) {
 // cut-short copy would pass as success.
 TEST_F(Preprocess, WriteFailureEndsTheRun) {
   std::string in = write_source("high 1\n");
-  EXPECT_EXIT(
+  EXPECT_RUN_ENDS(
       {
         FILE *src = fopen(in.c_str(), "r");
         FILE *wc = fopen("/dev/full", "w");
         preprocess(src, wc);
       },
-      testing::ExitedWithCode(1), "Can't write ba~ file");
+      1, "Can't write ba~ file");
   remove(in.c_str());
 }
 

@@ -19,6 +19,7 @@
 #include "tests/tools/link_fakes.h"
 #include "tests/unit/emitter_testing.h"
 #include "tests/unit/preprocess_testing.h"
+#include "tests/unit/run_ends.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST(Q41Image, BeyondTheImageTheFlagThenTheHardStop) {
   emit_bit(1);
   EXPECT_EQ(memory_full_flag, 2047);
   next = 6401 * 8;
-  EXPECT_EXIT(emit_bit(0), testing::ExitedWithCode(1), "Memory full - program far too long!");
+  EXPECT_RUN_ENDS(emit_bit(0), 1, "Memory full - program far too long!");
 }
 
 // A reused bit is reported with the byte's own address (the image is in
@@ -107,7 +108,7 @@ TEST(Q41Image, ReusedBitNamesItsByteAndNoDataStays) {
   emit_bit(1);
   EXPECT_EQ(disable_data, 1);
   next = 300 * 8;
-  EXPECT_EXIT(emit_bit(0), testing::ExitedWithCode(1), "Memory location already used! \\(Byte 300\\) ");
+  EXPECT_RUN_ENDS(emit_bit(0), 1, "Memory location already used! \\(Byte 300\\) ");
 }
 
 // ---- Wrap-up ----
@@ -153,7 +154,7 @@ TEST(Q41WrapUp, NoEndLeavesTheHeaderAlone) {
 TEST(Q41WrapUp, OneByteOverTheImage) {
   reset(q41);
   next = 2048 * 8 - 2;
-  EXPECT_EXIT(leg::wrap_up(), testing::ExitedWithCode(1), "Memory full - 1 bytes over\\. Reduce program length by 1 bytes");
+  EXPECT_RUN_ENDS(leg::wrap_up(), 1, "Memory full - 1 bytes over\\. Reduce program length by 1 bytes");
 }
 
 // ---- #freq and #no_data ----

@@ -12,6 +12,7 @@
 #include "chips/legacy/q41.h"
 #include "emitter/emitter.h"
 #include "tests/unit/legacy_testing.h"
+#include "tests/unit/run_ends.h"
 
 namespace {
 
@@ -142,13 +143,13 @@ TEST(Q41Refusals, ClockPowerAndPinVariables) {
     for (const Refused &r : refused) {
       SCOPED_TRACE(std::string(build.name) + ": " + r.source);
       reset(*build.chip, 0);
-      EXPECT_EXIT(
+      EXPECT_RUN_ENDS(
           {
             SimCapture sim;
             scan_test::start(std::string(r.source) + "\n");
             leg_parse();
           },
-          testing::ExitedWithCode(1), scan_test::literally(r.message));
+          1, scan_test::literally(r.message));
     }
   }
 }

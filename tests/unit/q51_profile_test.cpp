@@ -16,6 +16,7 @@
 #include "link/link.h"
 #include "link/protocol.h"
 #include "tests/tools/link_fakes.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace {
@@ -201,8 +202,7 @@ TEST_F(Q51Bits, DataByteRefusesTheTail) {
   data_taken[240] = true;
   next = (2047 - 240) * 8 - 1;
   emit_bit(0);
-  EXPECT_EXIT(emit_bit(0), testing::ExitedWithCode(1),
-              scan_test::literally("Error: Memory location already used! (Byte 240) "));
+  EXPECT_RUN_ENDS(emit_bit(0), 1, scan_test::literally("Error: Memory location already used! (Byte 240) "));
 }
 
 // The end tables go through the program's writer: its limit of 2048 bytes,
@@ -220,10 +220,10 @@ TEST_F(Q51Bits, EndTablesUnderTheProgramLimit) {
   next = kTailBit + 8;
   emit_bit_gosub(1);
   next = kTailBit + 8;
-  EXPECT_EXIT(emit_bits_gosub(1, 1), testing::ExitedWithCode(1), "Memory location already used!");
+  EXPECT_RUN_ENDS(emit_bits_gosub(1, 1), 1, "Memory location already used!");
   next = 51207;
   emit_bit(1);
-  EXPECT_EXIT(emit_bit(1), testing::ExitedWithCode(1), "Memory full - program far too long!");
+  EXPECT_RUN_ENDS(emit_bit(1), 1, "Memory full - program far too long!");
 }
 
 // ---- Page ordering ----

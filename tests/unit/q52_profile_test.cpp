@@ -20,6 +20,7 @@
 #include "link/link.h"
 #include "link/protocol.h"
 #include "tests/tools/link_fakes.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace {
@@ -136,8 +137,7 @@ TEST_F(Q52Image, DataByteClaimedWhateverItsValue) {
   EXPECT_EQ(MEMCOPY[55], 1);
   next = 55 * 8 - 1;
   emit_bit(1);
-  EXPECT_EXIT(emit_bit(0), testing::ExitedWithCode(1),
-              scan_test::literally("Error: Memory location already used! (Byte 200) "));
+  EXPECT_RUN_ENDS(emit_bit(0), 1, scan_test::literally("Error: Memory location already used! (Byte 200) "));
 }
 
 // The program claims every byte its cursor has reached, gaps and 0 bits
@@ -147,16 +147,14 @@ TEST_F(Q52Image, ProgramClaimsTheBytesItsCursorReached) {
   inc_next(11);  // a gap up to bit 26, in image byte 3 (chip address 252)
   for (int address : {255, 254, 253, 252}) {
     stmt::eeprom_start(constant(address));
-    EXPECT_EXIT(stmt::eeprom_item(constant(1)), testing::ExitedWithCode(1),
-                scan_test::literally("EEPROM location already used!"))
+    EXPECT_RUN_ENDS(stmt::eeprom_item(constant(1)), 1, scan_test::literally("EEPROM location already used!"))
         << address;
   }
   stmt::eeprom_start(constant(251));
   stmt::eeprom_item(constant(7));
   EXPECT_EQ(MEM[4], 7);
   stmt::eeprom_start(constant(251));
-  EXPECT_EXIT(stmt::eeprom_item(constant(0)), testing::ExitedWithCode(1),
-              scan_test::literally("EEPROM location already used!"));
+  EXPECT_RUN_ENDS(stmt::eeprom_item(constant(0)), 1, scan_test::literally("EEPROM location already used!"));
 }
 
 // The bytes used: the program's up to its cursor and the data bytes, zeros
@@ -192,7 +190,7 @@ TEST_F(Q52Image, FinishedImageInBoth) {
 TEST_F(Q52Image, ByteVariablesTheCodesOfThePointer) {
   for (const char *name : {"bptr", "@bptr", "@BPTRINC", "@bptrdec"}) {
     std::string refusal = "Variable " + upper(name) + " is not available on Q52, use Q51 instead";
-    EXPECT_EXIT(emit_var(var(name)), testing::ExitedWithCode(1), scan_test::literally(refusal)) << name;
+    EXPECT_RUN_ENDS(emit_var(var(name)), 1, scan_test::literally(refusal)) << name;
   }
   int start = next;
   emit_var(var("adcsetup"));
@@ -206,21 +204,31 @@ void compile(const std::string &source) {
   wrap_up();
 }
 
-// Any symbol of a task's start name is refused, of any kind and case.
-TEST(Q52Tasks, StartNamesRefused) {
+// Any symbol of a task's start name is refused, of any kind and case. Each
+// source is a test of its own, compiled in a process of its own: a name a
+// source defines stays defined for the next compile.
+struct StartName {
+  const char *name;
+  const char *source;
+  const char *message;
+};
+
+const StartName kStartNames[] = {
+    {"Label", "start1:\n", "Start1 error - KORVEL-Q52 does not support parallel tasks"},
+    {"LabelInCapitals", "START7: pause 1\n", "Start7 error - KORVEL-Q52 does not support parallel tasks"},
+    {"Symbol", "symbol start4 = b2\n", "Start4 error - KORVEL-Q52 does not support parallel tasks"},
+    {"FirstOfTwo", "start2:\nstart5:\n", "Start2 error - KORVEL-Q52 does not support parallel tasks"},
+};
+
+class Q52TaskStart : public testing::TestWithParam<StartName> {};
+
+TEST_P(Q52TaskStart, NameRefused) {
   install(q52);
-  const struct {
-    const char *source;
-    const char *message;
-  } cases[] = {
-      {"start1:\n", "Start1 error - KORVEL-Q52 does not support parallel tasks"},
-      {"START7: pause 1\n", "Start7 error - KORVEL-Q52 does not support parallel tasks"},
-      {"symbol start4 = b2\n", "Start4 error - KORVEL-Q52 does not support parallel tasks"},
-      {"start2:\nstart5:\n", "Start2 error - KORVEL-Q52 does not support parallel tasks"},
-  };
-  for (const auto &c : cases)
-    EXPECT_EXIT(compile(c.source), testing::ExitedWithCode(1), scan_test::literally(c.message)) << c.source;
+  EXPECT_RUN_ENDS(compile(GetParam().source), 1, scan_test::literally(GetParam().message));
 }
+
+INSTANTIATE_TEST_SUITE_P(Q52Tasks, Q52TaskStart, testing::ValuesIn(kStartNames),
+                         [](const testing::TestParamInfo<StartName> &info) { return info.param.name; });
 
 // start0 names no other task: the program compiles, with no task flags
 // byte or table.
@@ -232,18 +240,28 @@ TEST(Q52Tasks, Start0IsTheProgram) {
   EXPECT_EQ(next, 27);
 }
 
+// 2500 gotos to the label that follows them, then `more` gotos to it.
+std::string far_program(int more) {
+  std::string source;
+  for (int i = 0; i < 2500; i++) source += "goto done\n";
+  source += "done:\n";
+  for (int i = 0; i < more; i++) source += "goto done\n";
+  return source;
+}
+
 // A program far past the image keeps its line and fix-up records up to the
 // hard stop (its forward references lie beyond the line table's 32768 bit
 // addresses) and ends with the bytes it is over.
 TEST(Q52Program, FarTooLongEndsWithTheBytesOver) {
   install(q52);
-  std::string source;
-  for (int i = 0; i < 2500; i++) source += "goto done\n";
-  source += "done:\n";
-  EXPECT_EXIT(compile(source), testing::ExitedWithCode(1),
-              scan_test::literally("Memory full - 4747 bytes over.Reduce program length by 4747 bytes."));
-  for (int i = 0; i < 700; i++) source += "goto done\n";
-  EXPECT_EXIT(compile(source), testing::ExitedWithCode(1), "Memory full - program far too long!");
+  EXPECT_RUN_ENDS(compile(far_program(0)), 1,
+                  scan_test::literally("Memory full - 4747 bytes over.Reduce program length by 4747 bytes."));
+}
+
+// 700 more and the program reaches the hard stop.
+TEST(Q52Program, FarTooLongStopsAtTheHardStop) {
+  install(q52);
+  EXPECT_RUN_ENDS(compile(far_program(700)), 1, "Memory full - program far too long!");
 }
 
 // ---- Firmware window ----

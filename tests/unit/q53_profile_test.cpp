@@ -14,6 +14,7 @@
 #include "link/link.h"
 #include "link/protocol.h"
 #include "tests/tools/link_fakes.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace {
@@ -191,7 +192,7 @@ TEST_F(Q53Bits, LimitsOfTheProgramAndTheEndTables) {
   EXPECT_EQ(memory_full_flag, 2239);
   next = 51207;
   emit_bit(1);
-  EXPECT_EXIT(emit_bit(1), testing::ExitedWithCode(1), "Memory full - program far too long!");
+  EXPECT_RUN_ENDS(emit_bit(1), 1, "Memory full - program far too long!");
 }
 
 // ---- Firmware window ----

@@ -19,6 +19,7 @@
 #include "tests/unit/chip_testing.h"
 #include "tests/unit/ext_fields.h"
 #include "tests/unit/ext_testing.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace {
@@ -160,11 +161,11 @@ TEST_F(Q72Pins, SeventeenPins) {
 TEST_F(Q72Pins, PinRefusals) {
   constexpr char kAbsent[] = "Error: This pin does not exist on the Q72!\n";
   constexpr char kFormat[] = "Error: This command requires the pin number in format PORT.PIN!\n";
-  EXPECT_EXIT(emit_convar_pin(constant(17)), testing::ExitedWithCode(1), kAbsent);
-  EXPECT_EXIT(emit_convar_pin(named("D.7")), testing::ExitedWithCode(1), kAbsent);
-  EXPECT_EXIT(emit_convar_pin(named("A.4")), testing::ExitedWithCode(1), kAbsent);
-  EXPECT_EXIT(emit_convar_pin(constant(32)), testing::ExitedWithCode(1), kFormat);
-  EXPECT_EXIT(emit_convar_pin(named("pinc.6")), testing::ExitedWithCode(1), kFormat);
+  EXPECT_RUN_ENDS(emit_convar_pin(constant(17)), 1, kAbsent);
+  EXPECT_RUN_ENDS(emit_convar_pin(named("D.7")), 1, kAbsent);
+  EXPECT_RUN_ENDS(emit_convar_pin(named("A.4")), 1, kAbsent);
+  EXPECT_RUN_ENDS(emit_convar_pin(constant(32)), 1, kFormat);
+  EXPECT_RUN_ENDS(emit_convar_pin(named("pinc.6")), 1, kFormat);
 }
 
 TEST_F(Q72Pins, AnalogueChannels) {
@@ -209,7 +210,7 @@ TEST_F(Q72Pins, AnalogueRefusals) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.message);
-    EXPECT_EXIT(emit_convar_pin_adc(c.operand()), testing::ExitedWithCode(1), scan_test::literally(c.message));
+    EXPECT_RUN_ENDS(emit_convar_pin_adc(c.operand()), 1, scan_test::literally(c.message));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "extended/parser.hpp"
 #include "tests/unit/ext_fields.h"
 #include "tests/unit/ext_testing.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace {
@@ -68,8 +69,7 @@ std::string fix_at(size_t at) {
 
 void expect_refused_on(const ExtendedChip &chip, const std::string &source, const std::string &message) {
   SCOPED_TRACE(source);
-  EXPECT_EXIT(compile_on(chip, source), testing::ExitedWithCode(1),
-              scan_test::literally("Error: " + message + "\n"));
+  EXPECT_RUN_ENDS(compile_on(chip, source), 1, scan_test::literally("Error: " + message + "\n"));
 }
 
 // ---- Port C ----

@@ -17,6 +17,7 @@
 #include "link/link.h"
 #include "tests/unit/chip_testing.h"
 #include "tests/unit/ext_testing.h"
+#include "tests/unit/run_ends.h"
 #include "tests/unit/scan_helpers.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_F(Q73, ReservedFieldFilledAcrossTheByte) {
 TEST_F(Q73, ReusedReservedBitIsACompilerError) {
   MEM[2048] = 0x80;
   next = kReserved;
-  EXPECT_EXIT(emit_bit(1), testing::ExitedWithCode(1), "compiler error - byte 2048!");
+  EXPECT_RUN_ENDS(emit_bit(1), 1, "compiler error - byte 2048!");
 }
 
 // ---- Variable codes: clash check and pin operands ----
@@ -137,12 +138,12 @@ TEST_F(Q73, WordClashOfSevenBitCodes) {
   };
   for (const WordClash &c : cases) expect_word_clash(named(c.word), c);
   for (const char *not_word : {"b3", "s_w0", "ptr"})
-    EXPECT_EXIT(check_clash(named(not_word), 0), testing::ExitedWithCode(1), "Word variable required!");
+    EXPECT_RUN_ENDS(check_clash(named(not_word), 0), 1, "Word variable required!");
 }
 
 TEST_F(Q73, PinOperands) {
-  EXPECT_EXIT(emit_convar_pin(named("pin3")), testing::ExitedWithCode(1),
-              scan_test::literally("This command requires '3' not the variable 'pin3'!"));
+  EXPECT_RUN_ENDS(emit_convar_pin(named("pin3")), 1,
+                  scan_test::literally("This command requires '3' not the variable 'pin3'!"));
   emit_convar_pin(named("b0"));
   emit_convar_pin(constant(3));
   emit_convar_pin_adc(constant(40));

@@ -6,6 +6,7 @@
 
 #include "chips/extended/q73.h"
 #include "tests/unit/ext_fields.h"
+#include "tests/unit/run_ends.h"
 
 namespace q73_fields {
 
@@ -70,8 +71,7 @@ inline void expect_refusals73(std::span<const Refused> cases) {
   for (const Refused &test : cases) {
     SCOPED_TRACE(test.source);
     for (const ExtendedChip *chip : {&q73, &q73b})
-      EXPECT_EXIT(compile_in(*chip, test.source), testing::ExitedWithCode(1),
-                  scan_test::literally("Error: " + test.message + "\n"));
+      EXPECT_RUN_ENDS(compile_in(*chip, test.source), 1, scan_test::literally("Error: " + test.message + "\n"));
   }
 }
 

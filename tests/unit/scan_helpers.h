@@ -32,7 +32,9 @@ inline void load_symbols() {
   loaded = true;
 }
 
-// Starts the scanner on `source` (a temporary file holding it).
+// Starts the scanner on `source` (a temporary file holding it). The restart
+// drops whatever the scanner held, so a scan after one that an error cut
+// short (its input closed by the end of the run) starts clean.
 inline void start(const std::string &source) {
   load_symbols();
   FILE *f = tmpfile();
@@ -69,7 +71,8 @@ inline std::vector<int> codes(const std::string &source) {
   return out;
 }
 
-// A regular expression that matches `text` literally (for death tests).
+// A regular expression that matches `text` literally (for the checks of a
+// run's end).
 inline std::string literally(const std::string &text) {
   std::string re;
   for (char c : text) {

@@ -13,6 +13,7 @@
 #include "frontend/keywords.h"
 #include "multitasking/keywords.h"
 #include "scan_helpers.h"
+#include "tests/unit/run_ends.h"
 
 using scan_test::codes;
 using scan_test::kNewline;
@@ -108,7 +109,7 @@ TEST_F(OtherRules, MadeUpGenerationHasNoPinWord) {
   std::vector<scan_test::Token> tokens = scan_all("a.0\n");
   EXPECT_EQ(tokens[0].text, "A.0");
   // At the end of the input the word before the '.' is taken, as 'a' is.
-  EXPECT_EXIT(codes("b0 = 1\na.0."), testing::ExitedWithCode(1), illegal_at(2, 1, "'.' (0x2E)"));
+  EXPECT_RUN_ENDS(codes("b0 = 1\na.0."), 1, illegal_at(2, 1, "'.' (0x2E)"));
 }
 
 TEST_F(OtherRules, MadeUpGenerationSkipsItsDirectiveLines) {
@@ -129,9 +130,7 @@ TEST_F(OtherRules, MadeUpGenerationRefusesItsIllegalCharacters) {
   // Each refused where a statement would have it; '@' also where a name
   // would start with it.
   for (const char *c : {"[", "]", "~", "\\", ".", "!", "?", "@", "@x", "@x:"}) {
-    EXPECT_EXIT(codes("b0 = 1\nb0 " + std::string(c) + " 1\n"), testing::ExitedWithCode(1),
-                illegal_at(2, 3, prtable_char(c[0])))
-        << c;
+    EXPECT_RUN_ENDS(codes("b0 = 1\nb0 " + std::string(c) + " 1\n"), 1, illegal_at(2, 3, prtable_char(c[0]))) << c;
   }
   // The multitasking rules take them.
   use(mt_scan_rules);
@@ -145,12 +144,10 @@ TEST_F(OtherRules, MadeUpGenerationEndsStringsWithTheirLine) {
   use(made_up::kRules);
   const std::string message =
       "Error: Missing speech mark at end of line or incorrect use of \\ character.";
-  EXPECT_EXIT(codes("b0 = 1\nb0 = \"\nAB\"\n"), testing::ExitedWithCode(1),
-              literally("b0 = \"\n      ^\nline# 2, col# 6\n\n" + message));
-  EXPECT_EXIT(codes("b0 = \"a\\\"\nb\"\n"), testing::ExitedWithCode(1),
-              literally("line# 1, col# 9\n\n" + message));
+  EXPECT_RUN_ENDS(codes("b0 = 1\nb0 = \"\nAB\"\n"), 1, literally("b0 = \"\n      ^\nline# 2, col# 6\n\n" + message));
+  EXPECT_RUN_ENDS(codes("b0 = \"a\\\"\nb\"\n"), 1, literally("line# 1, col# 9\n\n" + message));
   std::string nuls = "b0 = \"\n" + std::string(3, '\0') + "\"\n";
-  EXPECT_EXIT(codes(nuls), testing::ExitedWithCode(1), literally("line# 1, col# 6\n\n" + message));
+  EXPECT_RUN_ENDS(codes(nuls), 1, literally("line# 1, col# 6\n\n" + message));
   EXPECT_EQ(codes("b0 = \"AB\" \"a\\\"b\"\n"),
             (std::vector<int>{V, '=', leaf::T_STRING, leaf::T_STRING, NL}));
   use(mt_scan_rules);

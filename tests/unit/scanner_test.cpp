@@ -14,6 +14,7 @@
 #include "frontend/scanner.h"
 #include "multitasking/keywords.h"
 #include "scan_helpers.h"
+#include "tests/unit/run_ends.h"
 
 using scan_test::codes;
 using scan_test::kNewline;
@@ -219,7 +220,7 @@ TEST(Scanner, PinWordForms) {
   for (const Case &c : cases) {
     if (c.codes.back() == -1) {
       // The NUL after "a0" is refused once the name is taken.
-      EXPECT_EXIT(codes(c.source), testing::ExitedWithCode(1), "Illegal character: \\('\\^@'");
+      EXPECT_RUN_ENDS(codes(c.source), 1, "Illegal character: \\('\\^@'");
       continue;
     }
     EXPECT_EQ(codes(c.source), c.codes) << c.source;
@@ -263,29 +264,23 @@ TEST(Scanner, TwoCharacterOperators) {
   };
   for (const Case &c : cases) {
     if (c.codes.back() == -1) {
-      EXPECT_EXIT(codes(c.source), testing::ExitedWithCode(1),
-                  literally("line# 1, col# 4\n\nError: Illegal character: ('!' (0x21))"));
+      EXPECT_RUN_ENDS(codes(c.source), 1, literally("line# 1, col# 4\n\nError: Illegal character: ('!' (0x21))"));
       continue;
     }
     EXPECT_EQ(codes(c.source), c.codes) << c.source;
   }
   // '.' and '?' are operator characters that no operator is made of.
-  EXPECT_EXIT(codes("b0 = 1 .?\n"), testing::ExitedWithCode(1),
-              literally("col# 7\n\nError: Illegal character: ('.'"));
+  EXPECT_RUN_ENDS(codes("b0 = 1 .?\n"), 1, literally("col# 7\n\nError: Illegal character: ('.'"));
 }
 
 // Where the input ends right after a name (no line break), the name rules
 // need a character after it: a keyword before a '.' is still taken, any
 // other name is refused at its first character.
 TEST(Scanner, NameAtTheEndOfTheInput) {
-  EXPECT_EXIT(codes("b0 = 1\nhigh.x"), testing::ExitedWithCode(1),
-              literally("line# 2, col# 4\n\nError: Illegal character: ('.' (0x2E))"));
-  EXPECT_EXIT(codes("b0 = 1\nb.1"), testing::ExitedWithCode(1),
-              literally("line# 2, col# 1\n\nError: Illegal character: ('.' (0x2E))"));
-  EXPECT_EXIT(codes("b0 = 1\nhighx"), testing::ExitedWithCode(1),
-              literally("line# 2, col# 0\n\nError: Illegal character: ('h' (0x68))"));
-  EXPECT_EXIT(codes("b0 = 1\nabc.d"), testing::ExitedWithCode(1),
-              literally("line# 2, col# 0\n\nError: Illegal character: ('a' (0x61))"));
+  EXPECT_RUN_ENDS(codes("b0 = 1\nhigh.x"), 1, literally("line# 2, col# 4\n\nError: Illegal character: ('.' (0x2E))"));
+  EXPECT_RUN_ENDS(codes("b0 = 1\nb.1"), 1, literally("line# 2, col# 1\n\nError: Illegal character: ('.' (0x2E))"));
+  EXPECT_RUN_ENDS(codes("b0 = 1\nhighx"), 1, literally("line# 2, col# 0\n\nError: Illegal character: ('h' (0x68))"));
+  EXPECT_RUN_ENDS(codes("b0 = 1\nabc.d"), 1, literally("line# 2, col# 0\n\nError: Illegal character: ('a' (0x61))"));
 }
 
 TEST(Scanner, NamesHaveTheirSymbols) {
@@ -335,13 +330,11 @@ TEST(Scanner, StringConstants) {
 }
 
 TEST(Scanner, StringErrors) {
-  EXPECT_EXIT(scan_all("b0 = \"abc\n"), testing::ExitedWithCode(1),
-              literally("Error: Missing speech mark at end of line or incorrect use of \\ "
-                        "character."));
-  EXPECT_EXIT(scan_all("\"a\\\"b\\\"c\\\"d\"\n"), testing::ExitedWithCode(1),
-              "Error: Unexpected end-of-file in backslash processing!");
-  EXPECT_EXIT(scan_all("\"" + std::string(255, 'x') + "\"\n"), testing::ExitedWithCode(1),
-              "Error: String constant too long!");
+  EXPECT_RUN_ENDS(scan_all("b0 = \"abc\n"), 1,
+                  literally("Error: Missing speech mark at end of line or incorrect use of \\ "
+                            "character."));
+  EXPECT_RUN_ENDS(scan_all("\"a\\\"b\\\"c\\\"d\"\n"), 1, "Error: Unexpected end-of-file in backslash processing!");
+  EXPECT_RUN_ENDS(scan_all("\"" + std::string(255, 'x') + "\"\n"), 1, "Error: String constant too long!");
 }
 
 TEST(Scanner, CommentsAndSkippedLines) {
@@ -412,8 +405,8 @@ TEST(Scanner, ContinuedLineKeepsLineNumbers) {
 }
 
 TEST(Scanner, ContinuedLineEchoesItsFirstLine) {
-  EXPECT_EXIT(scan_all("b0 = 1\nhigh _\nb.1 ?\n"), testing::ExitedWithCode(1),
-              literally("high _\n    ^\nline# 3, col# 4\n\nError: Illegal character: "));
+  EXPECT_RUN_ENDS(scan_all("b0 = 1\nhigh _\nb.1 ?\n"), 1,
+                  literally("high _\n    ^\nline# 3, col# 4\n\nError: Illegal character: "));
 }
 
 // The parser sees the end of a line while the line number still names it,
@@ -516,14 +509,12 @@ TEST(ScannerNul, StringsHoldNulBytes) {
   EXPECT_EQ(show("\"" + hundred + "\" \"" + kNul + "\"\n"), (Shown{"3=" + hundred, "1=0", "258"}));
   // Pieces keep their bounds over NUL bytes: a third escaped quote is
   // refused, a string without its closing quote too.
-  EXPECT_EXIT(scan_all("\"\\\"" + kNul + "\\\"" + kNul + "\\\"x\"\n"), testing::ExitedWithCode(1),
-              "Error: Unexpected end-of-file in backslash processing!");
-  EXPECT_EXIT(scan_all("\"ab" + kManyNuls + "\n"), testing::ExitedWithCode(1),
-              "String constant too long!");
-  EXPECT_EXIT(scan_all("\"ab" + kNul + "\n"), testing::ExitedWithCode(1),
-              literally("line# 1, col# 4\n\nError: Missing speech mark"));
+  EXPECT_RUN_ENDS(scan_all("\"\\\"" + kNul + "\\\"" + kNul + "\\\"x\"\n"), 1,
+                  "Error: Unexpected end-of-file in backslash processing!");
+  EXPECT_RUN_ENDS(scan_all("\"ab" + kManyNuls + "\n"), 1, "String constant too long!");
+  EXPECT_RUN_ENDS(scan_all("\"ab" + kNul + "\n"), 1, literally("line# 1, col# 4\n\nError: Missing speech mark"));
   // The input may end right after a NUL byte.
-  EXPECT_EXIT(scan_all("\"ab" + kNul), testing::ExitedWithCode(1), "Error: Missing speech mark");
+  EXPECT_RUN_ENDS(scan_all("\"ab" + kNul), 1, "Error: Missing speech mark");
   EXPECT_EQ(show("\"a\\\"b" + kNul), Shown{});
 }
 
@@ -550,19 +541,17 @@ TEST(ScannerNul, EchoLineHoldsTheWholeLine) {
   EXPECT_EQ(tokens[5].node_line, 4);
   // A line of NUL bytes is refused at its first byte, also at the end of
   // the input.
-  EXPECT_EXIT(scan_all("x\n" + kManyNuls + "\n"), testing::ExitedWithCode(1),
-              literally("line# 2, col# 0\n\nError: Illegal character: ('^@' (0x00))"));
-  EXPECT_EXIT(scan_all("x\n" + kNul + "y" + kNul), testing::ExitedWithCode(1),
-              literally("line# 2, col# 0\n\nError: Illegal character: ('^@' (0x00))"));
+  EXPECT_RUN_ENDS(scan_all("x\n" + kManyNuls + "\n"), 1,
+                  literally("line# 2, col# 0\n\nError: Illegal character: ('^@' (0x00))"));
+  EXPECT_RUN_ENDS(scan_all("x\n" + kNul + "y" + kNul), 1,
+                  literally("line# 2, col# 0\n\nError: Illegal character: ('^@' (0x00))"));
 }
 
 TEST(Scanner, NameOf32CharactersIsRefused) {
   std::string name31(31, 'n');
   EXPECT_EQ(show(name31 + "\n"), (Shown{"4", "258"}));
-  EXPECT_EXIT(scan_all("b0 = " + name31 + "x\n"), testing::ExitedWithCode(1),
-              "Error: Symbol too long - " + name31 + "x");
-  EXPECT_EXIT(scan_all(name31 + ":\n"), testing::ExitedWithCode(1),
-              "Error: Symbol too long - " + name31 + ":");
+  EXPECT_RUN_ENDS(scan_all("b0 = " + name31 + "x\n"), 1, "Error: Symbol too long - " + name31 + "x");
+  EXPECT_RUN_ENDS(scan_all(name31 + ":\n"), 1, "Error: Symbol too long - " + name31 + ":");
 }
 
 TEST(Scanner, IllegalCharacters) {
@@ -578,16 +567,14 @@ TEST(Scanner, IllegalCharacters) {
     std::string line = "b0 " + c.text + " 1";
     std::string message = line + "\n   ^\nline# 2, col# 3\n\nError: Illegal character: (" +
                           c.shown + ")\n\n";
-    EXPECT_EXIT(scan_all("b0 = 1\n" + line + "\n"), testing::ExitedWithCode(1),
-                literally(message))
-        << c.shown;
+    EXPECT_RUN_ENDS(scan_all("b0 = 1\n" + line + "\n"), 1, literally(message)) << c.shown;
   }
 }
 
 TEST(Scanner, CarriageReturnLineEndsAreRefused) {
   firstline = "high b.1\r\n";
-  EXPECT_EXIT(scan_all("high b.1\r\n"), testing::ExitedWithCode(1),
-              literally("line# 1, col# 8\n\nError: Illegal character: ('^M' (0x0D))\n"));
+  EXPECT_RUN_ENDS(scan_all("high b.1\r\n"), 1,
+                  literally("line# 1, col# 8\n\nError: Illegal character: ('^M' (0x0D))\n"));
 }
 
 // A read failure of the input is fatal: one line on standard error, status

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/driver.h"
+#include "tests/unit/run_ends.h"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +35,7 @@ TEST_P(SelfOverwrite, LinkToTheSourceIsRefusedBeforeAnyWrite) {
   for (std::string &a : args) argv.push_back(a.data());
   std::string message = std::string("BASIC source file 'p.bas' would be overwritten by its own \\") +
                         c.ext + " file!";
-  EXPECT_EXIT(init(static_cast<int>(argv.size()), argv.data()), testing::ExitedWithCode(1), message);
+  EXPECT_RUN_ENDS(init(static_cast<int>(argv.size()), argv.data()), 1, message);
   EXPECT_EQ(fs::file_size("p.bas"), 9u);
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(dir);

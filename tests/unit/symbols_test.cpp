@@ -7,6 +7,7 @@
 #include "chips/chip.h"
 #include "frontend/node.h"
 #include "frontend/scanner.h"
+#include "tests/unit/run_ends.h"
 
 using leaf::T_CONST;
 using leaf::T_LABEL;
@@ -42,13 +43,13 @@ TEST(NodePool, NewNodeTakesPositionAndReleasedNodesComeBackInOrder) {
 }
 
 TEST(NodePool, ReleasingANodeTwiceIsTheNextWithoutForError) {
-  EXPECT_EXIT(
+  EXPECT_RUN_ENDS(
       {
         node *n = new_node(1);
         free_node(n);
         free_node(n);
       },
-      testing::ExitedWithCode(1), "Program contains Next without For!");
+      1, "Program contains Next without For!");
 }
 
 TEST(Symbols, CaselessHashAndCompare) {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "frontend/node.h"
 #include "frontend/symdef.h"
+#include "tests/unit/run_ends.h"
 
 using leaf::T_CONST;
 using leaf::T_LABEL;
@@ -22,11 +24,14 @@ node *number(int64_t v) {
 
 node *op(int code) { return new_node(code); }
 
-// symbol NAME = a op b, returning NAME's value.
+// symbol NAME = a op b, returning NAME's value. Each fold defines a name of
+// its own: a name is defined once.
 int64_t fold(int64_t a, int code, int64_t b) {
+  static int folds = 0;
+  std::string name = "x" + std::to_string(++folds);
   init_symbols();
-  c_symbol_add(new_node(305), sym_ref("x", T_VAR), new_node('='), number(a), op(code), number(b));
-  sym *s = sym_lookup("x");
+  c_symbol_add(new_node(305), sym_ref(name.c_str(), T_VAR), new_node('='), number(a), op(code), number(b));
+  sym *s = sym_lookup(name.c_str());
   EXPECT_EQ(s->kind, T_CONST);
   return s->value;
 }
@@ -59,12 +64,7 @@ TEST(SymbolFolding, OperatorTable) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << " op " << c.code << " " << c.b);
-    EXPECT_EXIT(
-        {
-          bool ok = static_cast<uint64_t>(fold(c.a, c.code, c.b)) == c.want;
-          exit(ok ? 0 : 3);
-        },
-        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(static_cast<uint64_t>(fold(c.a, c.code, c.b)), c.want);
   }
 }
 
@@ -73,16 +73,16 @@ TEST(SymbolFolding, RefusedOperatorsAndZeroDivisors) {
                                                   {18, "\\*/ not supported"}, {19, "DIG not supported"},
                                                   {20, "REV not supported"}, {6, "Division by zero!"},
                                                   {7, "Division by zero!"}};
-  for (auto [code, message] : refused) EXPECT_EXIT(fold(5, code, 0), testing::ExitedWithCode(1), message);
+  for (auto [code, message] : refused) EXPECT_RUN_ENDS(fold(5, code, 0), 1, message);
 }
 
 TEST(SymbolDirective, VariableOperandIsRefusedInFolding) {
-  EXPECT_EXIT(
+  EXPECT_RUN_ENDS(
       {
         init_symbols();
         c_symbol_add(new_node(305), sym_ref("x", T_VAR), new_node('='), sym_ref("b0", T_VAR), op(3), number(1));
       },
-      testing::ExitedWithCode(1), "Incorrect symbol - B0");
+      1, "Incorrect symbol - B0");
 }
 
 TEST(SymbolDirective, DefinitionsAndRefusals) {
@@ -94,12 +94,12 @@ TEST(SymbolDirective, DefinitionsAndRefusals) {
   c_symbol(new_node(305), sym_ref("LED", T_VAR), new_node('='), sym_ref("B.1", T_VAR));
   EXPECT_EQ(sym_lookup("led")->value, 1);
   EXPECT_EQ(sym_lookup("led")->kind, T_CONST);
-  EXPECT_EXIT(c_symbol(new_node(305), sym_ref("b0", T_VAR), new_node('='), number(5)), testing::ExitedWithCode(1),
-              "Symbol is already defined!");
-  EXPECT_EXIT(c_symbol(new_node(305), sym_ref("y", T_VAR), new_node('='), sym_ref("z", T_VAR)),
-              testing::ExitedWithCode(1), "Unknown symbol - z");
-  EXPECT_EXIT(c_symbol(new_node(305), sym_ref("abcdefghijabcdefghijabcdefghij1", T_VAR), new_node('='), number(1)),
-              testing::ExitedWithCode(1), "Symbol too long - abcdefghijabcdefghijabcdefghij1");
+  EXPECT_RUN_ENDS(c_symbol(new_node(305), sym_ref("b0", T_VAR), new_node('='), number(5)), 1,
+                  "Symbol is already defined!");
+  EXPECT_RUN_ENDS(c_symbol(new_node(305), sym_ref("y", T_VAR), new_node('='), sym_ref("z", T_VAR)), 1,
+                  "Unknown symbol - z");
+  EXPECT_RUN_ENDS(c_symbol(new_node(305), sym_ref("abcdefghijabcdefghijabcdefghij1", T_VAR), new_node('='), number(1)),
+                  1, "Symbol too long - abcdefghijabcdefghijabcdefghij1");
 }
 
 TEST(Labels, LabelConvAndRefusal) {
@@ -110,7 +110,7 @@ TEST(Labels, LabelConvAndRefusal) {
   EXPECT_EQ(first->tok, T_LABEL);
   EXPECT_EQ(second->tok, T_LABEL);
   EXPECT_EQ(sym_lookup("there")->kind, T_LABEL);
-  EXPECT_EXIT(label_conv(sym_ref("b3", T_VAR)), testing::ExitedWithCode(1), "Expected a label not the variable B3");
+  EXPECT_RUN_ENDS(label_conv(sym_ref("b3", T_VAR)), 1, "Expected a label not the variable B3");
 }
 
 TEST(DupNode, ReferenceAndPlainCopies) {

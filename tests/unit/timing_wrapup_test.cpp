@@ -8,6 +8,7 @@
 #include "frontend/node.h"
 #include "multitasking/pins.h"
 #include "multitasking/state.h"
+#include "tests/unit/run_ends.h"
 
 using namespace mt;
 
@@ -26,18 +27,12 @@ node *disabletime_at(int64_t line) {
 TEST_F(TimingWrapUp, DisabletimeWithServoIsRefusedAtTheDisabletimeLine) {
   c_disabletime(disabletime_at(4));
   use_servocmd = 1;
-  EXPECT_EXIT(wrap_up(), testing::ExitedWithCode(1),
-              "line# 5, col# 5\n\nError: disabletime and servo not allowed together in program");
+  EXPECT_RUN_ENDS(wrap_up(), 1, "line# 5, col# 5\n\nError: disabletime and servo not allowed together in program");
 }
 
 TEST_F(TimingWrapUp, ServoWithoutDisabletimeIsAccepted) {
   use_servocmd = 1;
-  EXPECT_EXIT(
-      {
-        wrap_up();
-        exit(0);
-      },
-      testing::ExitedWithCode(0), "");
+  EXPECT_NO_THROW(wrap_up());
 }
 
 }  // namespace

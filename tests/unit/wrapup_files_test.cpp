@@ -17,6 +17,7 @@
 #include "emitter_testing.h"
 #include "frontend/globals.h"
 #include "tests/tools/read_file.h"
+#include "tests/unit/run_ends.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_P(WrapUpFullDisk, WriteFailureEndsTheRun) {
   open_side_files(GetParam());
   next = 22;
   emit_line(0);
-  EXPECT_EXIT(wrap_up(), testing::ExitedWithCode(1), full_disk_report(GetParam()));
+  EXPECT_RUN_ENDS(wrap_up(), 1, full_disk_report(GetParam()));
 }
 
 // The simulation file's records are buffered: its failure shows at the close.
