@@ -1,5 +1,5 @@
-// Builds of the extended generation (apart from the multitasking builds, so
-// that a program of one generation links nothing of the other).
+// Builds of the extended generation (apart from the other generations'
+// builds, so that a program of one generation links nothing of the others).
 #include "chips/chip.h"
 #include "extended/generation.h"
 #include "link/link.h"
