@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -50,6 +52,34 @@ int wait_with_timeout(pid_t pid, int timeout_seconds, ChipDoubleProcess *chip, i
   return -1;
 }
 
+// Starts the program in `dir` with its standard streams on the files (or
+// standard input on the pipe). posix_spawn, not fork: a fork copies the
+// whole address space of the test process, which in a sanitizer build is
+// large, for every program a test starts.
+pid_t spawn_in(const fs::path &dir, const fs::path &program, std::vector<std::string> &args, const int stdin_pipe[2],
+               const fs::path &in_path, const fs::path &out_path, const fs::path &err_path) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  if (stdin_pipe[0] >= 0)
+    posix_spawn_file_actions_adddup2(&actions, stdin_pipe[0], 0);
+  else
+    posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (stdin_pipe[1] >= 0) posix_spawn_file_actions_addclose(&actions, stdin_pipe[1]);
+  std::string prog = program.string();
+  std::vector<char *> argv;
+  argv.push_back(prog.data());
+  for (auto &a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  int failed = posix_spawn(&pid, prog.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) throw std::runtime_error("cannot start " + prog + ": " + strerror(failed));
+  return pid;
+}
+
 }  // namespace
 
 std::string with_port(std::string text, const std::string &port) {
@@ -86,24 +116,7 @@ RunResult run_program(const fs::path &program, const std::vector<std::string> &a
   }
   fs::path in_path = dir / ".stdin", out_path = dir / ".stdout", err_path = dir / ".stderr";
   std::ofstream(in_path, std::ios::binary) << stdin_text;
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(127);
-    int in = stdin_pipe[0] >= 0 ? stdin_pipe[0] : open(in_path.c_str(), O_RDONLY);
-    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    if (stdin_pipe[1] >= 0) close(stdin_pipe[1]);
-    std::vector<char *> argv;
-    std::string prog = program.string();
-    argv.push_back(prog.data());
-    for (auto &a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(prog.c_str(), argv.data());
-    _exit(127);
-  }
+  pid_t pid = spawn_in(dir, program, copies, stdin_pipe, in_path, out_path, err_path);
   if (stdin_pipe[0] >= 0) close(stdin_pipe[0]);
   result.status = wait_with_timeout(pid, timeout_seconds, &chip, stdin_pipe[1], stdin_text);
   if (!chip_script.empty()) {
