@@ -6,8 +6,7 @@
 // missing.
 
 #include "extended/actions.h"
-#include "extended/stand_in.h"
-#include "frontend/diag.h"
+#include "frontend/stand_in.h"
 
 namespace ext {
 

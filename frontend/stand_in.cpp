@@ -1,4 +1,4 @@
-// The end of a run that reaches a statement its build has not got yet.
+// The end of a run that reaches a statement routine its build has not got.
 #include "frontend/stand_in.h"
 
 #include "frontend/diag.h"

@@ -1,6 +1,6 @@
 // The statement routines of the extended generation: the grammar calls
 // exactly the routines that the action list names, every one of them is
-// defined, and a routine that is not built yet stops the run by name.
+// defined, and the stand-in of a refused form stops the run by name.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
