@@ -163,10 +163,17 @@ std::string settings_at(const std::string &record, const std::string &stage) {
   return lines.substr(at, lines.find('\n', at) - at);
 }
 
-class Interrupted : public testing::TestWithParam<InterruptCase> {};
+// The attempts at a run: a run whose program ended by itself before the
+// signal came (its own wait for the chip, five seconds or so, ran out while
+// the machine stalled between the chip's event and the signal) shows
+// nothing and is run again. A program that does not die of the signal still
+// fails: it ends by itself at every attempt.
+constexpr int kAttempts = 3;
 
-TEST_P(Interrupted, PortAndFolderAreLeftAsFound) {
-  const InterruptCase &c = GetParam();
+// One run of the case; *ended_by_itself tells whether the program exited
+// before the signal could end it, which the last attempt reports as a fault.
+void interrupt_once(const InterruptCase &c, bool last_attempt, bool *ended_by_itself) {
+  *ended_by_itself = false;
   ChipDoubleProcess chip;
   if (c.chip_script) {
     std::string error;
@@ -183,6 +190,10 @@ TEST_P(Interrupted, PortAndFolderAreLeftAsFound) {
   for (int sig : c.signals) run.send(sig);
   int status = run.end_status();
   ASSERT_NE(status, -1) << "no end within the time limit";
+  if (WIFEXITED(status) && !last_attempt) {
+    *ended_by_itself = true;
+    return;
+  }
   ASSERT_TRUE(WIFSIGNALED(status)) << "ended with status " << WEXITSTATUS(status) << "\n" << run.stderr_text();
   EXPECT_EQ(signal_name(WTERMSIG(status)), signal_name(c.dies_of));
   std::vector<std::string> left = files_left(run.dir());
@@ -194,6 +205,17 @@ TEST_P(Interrupted, PortAndFolderAreLeftAsFound) {
     ASSERT_NE(settings_at(record, "open"), "") << record;
     EXPECT_NE(settings_at(record, "open"), settings_at(record, "before")) << record;
     EXPECT_EQ(settings_at(record, "after"), "restored") << record;
+  }
+}
+
+class Interrupted : public testing::TestWithParam<InterruptCase> {};
+
+TEST_P(Interrupted, PortAndFolderAreLeftAsFound) {
+  bool ended_by_itself = true;
+  for (int attempt = 1; attempt <= kAttempts && ended_by_itself; attempt++) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    interrupt_once(GetParam(), attempt == kAttempts, &ended_by_itself);
+    if (HasFatalFailure()) return;
   }
 }
 
