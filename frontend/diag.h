@@ -11,6 +11,18 @@ struct RunEnded {
   int status;
 };
 
+// Runs `body` as a program's top level: the status of the run-ending error
+// that ends it, else 0.
+template <class Body>
+int status_of_run(Body &&body) {
+  try {
+    body();
+  } catch (const RunEnded &ended) {
+    return ended.status;
+  }
+  return 0;
+}
+
 [[gnu::format(printf, 1, 2)]] void err(const char *format, ...);
 [[noreturn, gnu::format(printf, 2, 3)]] void nerr(node *n, const char *format, ...);
 [[noreturn]] void yyerror(const char *message);

@@ -75,11 +75,5 @@ void open_display(const LinkSteps &link) {
 // The program's top level: a run-ending error unwinds to here and the
 // program exits with its status.
 void run(const Generation &gen, const LinkSteps &link, int argc, char **argv) {
-  int status = 0;
-  try {
-    run_steps(gen, link, argc, argv);
-  } catch (const RunEnded &ended) {
-    status = ended.status;
-  }
-  exit(status);
+  exit(status_of_run([&] { run_steps(gen, link, argc, argv); }));
 }

@@ -192,13 +192,7 @@ ChildRun run_child(FakeChip *chip, const std::function<void()> &body) {
     atexit(save_received);
     oferr = fopen(errfile.c_str(), "w");
     // The child's top level: a run-ending error ends the child with its status.
-    int ended = 0;
-    try {
-      body();
-    } catch (const RunEnded &end) {
-      ended = end.status;
-    }
-    exit(ended);
+    exit(status_of_run(body));
   }
   int status = 0;
   waitpid(pid, &status, 0);

@@ -12,7 +12,6 @@
 // compiler's status. Like the working copy, the file should end with a line
 // break: a word directly at the end of the input is not recognised.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "chips/multitasking/q54.h"
@@ -70,11 +69,5 @@ int main(int argc, char **argv) {
     perror(path);
     return 2;
   }
-  int status = 0;
-  try {
-    print_tokens();
-  } catch (const RunEnded &ended) {
-    status = ended.status;
-  }
-  exit(status);
+  return status_of_run(print_tokens);
 }
