@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "frontend/globals.h"
@@ -21,6 +22,11 @@ namespace {
 
 // The highest error number the C library has a text for.
 constexpr int kHighestErrno = 133;
+
+// Memory kept for the report of a failed allocation: the error report
+// file's buffer and the formatting of the message.
+constexpr size_t kReportReserveBytes = 64 * 1024;
+void *report_reserve = nullptr;
 
 // Writes the same formatted text to standard error and the error report file.
 void both_v(const char *format, va_list args) {
@@ -106,6 +112,18 @@ void err(const char *format, ...) {
   va_end(args);
 }
 
+void keep_report_reserve() {
+  if (!report_reserve) report_reserve = malloc(kReportReserveBytes);
+}
+
+void out_of_memory(const char *purpose) {
+  free(report_reserve);
+  report_reserve = nullptr;
+  errno = ENOMEM;
+  err("Can't malloc any more memory (%s)!\n", purpose);
+  die(1);
+}
+
 void fatal(const char *format, ...) {
   errno = 0;
   va_list args;
@@ -118,7 +136,8 @@ void fatal(const char *format, ...) {
 void nerr(node *n, const char *format, ...) {
   va_list args;
   va_start(args, format);
-  nerr_v(n, format, args);
+  // A report that runs out of memory ends with that message instead.
+  allocating("error report", [&] { nerr_v(n, format, args); });
   va_end(args);
   die(1);
 }

@@ -1,5 +1,6 @@
 // Diagnostics and the exit routine.
 #pragma once
+#include <new>
 #include <string>
 
 struct node;
@@ -11,17 +12,38 @@ struct RunEnded {
   int status;
 };
 
+// Ends the run as a failed allocation does: "Can't malloc any more memory
+// (PURPOSE)!" with the system error, then the exit routine with status 1.
+// `purpose` says where the memory ran out.
+[[noreturn]] void out_of_memory(const char *purpose);
+
+// Runs `body`; an allocation that fails in it (a standard container's
+// std::bad_alloc) ends the run with `purpose` named as where.
+template <class Body>
+decltype(auto) allocating(const char *purpose, Body &&body) {
+  try {
+    return body();
+  } catch (const std::bad_alloc &) {
+    out_of_memory(purpose);
+  }
+}
+
 // Runs `body` as a program's top level: the status of the run-ending error
-// that ends it, else 0.
+// that ends it, else 0. An allocation that fails outside any narrower
+// `allocating` ends the run as "run".
 template <class Body>
 int status_of_run(Body &&body) {
   try {
-    body();
+    allocating("run", body);
   } catch (const RunEnded &ended) {
     return ended.status;
   }
   return 0;
 }
+
+// Sets memory aside at the start of a run, which out_of_memory gives back so
+// that its report can be written when nothing else is left.
+void keep_report_reserve();
 
 [[gnu::format(printf, 1, 2)]] void err(const char *format, ...);
 [[noreturn, gnu::format(printf, 2, 3)]] void nerr(node *n, const char *format, ...);

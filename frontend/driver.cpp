@@ -178,12 +178,16 @@ void open_side_files() {
   if (use_lst_file) lst = create_side_file(".lst", "Can't open list file !");
 }
 
-// The working copy is created with the signals held, so that a signal finds
-// either no file of this run or one that its handler removes.
+// The signal handler knows the working copy's name before the open, which
+// may block: a signal ends the run at any point and finds either no file of
+// this run or one that the handler removes.
 FILE *create_working_copy(const std::string &name) {
-  SignalsHeld held;
+  working_copy_opening(name.c_str());
   FILE *f = fopen(name.c_str(), "w");
-  if (f) working_copy_created(name.c_str());
+  if (f)
+    working_copy_created();
+  else
+    working_copy_removed();
   return f;
 }
 
@@ -203,7 +207,7 @@ void open_sources() {
     out_file2.clear();
     nerr(nullptr, "Can't open ba~ file '%s'!", name.c_str());
   }
-  preprocess(scan_in, ofp);
+  allocating("preprocessor", [] { preprocess(scan_in, ofp); });
   scan_in = nullptr;
   ofp = nullptr;
   scan_in = fopen(out_file2.c_str(), "r");

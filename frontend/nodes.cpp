@@ -81,10 +81,7 @@ void attach(node *n, const char *name) {
 
 void *alloc(size_t size, const char *purpose) {
   void *p = calloc(1, size ? size : 1);
-  if (!p) {
-    err("Can't malloc any more memory (%s)!\n", purpose);
-    die(1);
-  }
+  if (!p) out_of_memory(purpose);
   return p;
 }
 

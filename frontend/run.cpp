@@ -47,25 +47,29 @@ void open_display(const LinkSteps &link) {
     link.debug_display(device);
 }
 
-// The steps of one run, up to the exit routine.
+// The steps of one run, up to the exit routine. An allocation that fails
+// in a step names the step.
 [[noreturn]] void run_steps(const Generation &gen, const LinkSteps &link, int argc, char **argv) {
   generation = &gen;
+  keep_report_reserve();
   install_signal_cleanup();
-  init(argc, argv);
-  gen.parse();
-  link.header_constants();
-  gen.wrap_up();
-  int used = link.memory_used(link.page_order());
+  allocating("start-up", [&] { init(argc, argv); });
+  allocating("parse", gen.parse);
+  allocating("wrap-up", [&] {
+    link.header_constants();
+    gen.wrap_up();
+  });
+  int used = allocating("memory report", [&] { return link.memory_used(link.page_order()); });
   report_compiled(used);
-  if (!syntax_only) link.download();
+  if (!syntax_only) allocating("download", link.download);
   if (firmware_only == 1)
-    link.firmware_check();
+    allocating("firmware check", link.firmware_check);
   else
     report_pass_to_error_file(used);
-  if (use_bin_file) link.binary_file();
+  if (use_bin_file) allocating("binary file", link.binary_file);
   bool keep_error_file = gen.driver->error_file_open_to_end;
   if (!keep_error_file) close_error_file();
-  open_display(link);
+  allocating("display", [&] { open_display(link); });
   if (keep_error_file) close_error_file();
   die(0);
 }

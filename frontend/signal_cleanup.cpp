@@ -4,13 +4,14 @@
 #include "frontend/signal_cleanup.h"
 
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 
 namespace {
 
-constexpr int kRunEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kRunEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE};
 // The link's port is the one user today; room for a few more.
 constexpr int kMaxCleanups = 4;
 
@@ -18,9 +19,18 @@ SignalCleanup cleanups[kMaxCleanups];
 volatile sig_atomic_t cleanup_count = 0;
 
 // The working copy's path, kept where the handler can reach it without
-// allocating; valid while working_copy_set is 1.
+// allocating, and how far its creation has come.
+enum WorkingCopyState : sig_atomic_t { kNone, kOpening, kCreated };
 char working_copy[PATH_MAX];
-volatile sig_atomic_t working_copy_set = 0;
+volatile sig_atomic_t working_copy_state = kNone;
+
+// While the open is under way, the name may still be another kind of file
+// (a FIFO the open waits on), which is not the run's to remove.
+void remove_working_copy() {
+  struct stat st;
+  if (working_copy_state == kOpening && (lstat(working_copy, &st) != 0 || !S_ISREG(st.st_mode))) return;
+  if (working_copy_state != kNone) unlink(working_copy);
+}
 
 sigset_t run_ending_signals() {
   sigset_t set;
@@ -34,8 +44,8 @@ sigset_t run_ending_signals() {
 // action and let through, which ends the process as the signal would have.
 void on_run_ending_signal(int sig) {
   for (int i = 0; i < cleanup_count; i++) cleanups[i]();
-  if (working_copy_set) unlink(working_copy);
-  working_copy_set = 0;
+  remove_working_copy();
+  working_copy_state = kNone;
   signal(sig, SIG_DFL);
   sigset_t only;
   sigemptyset(&only);
@@ -66,14 +76,19 @@ void add_signal_cleanup(SignalCleanup action) {
   cleanup_count = cleanup_count + 1;
 }
 
-void working_copy_created(const char *path) {
+void working_copy_opening(const char *path) {
   SignalsHeld held;
+  working_copy_state = kNone;
   if (strlen(path) >= sizeof working_copy) return;  // longer than any path the system opens
   strcpy(working_copy, path);
-  working_copy_set = 1;
+  working_copy_state = kOpening;
 }
 
-void working_copy_removed() { working_copy_set = 0; }
+void working_copy_created() {
+  if (working_copy_state == kOpening) working_copy_state = kCreated;
+}
+
+void working_copy_removed() { working_copy_state = kNone; }
 
 SignalsHeld::SignalsHeld() {
   sigset_t set = run_ending_signals();

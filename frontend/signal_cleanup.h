@@ -1,5 +1,6 @@
-// The signals that end a run from outside: SIGINT (Ctrl-C), SIGTERM and
-// SIGHUP. On one of them the run puts back what it changed outside itself
+// The signals that end a run from outside: SIGINT (Ctrl-C), SIGQUIT
+// (Ctrl-\\), SIGTERM, SIGHUP and SIGPIPE (the reader of the output went
+// away). On one of them the run puts back what it changed outside itself
 // (the serial port's settings, the working copy of the source in the
 // folder), then ends as the signal would have ended it.
 #pragma once
@@ -17,12 +18,17 @@ void install_signal_cleanup();
 void add_signal_cleanup(SignalCleanup action);
 
 // The working copy of the source, which the handler removes from the moment
-// it is created until it is removed by the run itself.
-void working_copy_created(const char *path);
+// it is created until it is removed by the run itself. Its name is given
+// before the open, which may block (a FIFO of that name waits for a
+// reader): while it is being opened, the handler removes it only once it is
+// a regular file, the file the open creates or truncates.
+void working_copy_opening(const char *path);
+void working_copy_created();
 void working_copy_removed();
 
 // Holds these signals off while it lives, so that the handler never sees
-// the state of a clean-up half changed.
+// the state of a clean-up half changed. Held only around bookkeeping, never
+// across a call that can block, so that a signal always ends the run.
 class SignalsHeld {
  public:
   SignalsHeld();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "frontend/diag.h"
 #include "frontend/node.h"
 
 namespace {
@@ -41,7 +42,7 @@ void grow() {
 }  // namespace
 
 void sym_index_add(sym *s) {
-  if ((used + 1) * 2 > slot_count) grow();
+  if ((used + 1) * 2 > slot_count) allocating("symbol add", grow);
   uint64_t hash = name_hash(s->name);
   IndexSlot &slot = slot_of(s->name, hash);
   if (!slot.entry) used++;

@@ -32,20 +32,22 @@ void put_back_open_port();
 
 class PosixSerialPort : public SerialPort {
  public:
-  // With the signals held, a signal's clean-up finds the port either closed
-  // or open with its settings saved.
+  // The open itself may block and runs with the signals let through; the
+  // descriptor is made known with the signals held once the settings are
+  // saved, so that a signal's clean-up finds the port either not yet the
+  // run's or open with its settings saved.
   int open(const char *path) override {
     add_signal_cleanup(put_back_open_port);
-    SignalsHeld held;
-    fd_ = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (fd_ < 0) return -1;
-    if (tcgetattr(fd_, &serialOrigIo_) != 0) {
+    int fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    if (tcgetattr(fd, &serialOrigIo_) != 0) {
       int e = errno;
-      ::close(fd_);
-      fd_ = -1;
+      ::close(fd);
       errno = e;
       return -1;
     }
+    SignalsHeld held;
+    fd_ = fd;
     low_latency_.switch_on(fd_);
     return fd_;
   }
@@ -119,10 +121,14 @@ class PosixSerialPort : public SerialPort {
     if (fd_ < 0) return;
     // TCSADRAIN: bytes still queued leave at the speed they were written with.
     tcsetattr(fd_, TCSADRAIN, &serialOrigIo_);
-    SignalsHeld held;
-    low_latency_.restore(fd_);
-    ::close(fd_);
-    fd_ = -1;
+    int fd = fd_;
+    {
+      SignalsHeld held;
+      low_latency_.restore(fd_);
+      fd_ = -1;
+    }
+    // Everything is put back: a signal during the close has nothing to undo.
+    ::close(fd);
   }
 
   // A signal's clean-up, at once and with async-signal-safe calls only: the

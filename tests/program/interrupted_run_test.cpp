@@ -1,12 +1,16 @@
-// A run ended by SIGINT, SIGTERM or SIGHUP: the program puts the port's
-// settings back, closes it and removes its working copy, then dies of the
-// signal. The signal is sent at an event of the run itself (the chip double
-// has seen the port opened or the download's bytes arrive, the working copy
-// exists), never after a fixed time.
+// A run ended by SIGINT, SIGQUIT, SIGTERM, SIGHUP or SIGPIPE: the program
+// puts the port's settings back, closes it and removes its working copy,
+// then dies of the signal. The signal is sent at an event of the run itself
+// (the chip double has seen the port opened or the download's bytes arrive,
+// the working copy exists, the run waits in the working copy's open), never
+// after a fixed time.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <string.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +34,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLookMs = 1;
-constexpr int kRunEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kRunEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE};
 
 struct InterruptCase {
   const char *name;
@@ -40,11 +44,26 @@ struct InterruptCase {
   std::vector<int> signals;           // sent in this order at the event
   int dies_of;
   bool started_with_sigint_ignored = false;
+  // Instead of a signal: standard output is a pipe whose reader quits at the
+  // event, and the run's next output raises SIGPIPE.
+  bool output_reader_quits = false;
+  // Without a chip script: the source is there, and the working copy's name
+  // is a FIFO, whose open waits for a reader.
+  bool working_copy_is_fifo = false;
 };
 
 void PrintTo(const InterruptCase &c, std::ostream *out) { *out << c.name; }
 
-std::string signal_name(int sig) { return sig == SIGINT ? "SIGINT" : sig == SIGTERM ? "SIGTERM" : "SIGHUP"; }
+std::string signal_name(int sig) { return std::string("SIG") + sigabbrev_np(sig); }
+
+// The name of a process's system call in progress, as /proc shows it: its
+// number first, or "running".
+std::string system_call_of(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  std::string first;
+  in >> first;
+  return first;
+}
 
 // The program, started in its own folder with every run-ending signal at its
 // default action (or SIGINT ignored, as a shell starts a background job), and
@@ -52,18 +71,25 @@ std::string signal_name(int sig) { return sig == SIGINT ? "SIGINT" : sig == SIGT
 class InterruptedRun {
  public:
   InterruptedRun(const InterruptCase &c, const std::string &port) : dir_(make_temp_dir()) {
-    if (!c.chip_script) {
+    if (!c.chip_script && !c.working_copy_is_fifo) {
       EXPECT_EQ(mkfifo((dir_ / "prog.bas").c_str(), 0600), 0);
     } else {
       std::ofstream(dir_ / "prog.bas") << "end\n";
     }
+    if (c.working_copy_is_fifo) {
+      EXPECT_EQ(mkfifo((dir_ / "prog.ba~").c_str(), 0600), 0);
+    }
     EXPECT_EQ(pipe(stdin_), 0);
+    if (c.output_reader_quits) {
+      EXPECT_EQ(pipe(stdout_), 0);
+    }
     std::vector<std::string> args = {c.program};
     for (const std::string &s : c.switches) args.push_back(with_port(s, port));
     args.push_back("prog.bas");
     pid_ = fork();
     if (pid_ == 0) exec_child(args, c.started_with_sigint_ignored);
     close(stdin_[0]);
+    if (stdout_[1] >= 0) close(stdout_[1]);
     deadline_ = Clock::now() + std::chrono::seconds(program_test::kTimeLimitSeconds);
   }
 
@@ -74,6 +100,7 @@ class InterruptedRun {
     }
     if (source_writer_ >= 0) close(source_writer_);
     close(stdin_[1]);
+    quit_reading_output();
     fs::remove_all(dir_);
   }
 
@@ -98,7 +125,22 @@ class InterruptedRun {
 
   bool working_copy_exists() const { return fs::exists(dir_ / "prog.ba~"); }
 
+  // The run waits in the open of its working copy. Where /proc does not show
+  // the system call, the run has at least written its banner, just before
+  // it opens its files.
+  bool waits_in_open() const {
+    std::string call = system_call_of(pid_);
+    if (!call.empty()) return call == std::to_string(SYS_openat) || call == std::to_string(SYS_open);
+    return !read_file(dir_ / ".stdout").empty();
+  }
+
   void send(int sig) { kill(pid_, sig); }
+
+  // The reader of standard output goes away.
+  void quit_reading_output() {
+    if (stdout_[0] >= 0) close(stdout_[0]);
+    stdout_[0] = -1;
+  }
 
   // Waits for the end within the run's time limit; the wait status, or -1.
   int end_status() {
@@ -114,10 +156,14 @@ class InterruptedRun {
     dup2(stdin_[0], 0);
     close(stdin_[0]);
     close(stdin_[1]);
-    int out = ::open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int out = stdout_[1] >= 0 ? stdout_[1] : ::open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = ::open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(out, 1);
     dup2(err, 2);
+    if (stdout_[0] >= 0) close(stdout_[0]);
+    // SIGQUIT's default action would leave a core file.
+    rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
     for (int sig : kRunEndingSignals) signal(sig, SIG_DFL);
     if (sigint_ignored) signal(SIGINT, SIG_IGN);
     sigset_t none;
@@ -141,6 +187,7 @@ class InterruptedRun {
 
   fs::path dir_;
   int stdin_[2] = {-1, -1};
+  int stdout_[2] = {-1, -1};
   int source_writer_ = -1;
   pid_t pid_ = -1;
   int status_ = -1;
@@ -183,11 +230,14 @@ void interrupt_once(const InterruptCase &c, bool last_attempt, bool *ended_by_it
   if (c.chip_script) {
     ASSERT_TRUE(run.wait_for([&] { return chip.done(); })) << "the run ended or stalled before the chip's event\n"
                                                           << run.stderr_text();
+  } else if (c.working_copy_is_fifo) {
+    ASSERT_TRUE(run.wait_for([&] { return run.waits_in_open(); })) << run.stderr_text();
   } else {
     ASSERT_TRUE(run.wait_for([&] { return run.hold_source_open(); })) << run.stderr_text();
     ASSERT_TRUE(run.wait_for([&] { return run.working_copy_exists(); })) << run.stderr_text();
   }
   for (int sig : c.signals) run.send(sig);
+  if (c.output_reader_quits) run.quit_reading_output();
   int status = run.end_status();
   ASSERT_NE(status, -1) << "no end within the time limit";
   if (WIFEXITED(status) && !last_attempt) {
@@ -196,8 +246,15 @@ void interrupt_once(const InterruptCase &c, bool last_attempt, bool *ended_by_it
   }
   ASSERT_TRUE(WIFSIGNALED(status)) << "ended with status " << WEXITSTATUS(status) << "\n" << run.stderr_text();
   EXPECT_EQ(signal_name(WTERMSIG(status)), signal_name(c.dies_of));
-  std::vector<std::string> left = files_left(run.dir());
-  EXPECT_EQ(std::count(left.begin(), left.end(), "prog.ba~"), 0) << "the working copy is left";
+  if (c.working_copy_is_fifo) {
+    // The FIFO is not the run's: it stays.
+    struct stat st {};
+    EXPECT_EQ(lstat((run.dir() / "prog.ba~").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  } else {
+    std::vector<std::string> left = files_left(run.dir());
+    EXPECT_EQ(std::count(left.begin(), left.end(), "prog.ba~"), 0) << "the working copy is left";
+  }
   if (c.chip_script) {
     chip.finish();
     const std::string &record = chip.settings();
@@ -250,6 +307,20 @@ const InterruptCase kCases[] = {
     {"CompileMultitasking", KV_PROGRAM, {"-s"}, nullptr, {SIGINT}, SIGINT},
     {"CompileExtended", KV_PROGRAM_Q74, {"-s"}, nullptr, {SIGTERM}, SIGTERM},
     {"CompileLegacy", KV_LEGACY_PROGRAM, {"-s"}, nullptr, {SIGHUP}, SIGHUP},
+    // Ctrl-\ and a reader of the output that went away, during the echo wait.
+    {"DownloadMultitaskingSigquit", KV_PROGRAM, {"-c{port}"}, "open; send A5 DA; echo after=2 mute=3; wait 6",
+     {SIGQUIT}, SIGQUIT},
+    {"DownloadExtendedSigpipe", KV_PROGRAM_Q74, {"-c{port}"}, "open; send A5 B0; echo after=3 mute=3; wait 7",
+     {SIGPIPE}, SIGPIPE},
+    {"DownloadLegacySigquit", KV_LEGACY_PROGRAM, {"-c{port}"}, "open; send A5 9A; echo after=1 mute=3; wait 5",
+     {SIGQUIT}, SIGQUIT},
+    // The output is a pipe whose reader quits: the run's next output (its
+    // report when the echo does not come) raises SIGPIPE.
+    {"DownloadOutputReaderQuits", KV_PROGRAM, {"-c{port}"}, "open; send A5 DA; echo after=2 mute=3; wait 6", {},
+     SIGPIPE, false, true},
+    // A FIFO named as the working copy: the open waits, and a signal still
+    // ends the run.
+    {"WorkingCopyOpenWaits", KV_PROGRAM, {"-s"}, nullptr, {SIGTERM}, SIGTERM, false, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, Interrupted, testing::ValuesIn(kCases),
