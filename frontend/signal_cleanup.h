@@ -1,5 +1,5 @@
 // The signals that end a run from outside: SIGINT (Ctrl-C), SIGQUIT
-// (Ctrl-\\), SIGTERM, SIGHUP and SIGPIPE (the reader of the output went
+// (Ctrl-\), SIGTERM, SIGHUP and SIGPIPE (the reader of the output went
 // away). On one of them the run puts back what it changed outside itself
 // (the serial port's settings, the working copy of the source in the
 // folder), then ends as the signal would have ended it.
