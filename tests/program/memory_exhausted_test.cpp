@@ -83,9 +83,7 @@ std::string last_error(const std::string &text) {
 class MemoryExhausted : public testing::TestWithParam<MemoryCase> {};
 
 TEST_P(MemoryExhausted, EndsWithItsReport) {
-#if KV_PROGRAMS_SANITIZED
-  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
-#else
+  if (KV_PROGRAMS_SANITIZED) GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
   const MemoryCase &c = GetParam();
   Outcome o = run_limited(c);
   const std::string tail = o.run.err.substr(o.run.err.size() > 2000 ? o.run.err.size() - 2000 : 0);
@@ -103,7 +101,6 @@ TEST_P(MemoryExhausted, EndsWithItsReport) {
     EXPECT_EQ(report, std::string(kMallocFailed) + "error report)!\n (err=12: Cannot allocate memory)\n");
     EXPECT_NE(o.run.err.find(" = b1\n"), std::string::npos) << "the source line was echoed first";
   }
-#endif
 }
 
 const MemoryCase kCases[] = {
