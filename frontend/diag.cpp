@@ -145,6 +145,7 @@ void nerr(node *n, const char *format, ...) {
 void yyerror(const char *message) { nerr(nullptr, "%s", message); }
 
 void die(int status) {
+  run_signal_cleanups();
   if (scan_in) fclose(scan_in);
   scan_in = nullptr;
   if (!out_file2.empty()) remove(out_file2.c_str());

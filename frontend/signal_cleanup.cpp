@@ -43,7 +43,7 @@ sigset_t run_ending_signals() {
 // each clean-up runs once. The signal is raised again with its default
 // action and let through, which ends the process as the signal would have.
 void on_run_ending_signal(int sig) {
-  for (int i = 0; i < cleanup_count; i++) cleanups[i]();
+  run_signal_cleanups();
   remove_working_copy();
   working_copy_state = kNone;
   signal(sig, SIG_DFL);
@@ -65,6 +65,13 @@ void install_signal_cleanup() {
     if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
     sigaction(sig, &action, nullptr);
   }
+}
+
+// A signal during the run from the exit routine runs the actions again
+// from the start, and the process ends there: each action finds out itself
+// what is left to undo.
+void run_signal_cleanups() {
+  for (int i = 0; i < cleanup_count; i++) cleanups[i]();
 }
 
 void add_signal_cleanup(SignalCleanup action) {

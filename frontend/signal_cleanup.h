@@ -17,6 +17,11 @@ void install_signal_cleanup();
 // Adds an action to the handler's; adding the same action again changes nothing.
 void add_signal_cleanup(SignalCleanup action);
 
+// Runs the registered actions now: the exit routine's part, so that a run
+// that ends with the port still open (memory exhausted during a download,
+// say) puts it back as a signal's clean-up would.
+void run_signal_cleanups();
+
 // The working copy of the source, which the handler removes from the moment
 // it is created until it is removed by the run itself. Its name is given
 // before the open, which may block (a FIFO of that name waits for a

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <new>
 #include <sstream>
 
 #include "emitter/emitter.h"
+#include "frontend/diag.h"
 #include "frontend/globals.h"
 #include "link/link.h"
 #include "tests/tools/chip_double_process.h"
@@ -179,6 +181,28 @@ TEST_F(LinkPty, SlotOneFirmwareCheck) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "Searching for hardware on " + device + ".\n\nPASS - firmware KORVEL-Q55 vD.C\n");
   EXPECT_EQ(chip_.finish(), "\xA9");
+}
+
+// A run that ends while the port is open (here: memory runs out once the
+// chip has answered) puts the port back on its way out, as the link's own
+// errors and the signals do.
+TEST_F(LinkPty, RunEndingWithThePortOpenPutsItBack) {
+  start("open; send A5");
+  ChildRun r = run_in_child([] {
+    allocating("download", [] {
+      ASSERT_GE(openSerialPort(device), 0);
+      uint8_t answer = 0;
+      while (read_byte(&answer) == 0) wait_for_input(link_clock->seconds());
+      write_port_byte(0xAA);
+      throw std::bad_alloc();
+    });
+  });
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Can't malloc any more memory (download)!"), std::string::npos) << r.err;
+  chip_.finish();
+  std::map<std::string, std::string> settings = settings_by_stage(chip_.settings());
+  EXPECT_EQ(settings["open"], raw_at("4800"));
+  EXPECT_EQ(settings["after"], "restored");
 }
 
 // A full output queue is "not now" (0, errno untouched), not a failed port;
