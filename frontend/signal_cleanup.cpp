@@ -24,12 +24,17 @@ enum WorkingCopyState : sig_atomic_t { kNone, kOpening, kCreated };
 char working_copy[PATH_MAX];
 volatile sig_atomic_t working_copy_state = kNone;
 
+bool is_regular_file(const char *path) {
+  struct stat st;
+  return lstat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // While the open is under way, the name may still be another kind of file
 // (a FIFO the open waits on), which is not the run's to remove.
 void remove_working_copy() {
-  struct stat st;
-  if (working_copy_state == kOpening && (lstat(working_copy, &st) != 0 || !S_ISREG(st.st_mode))) return;
-  if (working_copy_state != kNone) unlink(working_copy);
+  if (working_copy_state == kNone) return;
+  if (working_copy_state == kOpening && !is_regular_file(working_copy)) return;
+  unlink(working_copy);
 }
 
 sigset_t run_ending_signals() {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/program/program_run.h"
@@ -29,11 +29,11 @@ struct MemoryCase {
 
 void PrintTo(const MemoryCase &c, std::ostream *out) { *out << c.name; }
 
-// Writes the source: a comment line of 50 million characters; 300,000
-// symbol definitions; or a name of 30 million characters, refused as too
-// long, whose caret line the report then builds.
-void write_source(const fs::path &path, const MemoryCase &c) {
-  std::ofstream out(path, std::ios::binary);
+// The source: a comment line of 50 million characters; 300,000 symbol
+// definitions; or a name of 30 million characters, refused as too long,
+// whose caret line the report then builds.
+std::string source_of(const MemoryCase &c) {
+  std::ostringstream out;
   const std::string pin = c.program == std::string(KV_LEGACY_PROGRAM) ? "1" : "B.1";
   switch (c.source) {
     case Source::kLongComment:
@@ -46,6 +46,7 @@ void write_source(const fs::path &path, const MemoryCase &c) {
       out << "high " << pin << "\nsymbol " << std::string(30'000'000, 'q') << " = b1\n";
       break;
   }
+  return out.str();
 }
 
 struct Outcome {
@@ -54,22 +55,16 @@ struct Outcome {
   std::string error_file;
 };
 
-// Runs `program -s prog.bas` in a new folder through the shell, which
-// limits the address space first.
+// Runs `program -s prog.bas` through the shell, which limits the address
+// space first.
 Outcome run_limited(const MemoryCase &c) {
-  fs::path dir = make_temp_dir();
-  write_source(dir / "prog.bas", c);
-  std::string script = "ulimit -v " + std::to_string(c.limit_kb) + " && exec \"$0\" -s prog.bas";
+  std::string script = "ulimit -v " + std::to_string(c.limit_kb) + " && exec \"$0\" -s \"$1\"";
   Outcome o;
-  o.run = run_program("/bin/sh", {"-c", script, c.program}, "", dir, "", program_test::kTimeLimitSeconds);
-  o.working_copy_left = fs::exists(dir / "prog.ba~");
-  o.error_file = read_file(dir / "prog.err");
-  fs::remove_all(dir);
+  o.run = program_test::run_on_source("/bin/sh", source_of(c), {"-c", script, c.program}, [&](const fs::path &dir) {
+    o.working_copy_left = fs::exists(dir / "prog.ba~");
+    o.error_file = read_file(dir / "prog.err");
+  });
   return o;
-}
-
-bool ends_with(const std::string &text, const std::string &end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // The message of the last report on standard error or in the error report
@@ -94,8 +89,8 @@ TEST_P(MemoryExhausted, EndsWithItsReport) {
   // The run's one error is the failed allocation, on standard error and in
   // the error report file alike, and the report of it is whole.
   std::string report = last_error(o.run.err);
-  EXPECT_EQ(report.rfind(kMallocFailed, 0), 0u) << tail;
-  EXPECT_TRUE(ends_with(report, ")!\n (err=12: Cannot allocate memory)\n")) << tail;
+  EXPECT_TRUE(report.starts_with(kMallocFailed)) << tail;
+  EXPECT_TRUE(report.ends_with(")!\n (err=12: Cannot allocate memory)\n")) << tail;
   EXPECT_EQ(last_error(o.error_file), report);
   if (c.source == Source::kLongSymbolName) {
     EXPECT_EQ(report, std::string(kMallocFailed) + "error report)!\n (err=12: Cannot allocate memory)\n");
