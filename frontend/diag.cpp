@@ -145,15 +145,15 @@ void nerr(node *n, const char *format, ...) {
 void yyerror(const char *message) { nerr(nullptr, "%s", message); }
 
 void die(int status) {
-  run_signal_cleanups();
   if (scan_in) fclose(scan_in);
   scan_in = nullptr;
-  if (!out_file2.empty()) remove(out_file2.c_str());
-  working_copy_removed();
   for (FILE **f : {&oferr, &ofp, &obj, &eee, &lst, &bin}) {
     if (*f) fclose(*f);
     *f = nullptr;
   }
+  // Last, once every file of the run is written: the working copy's release
+  // lets another run on the source begin.
+  run_signal_cleanups();
   fflush(stdout);
   throw RunEnded{status};
 }

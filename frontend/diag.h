@@ -48,9 +48,9 @@ void keep_report_reserve();
 [[gnu::format(printf, 1, 2)]] void err(const char *format, ...);
 [[noreturn, gnu::format(printf, 2, 3)]] void nerr(node *n, const char *format, ...);
 [[noreturn]] void yyerror(const char *message);
-// The exit routine: puts back what the run changed outside itself (the
-// signal clean-ups: the port), closes the run's files, removes the working
-// copy, flushes standard output and throws RunEnded{status}.
+// The exit routine: closes the run's files, puts back what the run changed
+// outside itself (the signal clean-ups: the port; the working copy, removed),
+// flushes standard output and throws RunEnded{status}.
 [[noreturn]] void die(int status);
 
 // "$%02X" for a token code, the empty text for 0.

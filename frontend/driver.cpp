@@ -13,7 +13,7 @@
 #include "frontend/profile.h"
 #include "frontend/run.h"
 #include "frontend/scanner.h"
-#include "frontend/signal_cleanup.h"
+#include "frontend/working_copy.h"
 
 int syntax_only = 0;
 int firmware_only = 0;
@@ -178,17 +178,20 @@ void open_side_files() {
   if (use_lst_file) lst = create_side_file(".lst", "Can't open list file !");
 }
 
-// The signal handler knows the working copy's name before the open, which
-// may block: a signal ends the run at any point and finds either no file of
-// this run or one that the handler removes.
-FILE *create_working_copy(const std::string &name) {
-  working_copy_opening(name.c_str());
-  FILE *f = fopen(name.c_str(), "w");
-  if (f)
-    working_copy_created();
-  else
-    working_copy_removed();
-  return f;
+// The working copy is claimed before any file of the run is written, so a
+// run that finds it in use leaves the other run's files alone. One that
+// cannot be opened is reported where the run needs it, after the error file
+// is open.
+WorkingCopyClaim claim = WorkingCopyClaim::kUnopened;
+
+void claim_working_copy_of_source() {
+  out_file2 = make_name(source_path, ".ba~");
+  claim = claim_working_copy(out_file2.c_str());
+  if (claim == WorkingCopyClaim::kInUse) {
+    fprintf(stderr, "BASIC source file '%s' is being compiled by another run: its working copy '%s' is in use!\n",
+            source_path.c_str(), out_file2.c_str());
+    die(1);
+  }
 }
 
 void open_sources() {
@@ -200,13 +203,8 @@ void open_sources() {
     fflush(stdout);
     nerr(nullptr, "Can't open BASIC file '%s'!", source_path.c_str());
   }
-  out_file2 = make_name(source_path, ".ba~");
-  ofp = create_working_copy(out_file2);
-  if (!ofp) {
-    std::string name = out_file2;
-    out_file2.clear();
-    nerr(nullptr, "Can't open ba~ file '%s'!", name.c_str());
-  }
+  if (claim == WorkingCopyClaim::kOwned) ofp = write_working_copy();
+  if (!ofp) nerr(nullptr, "Can't open ba~ file '%s'!", out_file2.c_str());
   allocating("preprocessor", [] { preprocess(scan_in, ofp); });
   scan_in = nullptr;
   ofp = nullptr;
@@ -237,6 +235,7 @@ void init(int argc, char **argv) {
   }
   fclose(probe);
   refuse_self_overwrite();
+  claim_working_copy_of_source();
   std::string err_name = make_name(source_path, ".err");
   oferr = fopen(err_name.c_str(), "w");
   if (!oferr) {

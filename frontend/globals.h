@@ -38,7 +38,7 @@ extern FILE *eee;
 extern FILE *bin;
 extern FILE *lst;
 extern std::string out_file;  // the latest derived file name
-extern std::string out_file2; // the working copy, removed by die
+extern std::string out_file2; // the working copy's name
 extern std::string source_path;
 
 // The derived file name: the source path cut at its last '.', plus ext.

@@ -1,41 +1,15 @@
 // The handler of the signals that end a run: the registered clean-up
-// actions, the working copy's removal, then the signal again with its
-// default action.
+// actions, then the signal again with its default action.
 #include "frontend/signal_cleanup.h"
-
-#include <limits.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstring>
 
 namespace {
 
 constexpr int kRunEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE};
-// The link's port is the one user today; room for a few more.
+// The working copy and the link's port today; room for a few more.
 constexpr int kMaxCleanups = 4;
 
 SignalCleanup cleanups[kMaxCleanups];
 volatile sig_atomic_t cleanup_count = 0;
-
-// The working copy's path, kept where the handler can reach it without
-// allocating, and how far its creation has come.
-enum WorkingCopyState : sig_atomic_t { kNone, kOpening, kCreated };
-char working_copy[PATH_MAX];
-volatile sig_atomic_t working_copy_state = kNone;
-
-bool is_regular_file(const char *path) {
-  struct stat st;
-  return lstat(path, &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// While the open is under way, the name may still be another kind of file
-// (a FIFO the open waits on), which is not the run's to remove.
-void remove_working_copy() {
-  if (working_copy_state == kNone) return;
-  if (working_copy_state == kOpening && !is_regular_file(working_copy)) return;
-  unlink(working_copy);
-}
 
 sigset_t run_ending_signals() {
   sigset_t set;
@@ -49,8 +23,6 @@ sigset_t run_ending_signals() {
 // action and let through, which ends the process as the signal would have.
 void on_run_ending_signal(int sig) {
   run_signal_cleanups();
-  remove_working_copy();
-  working_copy_state = kNone;
   signal(sig, SIG_DFL);
   sigset_t only;
   sigemptyset(&only);
@@ -87,20 +59,6 @@ void add_signal_cleanup(SignalCleanup action) {
   cleanups[cleanup_count] = action;
   cleanup_count = cleanup_count + 1;
 }
-
-void working_copy_opening(const char *path) {
-  SignalsHeld held;
-  working_copy_state = kNone;
-  if (strlen(path) >= sizeof working_copy) return;  // longer than any path the system opens
-  strcpy(working_copy, path);
-  working_copy_state = kOpening;
-}
-
-void working_copy_created() {
-  if (working_copy_state == kOpening) working_copy_state = kCreated;
-}
-
-void working_copy_removed() { working_copy_state = kNone; }
 
 SignalsHeld::SignalsHeld() {
   sigset_t set = run_ending_signals();

@@ -22,15 +22,6 @@ void add_signal_cleanup(SignalCleanup action);
 // say) puts it back as a signal's clean-up would.
 void run_signal_cleanups();
 
-// The working copy of the source, which the handler removes from the moment
-// it is created until it is removed by the run itself. Its name is given
-// before the open, which may block (a FIFO of that name waits for a
-// reader): while it is being opened, the handler removes it only once it is
-// a regular file, the file the open creates or truncates.
-void working_copy_opening(const char *path);
-void working_copy_created();
-void working_copy_removed();
-
 // Holds these signals off while it lives, so that the handler never sees
 // the state of a clean-up half changed. Held only around bookkeeping, never
 // across a call that can block, so that a signal always ends the run.
