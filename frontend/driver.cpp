@@ -181,13 +181,10 @@ void open_side_files() {
 // The working copy is claimed before any file of the run is written, so a
 // run that finds it in use leaves the other run's files alone. One that
 // cannot be opened is reported where the run needs it, after the error file
-// is open.
-WorkingCopyClaim claim = WorkingCopyClaim::kUnopened;
-
+// is open (write_working_copy gives no stream then).
 void claim_working_copy_of_source() {
   out_file2 = make_name(source_path, ".ba~");
-  claim = claim_working_copy(out_file2.c_str());
-  if (claim == WorkingCopyClaim::kInUse) {
+  if (claim_working_copy(out_file2.c_str()) == WorkingCopyClaim::kInUse) {
     fprintf(stderr, "BASIC source file '%s' is being compiled by another run: its working copy '%s' is in use!\n",
             source_path.c_str(), out_file2.c_str());
     die(1);
@@ -203,7 +200,7 @@ void open_sources() {
     fflush(stdout);
     nerr(nullptr, "Can't open BASIC file '%s'!", source_path.c_str());
   }
-  if (claim == WorkingCopyClaim::kOwned) ofp = write_working_copy();
+  ofp = write_working_copy();
   if (!ofp) nerr(nullptr, "Can't open ba~ file '%s'!", out_file2.c_str());
   allocating("preprocessor", [] { preprocess(scan_in, ofp); });
   scan_in = nullptr;

@@ -19,8 +19,8 @@ enum class WorkingCopyClaim {
 // run holds it.
 WorkingCopyClaim claim_working_copy(const char *path);
 
-// After an owned claim: empties the file and gives a stream that writes it,
-// or nullptr.
+// Empties the owned working copy and gives a stream that writes it; nullptr
+// when the claim did not give this run the file, or on failure.
 FILE *write_working_copy();
 
 // Removes the owned working copy, then gives up the lock; nothing when there
